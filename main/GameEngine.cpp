@@ -1,0 +1,2 @@
+// The game engine.
+#include "GameEngine.h"
