@@ -1,0 +1,191 @@
+// The ranking rule of the three tables, and loading, saving and placing entries through a store.
+#include "HighScoreStore.h"
+
+#include "FileStore.h"
+#ifdef Q_OS_WIN
+#include "RegistryStore.h"
+#endif
+
+#include <QtGlobal>
+
+namespace {
+
+using Entries = std::array<TBestplayer, HighScoreTable::EntryCount>;
+
+const QString MarkerKey = QStringLiteral("RegCleared");
+const QString NameIdent = QStringLiteral("PlayerName");
+const QString DateIdent = QStringLiteral("When");
+const QString ScoreIdent = QStringLiteral("Score");
+const QString DefaultName = QStringLiteral("Quib!");
+const QString DefaultDate = QStringLiteral("29-Nov-2000");
+constexpr std::int32_t DefaultScore = 100;
+
+QString SectionOf(int k) { return QStringLiteral("Player") + QString::number(k); }
+
+Entries ReadEntries(const StoreKey& key) {
+    Entries entries;
+    for (int k = 1; k <= HighScoreTable::EntryCount; ++k) {
+        const QString section = SectionOf(k);
+        entries[k - 1] = TBestplayer{key.ReadString(section, NameIdent, DefaultName),
+                                     key.ReadString(section, DateIdent, DefaultDate),
+                                     key.ReadInteger(section, ScoreIdent, DefaultScore)};
+    }
+    return entries;
+}
+
+void WriteEntries(StoreKey& key, const HighScoreTable& table) {
+    for (int k = 1; k <= HighScoreTable::EntryCount; ++k) {
+        const QString section = SectionOf(k);
+        key.WriteString(section, NameIdent, table[k].Name);
+        key.WriteString(section, DateIdent, table[k].Date);
+        key.WriteInteger(section, ScoreIdent, table[k].Score);
+    }
+}
+
+#ifdef Q_OS_WIN
+// The registry back end seen through QString. Its single-byte texts are in the ANSI code page,
+// which is what Qt's local 8-bit encoding is on Windows.
+class RegistryKeyAdapter final : public StoreKey {
+public:
+    bool Readable() const override { return key_.IsOpen(); }
+    bool KeyExists(const QString& name) const override { return key_.KeyExists(Ansi(name)); }
+    void CreateKey(const QString& name) override { key_.CreateKey(Ansi(name)); }
+    void EraseSection(const QString& section) override { key_.EraseSection(Ansi(section)); }
+    QString ReadString(const QString& section, const QString& ident, const QString& defaultValue) const override {
+        const std::optional<std::string> text = key_.ReadString(Ansi(section), Ansi(ident));
+        return text ? QString::fromLocal8Bit(*text) : defaultValue;
+    }
+    void WriteString(const QString& section, const QString& ident, const QString& value) override {
+        key_.WriteString(Ansi(section), Ansi(ident), Ansi(value));
+    }
+    StoreFailure Free() override {
+        const std::string failure = key_.Free();
+        if (failure.empty())
+            return std::nullopt;
+        return QString::fromLocal8Bit(failure);
+    }
+
+private:
+    static std::string Ansi(const QString& text) { return text.toLocal8Bit().toStdString(); }
+    RegistryStore key_{"Zenkle"};
+};
+
+class RegistryHighScoreStore final : public HighScoreStore {
+public:
+    std::unique_ptr<StoreKey> Open() const override { return std::make_unique<RegistryKeyAdapter>(); }
+    QString Location() const override { return QStringLiteral("HKEY_CURRENT_USER\\Zenkle"); }
+};
+#endif
+
+}  // namespace
+
+std::int32_t StoreKey::ReadInteger(const QString& section, const QString& ident, std::int32_t defaultValue) const {
+    bool ok = false;
+    const std::int32_t value = ReadString(section, ident, QString()).toInt(&ok, 10);
+    return ok ? value : defaultValue;
+}
+
+void StoreKey::WriteInteger(const QString& section, const QString& ident, std::int32_t value) {
+    WriteString(section, ident, QString::number(value));
+}
+
+std::unique_ptr<HighScoreStore> OpenUserHighScoreStore() {
+#ifdef Q_OS_WIN
+    return std::make_unique<RegistryHighScoreStore>();
+#else
+    return std::make_unique<FileStore>(FileStore::UserFilePath());
+#endif
+}
+
+const TBestplayer& HighScoreTable::operator[](int k) const {
+    Q_ASSERT(k >= 1 && k <= EntryCount);
+    return entries_[static_cast<std::size_t>(k - 1)];
+}
+
+TBestplayer& HighScoreTable::operator[](int k) {
+    Q_ASSERT(k >= 1 && k <= EntryCount);
+    return entries_[static_cast<std::size_t>(k - 1)];
+}
+
+int HighScoreTable::RankSearch(int level, std::int32_t score) const {
+    Q_ASSERT(level >= 1 && level <= LevelCount);
+    int i = Top(level);
+    while (i > Bottom(level) && score > (*this)[i].Score)
+        --i;
+    return i;
+}
+
+int HighScoreTable::Place(int level, const TBestplayer& entry) {
+    const int i = RankSearch(level, entry.Score);
+    if (i == Top(level))
+        return 0;
+    // From the bottom up, so that nothing is overwritten before it has been copied.
+    for (int j = Top(level) - 1; j >= i + 1; --j)
+        (*this)[j + 1] = (*this)[j];
+    (*this)[i + 1] = entry;
+    return i + 1;
+}
+
+void HighScoreTable::AdoptStored(const Entries& stored) {
+    HighScoreTable fresh;
+    fresh.entries_ = stored;
+    // A save that failed half way (the registry writes value by value) may have stored an
+    // unsaved entry already: each stored copy accounts for one unsaved entry, never more.
+    std::array<bool, EntryCount> accountedFor{};
+    for (const NewEntry& unsaved : unsaved_) {
+        bool alreadyStored = false;
+        for (int k = Bottom(unsaved.Level) + 1; k <= Top(unsaved.Level) && !alreadyStored; ++k) {
+            bool& taken = accountedFor[static_cast<std::size_t>(k - 1)];
+            if (!taken && stored[static_cast<std::size_t>(k - 1)] == unsaved.Entry)
+                taken = alreadyStored = true;
+        }
+        if (!alreadyStored)
+            fresh.Place(unsaved.Level, unsaved.Entry);
+    }
+    entries_ = fresh.entries_;
+}
+
+void ClearOldScores(const HighScoreStore& store) {
+    const std::unique_ptr<StoreKey> key = store.Open();
+    // A store that cannot be read is not known to lack the marker: wiping it would lose scores.
+    if (key->Readable() && !key->KeyExists(MarkerKey)) {
+        for (int k = 1; k <= HighScoreTable::EntryCount; ++k)
+            key->EraseSection(SectionOf(k));
+        key->CreateKey(MarkerKey);
+    }
+    // A wipe that could not be stored is simply done again at the next start.
+    (void)key->Free();
+}
+
+void LoadHighScores(const HighScoreStore& store, HighScoreTable& table) {
+    const std::unique_ptr<StoreKey> key = store.Open();
+    if (key->Readable())
+        table.AdoptStored(ReadEntries(*key));
+    (void)key->Free();
+}
+
+StoreFailure SaveHighScores(const HighScoreStore& store, HighScoreTable& table) {
+    const std::unique_ptr<StoreKey> key = store.Open();
+    if (key->Readable())
+        table.AdoptStored(ReadEntries(*key));
+    WriteEntries(*key, table);
+    StoreFailure failure = key->Free();
+    if (!failure)
+        table.unsaved_.clear();
+    return failure;
+}
+
+StoreFailure AddHighScore(const HighScoreStore& store, HighScoreTable& table, int level, const TBestplayer& entry) {
+    Q_ASSERT(level >= 1 && level <= HighScoreTable::LevelCount);
+    const std::unique_ptr<StoreKey> key = store.Open();
+    table.unsaved_.push_back({level, entry});
+    if (key->Readable())
+        table.AdoptStored(ReadEntries(*key));
+    else
+        table.Place(level, entry);
+    WriteEntries(*key, table);
+    StoreFailure failure = key->Free();
+    if (!failure)
+        table.unsaved_.clear();
+    return failure;
+}

@@ -1,0 +1,139 @@
+// The registry back end of the high-score store: HKEY_CURRENT_USER through the ANSI registry API.
+#include "RegistryStore.h"
+
+#include <windows.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+HKEY Key(void* key) { return static_cast<HKEY>(key); }
+
+// Long enough for any other copy to finish its batch, short enough not to hang the game.
+constexpr DWORD CopiesWaitMilliseconds = 5000;
+
+std::string Describe(long code) {
+    char* text = nullptr;
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string description = length > 0 && text ? std::string(text, length) : "error " + std::to_string(code);
+    LocalFree(text);
+    while (!description.empty() && (description.back() == '\n' || description.back() == '\r' || description.back() == '.'))
+        description.pop_back();
+    return description;
+}
+
+}  // namespace
+
+RegistryStore::RegistryStore(const std::string& keyName) {
+    mutex_ = CreateMutexA(nullptr, FALSE, ("Local\\" + keyName + ".HighScores").c_str());
+    if (mutex_) {
+        const DWORD wait = WaitForSingleObject(static_cast<HANDLE>(mutex_), CopiesWaitMilliseconds);
+        // An abandoned mutex belonged to a copy that ended without freeing it: ours now.
+        holdsMutex_ = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+    }
+    HKEY key = nullptr;
+    const LONG result = RegCreateKeyExA(HKEY_CURRENT_USER, keyName.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                        KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    if (result == ERROR_SUCCESS)
+        key_ = key;
+    else
+        Fail("HKEY_CURRENT_USER\\" + keyName + " could not be opened", result);
+}
+
+RegistryStore::~RegistryStore() { Free(); }
+
+bool RegistryStore::KeyExists(const std::string& name) const {
+    if (!IsOpen())
+        return false;
+    HKEY sub = nullptr;
+    if (RegOpenKeyExA(Key(key_), name.c_str(), 0, KEY_READ, &sub) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(sub);
+    return true;
+}
+
+void RegistryStore::CreateKey(const std::string& name) {
+    if (!IsOpen())
+        return;
+    HKEY sub = nullptr;
+    const LONG result =
+        RegCreateKeyExA(Key(key_), name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &sub, nullptr);
+    if (result != ERROR_SUCCESS)
+        return Fail("The key " + name + " could not be created", result);
+    RegCloseKey(sub);
+}
+
+void RegistryStore::EraseSection(const std::string& section) {
+    if (!IsOpen())
+        return;
+    const LONG result = RegDeleteTreeA(Key(key_), section.c_str());
+    if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND)
+        Fail("The key " + section + " could not be deleted", result);
+}
+
+std::optional<std::string> RegistryStore::ReadString(const std::string& section, const std::string& ident) const {
+    if (!IsOpen())
+        return std::nullopt;
+    HKEY sub = nullptr;
+    if (RegOpenKeyExA(Key(key_), section.c_str(), 0, KEY_READ, &sub) != ERROR_SUCCESS)
+        return std::nullopt;
+    std::optional<std::string> text;
+    // The value may change size between the two calls when another program writes it.
+    for (int attempt = 0; attempt < 3 && !text; ++attempt) {
+        DWORD type = 0;
+        DWORD size = 0;
+        if (RegQueryValueExA(sub, ident.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+            break;
+        if (type != REG_SZ && type != REG_EXPAND_SZ)
+            break;
+        std::vector<char> data(size + 1, '\0');
+        const LONG result =
+            RegQueryValueExA(sub, ident.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
+        if (result == ERROR_MORE_DATA)
+            continue;
+        if (result != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
+            break;
+        // The stored data need not end with a zero, and may hold one early: the text ends at the first.
+        text = std::string(data.data(), strnlen(data.data(), size));
+    }
+    RegCloseKey(sub);
+    return text;
+}
+
+void RegistryStore::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
+    if (!IsOpen())
+        return;
+    HKEY sub = nullptr;
+    LONG result =
+        RegCreateKeyExA(Key(key_), section.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &sub, nullptr);
+    if (result != ERROR_SUCCESS)
+        return Fail("The key " + section + " could not be created", result);
+    result = RegSetValueExA(sub, ident.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                            static_cast<DWORD>(value.size() + 1));
+    RegCloseKey(sub);
+    if (result != ERROR_SUCCESS)
+        Fail("The value " + section + "\\" + ident + " could not be written", result);
+}
+
+std::string RegistryStore::Free() {
+    if (key_) {
+        RegCloseKey(Key(key_));
+        key_ = nullptr;
+    }
+    if (mutex_) {
+        if (holdsMutex_)
+            ReleaseMutex(static_cast<HANDLE>(mutex_));
+        CloseHandle(static_cast<HANDLE>(mutex_));
+        mutex_ = nullptr;
+        holdsMutex_ = false;
+    }
+    return failure_;
+}
+
+void RegistryStore::Fail(const std::string& what, long code) {
+    if (failure_.empty())
+        failure_ = what + ": " + Describe(code) + ".";
+}
