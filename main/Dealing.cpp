@@ -1,0 +1,46 @@
+// Dealing new balls at random empty cells, and the queue of the next three colours.
+#include "GameEngine.h"
+
+void TGameEngine::NewNextColors()
+{
+    for (auto& colour : Board.NextColors)
+        colour = static_cast<TCellValue>(Hooks.Random(ColorCount));
+}
+
+TCellValue TGameEngine::TakeNextColor()
+{
+    const TCellValue result = Board.NextColors[0];
+    Board.NextColors[0] = Board.NextColors[1];
+    Board.NextColors[1] = Board.NextColors[2];
+    Board.NextColors[2] = static_cast<TCellValue>(Hooks.Random(ColorCount));
+    return result;
+}
+
+void TGameEngine::DealBalls(std::int8_t count)
+{
+    // Tested before every ball: a run cleared by a dealt ball makes room for the rest of the deal.
+    while (count > 0 && Board.FreeCells > 0) {
+        const std::int32_t n = 1 + Hooks.Random(Board.FreeCells);
+        // The n-th empty cell in index order; FreeCells being exact keeps the scan on the board.
+        std::int32_t target = -1;
+        for (std::int32_t seen = 0; seen < n;) {
+            ++target;
+            if (Board.Cells[target] < 0)
+                ++seen;
+        }
+        SetCell(target, TakeNextColor());
+        Hooks.DrawBall(target);
+        --Board.FreeCells;
+        --count;
+        Hooks.Pause(DealPause);
+        if (CheckLines(target) > 0)
+            Hooks.PlayLineCleared();
+    }
+}
+
+void TGameEngine::StartBoard()
+{
+    Hooks.ClearBoardImage();
+    DealBalls(5);
+    Hooks.RefreshStatus();
+}

@@ -1,2 +1,0 @@
-// The game engine.
-#include "GameEngine.h"

@@ -1,0 +1,63 @@
+// Runs and scoring: finding, removing and scoring straight runs of one colour through a landing cell.
+#include "GameEngine.h"
+
+bool TGameEngine::IsSameColorNeighbour(std::int32_t from, std::int32_t to, TCellValue colour) const
+{
+    if (to < 0 || to >= CellCount)
+        return false;
+    const std::int32_t dc = to % Cols - from % Cols;
+    const std::int32_t dr = to / Cols - from / Cols;
+    // Only the eight cells around `from` pass, so a walk never wraps to another row.
+    if (dc * dc + dr * dr > 2)
+        return false;
+    return Board.Cells[to] == colour;
+}
+
+std::int32_t TGameEngine::CountRun(std::int32_t index, std::int8_t step, bool remove)
+{
+    const TCellValue colour = Board.Cells[index];
+    std::int32_t length = 1;
+    for (const std::int32_t direction : {-1, 1}) {
+        const std::int32_t delta = direction * step;
+        std::int32_t cur = index;
+        while (IsSameColorNeighbour(cur, cur + delta, colour)) {
+            if (remove)
+                RemoveBall(cur + delta);
+            cur += delta;
+            ++length;
+        }
+    }
+    return length;
+}
+
+std::int32_t TGameEngine::CheckLines(std::int32_t index)
+{
+    std::int32_t total = 0;
+    std::int32_t lines = 0;
+    // The landing ball stays until every direction has been looked at, so each still finds its colour.
+    for (const std::int32_t step : {Cols, 1, Cols + 1, Cols - 1}) {
+        const std::int32_t n = CountRun(index, static_cast<std::int8_t>(step), false);
+        if (n >= LineLength) {
+            total += n;
+            ++lines;
+            CountRun(index, static_cast<std::int8_t>(step), true);
+        }
+    }
+    if (lines == 0)
+        return 0;
+
+    RemoveBall(index);
+    // The erased run is still on the screen during the pause; RefreshStatus then shows it gone.
+    Hooks.Pause(RunRemovedPause);
+    const std::int32_t x = total + lines - 6;
+    Board.GameScore += 10 + 2 * x * x;
+    Hooks.RefreshStatus();
+    return lines;
+}
+
+void TGameEngine::RemoveBall(std::int32_t index)
+{
+    SetCell(index, -1);
+    Hooks.EraseCell(index);
+    ++Board.FreeCells;
+}

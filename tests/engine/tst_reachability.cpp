@@ -1,0 +1,163 @@
+// Reachability and movement: the distance map through empty cells, and a ball's walk to its target.
+#include "EngineFixture.h"
+
+#include <QtTest>
+#include <queue>
+
+namespace {
+
+const QStringList Empty9 = TEngineFixture::board(9, {});
+
+// A winding corridor on the largest board: from the ball in the top-left corner, the far end is
+// 128 steps away. '#' marks balls.
+const QStringList LongCorridor = {
+    "0#....#...#....", ".#.#.#..#.#.#.#", ".#.#...#..#.#..", ".#..#.#..#..#..", "..#..#..#.#..#.",
+    "#...#..#...#.#.", "####..#..#...#.", "...#.#..#.###..", ".#.#...#......#", ".#..####.##.##.",
+    "..#....#...#...", "#.####..##.#.#.", "..#...#..#...#.", "..#.#.###.###..", "#...#..........",
+};
+
+QStringList withBalls(QStringList rows)
+{
+    for (auto& row : rows)
+        row.replace(u'#', u'1');
+    return rows;
+}
+
+// Shortest orthogonal path lengths by breadth-first search, without any cap.
+std::vector<int> trueDistances(const TGameEngine& e, int start)
+{
+    std::vector<int> d(e.CellCount, -1);
+    std::queue<int> q;
+    d[start] = 0;
+    q.push(start);
+    while (!q.empty()) {
+        const int j = q.front();
+        q.pop();
+        const TCellPos p = e.CellPos(j);
+        const int dx[] = {-1, 1, 0, 0}, dy[] = {0, 0, -1, 1};
+        for (int k = 0; k < 4; ++k) {
+            const int x = p.x + dx[k], y = p.y + dy[k];
+            if (x < 0 || y < 0 || x >= e.Cols || y >= e.Rows)
+                continue;
+            const int nb = e.CellIndex(x, y);
+            if (d[nb] < 0 && e.Board.Cells[nb] < 0) {
+                d[nb] = d[j] + 1;
+                q.push(nb);
+            }
+        }
+    }
+    return d;
+}
+
+}  // namespace
+
+class TestReachability : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mapsDistancesThroughEmptyCells_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("distance");
+        QTest::newRow("neighbour of the ball") << TEngineFixture::board(9, {40}) << 40 << 41 << 1;
+        QTest::newRow("the start itself") << TEngineFixture::board(9, {40}) << 40 << 40 << 0;
+        QTest::newRow("another ball") << TEngineFixture::board(9, {40, 0}) << 40 << 0 << -1;
+        QTest::newRow("cell walled in by balls")
+            << QStringList{"1.1......", "21.......", ".........", ".........", ".........",
+                           ".........", ".........", ".........", "........."}
+            << 9 << 1 << Unreachable;
+        QTest::newRow("cell walled in by balls and the edge") << TEngineFixture::board(9, {1, 9}) << 40 << 0 << Unreachable;
+        // Index 8 ends row 0 and index 9 starts row 1: not neighbours.
+        QTest::newRow("no wrap from row start to previous row end")
+            << TEngineFixture::board(9, {9, 0, 10, 18}) << 9 << 8 << Unreachable;
+        QTest::newRow("around a wall") << TEngineFixture::board(9, {40, 41, 32, 50}) << 40 << 42 << 6;
+    }
+    void mapsDistancesThroughEmptyCells()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, start);
+        QFETCH(int, cell);
+        QFETCH(int, distance);
+        TEngineFixture f(rows);
+        f.Engine.ComputeDistances(start);
+        QCOMPARE(f.Engine.Distance[cell], distance);
+    }
+
+    void ballWalledInByTheRowEdgesReachesNothing()
+    {
+        TEngineFixture f(TEngineFixture::board(9, {9, 0, 10, 18}));
+        f.Engine.ComputeDistances(9);
+        for (int j = 0; j < f.Engine.CellCount; ++j) {
+            if (j != 9)
+                QVERIFY2(f.Engine.Distance[j] == -1 || f.Engine.Distance[j] == Unreachable, qPrintable(QString::number(j)));
+        }
+    }
+
+    void fullBoardHoldsOnlyBallsAndTheStart()
+    {
+        TEngineFixture f(QStringList(9, QString(9, u'2')));
+        f.Engine.ComputeDistances(30);
+        for (int j = 0; j < f.Engine.CellCount; ++j)
+            QCOMPARE(f.Engine.Distance[j], j == 30 ? 0 : -1);
+    }
+
+    // A path of 127 steps or more counts as no path at all.
+    void corridorOf127StepsOrMoreIsUnreachable()
+    {
+        TEngineFixture f(withBalls(LongCorridor));
+        f.Engine.ComputeDistances(0);
+        const std::vector<int> truth = trueDistances(f.Engine, 0);
+        int farthest = 0, capped = 0;
+        for (int j = 1; j < f.Engine.CellCount; ++j) {
+            if (f.Engine.Board.Cells[j] >= 0)
+                continue;
+            farthest = std::max(farthest, truth[j]);
+            const int expected = truth[j] < 0 || truth[j] >= Unreachable ? Unreachable : truth[j];
+            QCOMPARE(f.Engine.Distance[j], expected);
+            capped += truth[j] >= Unreachable;
+        }
+        QCOMPARE(farthest, 128);
+        QCOMPARE(capped, 2);
+        QVERIFY(std::count(f.Engine.Distance.begin(), f.Engine.Distance.end(), 126) == 1);
+    }
+
+    // On an empty board the ball goes down before it goes right, and shows on every cell it crosses.
+    void moveBallWalksAShortestPathVerticalFirst()
+    {
+        TEngineFixture f(TEngineFixture::board(9, {0}, '4'));
+        auto& e = f.Engine;
+        e.SelectedCell = 0;
+        e.ComputeDistances(0);
+        f.Hooks.clear();
+        e.MoveBall(e.CellIndex(2, 2));
+        const std::vector<std::string> expected = {
+            "EraseCell 0",  "DrawBall 9",  "Pause 50", "EraseCell 9",  "DrawBall 18", "Pause 50",
+            "EraseCell 18", "DrawBall 19", "Pause 50", "EraseCell 19", "DrawBall 20", "Pause 50",
+        };
+        QCOMPARE(f.Hooks.Calls, expected);
+        QCOMPARE(e.SelectedCell, NoCell);
+        QCOMPARE(e.Board.Cells[20], TCellValue(4));
+        QCOMPARE(e.Board.Cells[0], TCellValue(-1));
+        QCOMPARE(e.Board.FreeCells, 80);
+    }
+
+    void moveBallLeavesOtherBallsAlone()
+    {
+        TEngineFixture f({"5........", "2.3......", "..4......", "6........", ".........",
+                          ".........", ".........", ".........", "........."});
+        auto& e = f.Engine;
+        e.SelectedCell = 0;
+        e.ComputeDistances(0);
+        const int target = e.CellIndex(1, 2);
+        const int steps = e.Distance[target];
+        QCOMPARE(steps, 3);  // right, then down past the green ball
+        e.MoveBall(target);
+        QCOMPARE(f.rows().mid(0, 4), (QStringList{".........", "2.3......", ".54......", "6........"}));
+        QCOMPARE(f.Hooks.Pauses, std::vector<std::int32_t>(steps, MoveStepPause));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReachability)
+#include "tst_reachability.moc"
