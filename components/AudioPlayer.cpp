@@ -1,0 +1,108 @@
+// Decoding WAV file images with SDL and queueing them on one audio device.
+#include "AudioPlayer.h"
+
+#include "WaveImage.h"
+
+#include <SDL2/SDL.h>
+
+namespace {
+
+// Small device buffers keep the delay before a sound starts, and before a new sound cuts the old
+// one off, at a few hundredths of a second.
+constexpr Uint16 DeviceBufferFrames = 512;
+
+// SDL's decoded copy of an image, released with SDL's own call.
+struct TDecodedSound {
+    SDL_AudioSpec Format{};
+    Uint8* Samples = nullptr;
+    Uint32 Length = 0;
+
+    ~TDecodedSound() { SDL_FreeWAV(Samples); }
+};
+
+bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b)
+{
+    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+}
+
+} // namespace
+
+TAudioPlayer& TAudioPlayer::Shared()
+{
+    static TAudioPlayer player;
+    return player;
+}
+
+TAudioPlayer::~TAudioPlayer()
+{
+    Close();
+    if (AudioState == TAudioState::Ready)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool TAudioPlayer::InitialiseAudio()
+{
+    // Opened on the first sound rather than at start-up, which it would only slow down.
+    if (AudioState == TAudioState::Untried) {
+        // A final MS ADPCM block may be short; its whole frames are real sound. The "fact" chunk
+        // says how many frames the last block really holds.
+        SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
+        SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+        AudioState = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? TAudioState::Ready : TAudioState::Unavailable;
+    }
+    return AudioState == TAudioState::Ready;
+}
+
+bool TAudioPlayer::OpenDevice(const SDL_AudioSpec& Format)
+{
+    if (Device != 0 && SameFormat(DeviceFormat, Format))
+        return true;
+    Close();
+    // The device takes each sound's own format, so its samples reach the device as they were
+    // decoded; SDL converts for the hardware where it has to.
+    SDL_AudioSpec wanted{};
+    wanted.freq = Format.freq;
+    wanted.format = Format.format;
+    wanted.channels = Format.channels;
+    wanted.samples = DeviceBufferFrames;
+    wanted.callback = nullptr;
+    Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &DeviceFormat, 0);
+    if (Device == 0)
+        return false;
+    SDL_PauseAudioDevice(Device, 0);
+    return true;
+}
+
+void TAudioPlayer::Play(const QByteArray& Image)
+{
+    Stop();
+    if (!IsWellFormedWaveImage(Image) || !InitialiseAudio())
+        return;
+    SDL_RWops* source = SDL_RWFromConstMem(Image.constData(), int(Image.size()));
+    if (source == nullptr)
+        return;
+    TDecodedSound sound;
+    if (SDL_LoadWAV_RW(source, 1, &sound.Format, &sound.Samples, &sound.Length) == nullptr)
+        return;
+    if (sound.Length == 0 || !OpenDevice(sound.Format))
+        return;
+    SDL_QueueAudio(Device, sound.Samples, sound.Length);
+}
+
+void TAudioPlayer::Stop()
+{
+    if (Device != 0)
+        SDL_ClearQueuedAudio(Device);
+}
+
+qint64 TAudioPlayer::PendingBytes() const
+{
+    return Device != 0 ? qint64(SDL_GetQueuedAudioSize(Device)) : 0;
+}
+
+void TAudioPlayer::Close()
+{
+    if (Device != 0)
+        SDL_CloseAudioDevice(Device);
+    Device = 0;
+}
