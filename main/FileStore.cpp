@@ -69,13 +69,20 @@ public:
             return QStringLiteral("The file %1 could not be read, so it was not overwritten.")
                 .arg(QDir::toNativeSeparators(filePath_));
         QSaveFile file(filePath_);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(QJsonDocument(root_).toJson(QJsonDocument::Indented));
-            if (file.commit())
-                return std::nullopt;
+        // Unbuffered, because Qt 6.4 commits a buffered file whose last write was cut short (a full
+        // disk) as if it were whole; a short count here is seen and the old file is kept.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return WriteFailure(file.errorString());
+        const QByteArray text = QJsonDocument(root_).toJson(QJsonDocument::Indented);
+        const qint64 written = file.write(text);
+        if (written != text.size()) {
+            file.cancelWriting();
+            return WriteFailure(written < 0 ? file.errorString()
+                                            : QStringLiteral("only %1 of %2 bytes fitted on the disk").arg(written).arg(text.size()));
         }
-        return QStringLiteral("The file %1 could not be written: %2.")
-            .arg(QDir::toNativeSeparators(filePath_), file.errorString());
+        if (!file.commit())
+            return WriteFailure(file.errorString());
+        return std::nullopt;
     }
 
 private:
@@ -96,6 +103,10 @@ private:
         }
         // Anything that is not a JSON object is malformed, and malformed means defaults.
         root_ = QJsonDocument::fromJson(data).object();
+    }
+
+    QString WriteFailure(const QString& reason) const {
+        return QStringLiteral("The file %1 could not be written: %2.").arg(QDir::toNativeSeparators(filePath_), reason);
     }
 
     void Change(const QString& section, const QJsonObject& values) {

@@ -1,0 +1,402 @@
+// Tests of the high-score table and its file store: loading, saving, the one-time wipe, ranking, failures.
+#include "FileStore.h"
+#include "HighScoreStore.h"
+#include "StoreTestKit.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace StoreTestKit;
+
+Q_DECLARE_METATYPE(QJsonValue)
+
+namespace {
+
+// A table whose level holds these scores from place 1 down (named by score), the rest defaults.
+HighScoreTable TableWithScores(int level, const QList<int>& scores) {
+    HighScoreTable table;
+    for (int k = 1; k <= HighScoreTable::EntryCount; ++k)
+        table[k] = DefaultEntry();
+    for (int p = 1; p <= scores.size(); ++p)
+        table[HighScoreTable::Bottom(level) + p] = {QString::number(scores[p - 1]), "1-Jan-2020", scores[p - 1]};
+    return table;
+}
+
+QList<int> ScoresOf(const HighScoreTable& table, int level) {
+    QList<int> scores;
+    for (int k = HighScoreTable::Bottom(level) + 1; k <= HighScoreTable::Top(level); ++k)
+        scores << table[k].Score;
+    return scores;
+}
+
+}  // namespace
+
+class TestHighScoreStore : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    QString path_;
+
+private slots:
+    void init() {
+        QVERIFY(folder_.isValid());
+        path_ = folder_.filePath(QStringLiteral("%1/highscores.json").arg(QTest::currentTestFunction()));
+        QDir().mkpath(QFileInfo(path_).absolutePath());
+    }
+
+    // The store must live in the config folder named by XDG_CONFIG_HOME, so that tests and users can move it.
+    void userStoreLivesUnderXdgConfigHome() {
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        QVERIFY2(!configHome.isEmpty(), "the test runs with a private XDG_CONFIG_HOME");
+        const QString expected = QString::fromLocal8Bit(configHome) + "/zenkle/highscores.json";
+        QCOMPARE(FileStore::UserFilePath(), expected);
+        QCOMPARE(OpenUserHighScoreStore()->Location(), expected);
+    }
+
+    void freshStoreLoadsThirtyDefaults() {
+        const FileStore store(path_);
+        const HighScoreTable table = LoadedFrom(store);
+        for (int k = 1; k <= HighScoreTable::EntryCount; ++k)
+            QCOMPARE(table[k], DefaultEntry());
+        QCOMPARE(ReadTree(path_), QJsonObject({{"RegCleared", QJsonObject()}}));
+    }
+
+    // The first exit turns the defaults into stored entries, "Player1" to "Player30", all text.
+    void firstExitStoresTheWholeTree() {
+        const FileStore store(path_);
+        HighScoreTable table = LoadedFrom(store);
+        QVERIFY(!SaveHighScores(store, table));
+
+        QJsonObject expected{{"RegCleared", QJsonObject()}};
+        for (int k = 1; k <= 30; ++k)
+            expected.insert(QStringLiteral("Player%1").arg(k),
+                            QJsonObject{{"PlayerName", "Quib!"}, {"When", "29-Nov-2000"}, {"Score", "100"}});
+        QCOMPARE(ReadTree(path_), expected);
+    }
+
+    void scoreText_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("loaded");
+        QTest::newRow("negative") << "-5" << -5;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("lowest 32-bit") << "-2147483648" << std::numeric_limits<std::int32_t>::min();
+        QTest::newRow("highest 32-bit") << "2147483647" << std::numeric_limits<std::int32_t>::max();
+        QTest::newRow("past 32 bits") << "2147483648" << 100;
+        QTest::newRow("letters") << "abc" << 100;
+        QTest::newRow("empty") << "" << 100;
+        QTest::newRow("digits then letters") << "12abc" << 100;
+        QTest::newRow("fraction") << "12.5" << 100;
+        QTest::newRow("hexadecimal") << "0x10" << 100;
+        QTest::newRow("hundred thousand digits") << QString(100000, '9') << 100;
+    }
+    void scoreText() {
+        QFETCH(QString, stored);
+        QFETCH(int, loaded);
+        QJsonObject tree = TreeOf({DefaultEntry(), {"Bea", "2-Feb-2002", 77}});
+        tree.insert("Player1", QJsonObject{{"PlayerName", "Ann"}, {"When", "1-Jan-2001"}, {"Score", stored}});
+        WriteTree(path_, tree);
+
+        const HighScoreTable table = LoadedFrom(FileStore(path_));
+        QCOMPARE(table[1], (TBestplayer{"Ann", "1-Jan-2001", loaded}));
+        QCOMPARE(table[2], (TBestplayer{"Bea", "2-Feb-2002", 77}));
+    }
+
+    // Regression: a value that is not text, or an entry that is not a key, once ended the load there,
+    // and the exit save then overwrote every later entry with an empty name and 0.
+    void unreadableValueFallsBackAndLoadGoesOn_data() {
+        QTest::addColumn<QString>("ident");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::newRow("score as a number") << "Score" << QJsonValue(250);
+        QTest::newRow("name as a number") << "PlayerName" << QJsonValue(7);
+        QTest::newRow("name as an object") << "PlayerName" << QJsonValue(QJsonObject{{"a", "b"}});
+        QTest::newRow("date as a list") << "When" << QJsonValue(QJsonArray{"1-Jan-2001"});
+        QTest::newRow("date as null") << "When" << QJsonValue(QJsonValue::Null);
+        QTest::newRow("score as true") << "Score" << QJsonValue(true);
+        QTest::newRow("entry as text") << "" << QJsonValue("Player3");
+        QTest::newRow("entry as a list") << "" << QJsonValue(QJsonArray{1, 2, 3});
+    }
+    void unreadableValueFallsBackAndLoadGoesOn() {
+        QFETCH(QString, ident);
+        QFETCH(QJsonValue, value);
+        QList<TBestplayer> stored;
+        for (int k = 1; k <= 30; ++k)
+            stored << TBestplayer{QStringLiteral("Name%1").arg(k), QStringLiteral("%1-Mar-2003").arg(k), 1000 - k};
+        QJsonObject tree = TreeOf(stored);
+        if (ident.isEmpty()) {
+            tree.insert("Player3", value);
+        } else {
+            QJsonObject entry = tree.value("Player3").toObject();
+            entry.insert(ident, value);
+            tree.insert("Player3", entry);
+        }
+        WriteTree(path_, tree);
+
+        const FileStore store(path_);
+        HighScoreTable table = LoadedFrom(store);
+        TBestplayer expectedThird = ident.isEmpty() ? DefaultEntry() : stored[2];
+        if (ident == "PlayerName")
+            expectedThird.Name = "Quib!";
+        if (ident == "When")
+            expectedThird.Date = "29-Nov-2000";
+        if (ident == "Score")
+            expectedThird.Score = 100;
+        QCOMPARE(table[3], expectedThird);
+
+        QVERIFY(!SaveHighScores(store, table));
+        const HighScoreTable afterExit = LoadedFrom(store);
+        for (int k = 1; k <= 30; ++k)
+            QCOMPARE(afterExit[k], k == 3 ? expectedThird : stored[k - 1]);
+    }
+
+    // A name left empty is a name: the value exists, so the default must not replace it.
+    void emptyNameIsStoredAndLoadedEmpty() {
+        const FileStore store(path_);
+        HighScoreTable table = LoadedFrom(store);
+        QVERIFY(!AddHighScore(store, table, 1, {"", "3-Mar-2003", 500}));
+        QCOMPARE(ReadTree(path_).value("Player1").toObject().value("PlayerName"), QJsonValue(""));
+        QCOMPARE(LoadedFrom(store)[1], (TBestplayer{"", "3-Mar-2003", 500}));
+    }
+
+    void entryWithOnlyAScoreTakesDefaultNameAndDate() {
+        QJsonObject tree = TreeOf({});
+        tree.insert("Player12", QJsonObject{{"Score", "-7"}});
+        WriteTree(path_, tree);
+        QCOMPARE(LoadedFrom(FileStore(path_))[12], (TBestplayer{"Quib!", "29-Nov-2000", -7}));
+    }
+
+    void tablesOutOfOrderLoadAndSaveUnchanged() {
+        QList<TBestplayer> stored;
+        for (int k = 1; k <= 30; ++k)
+            stored << TBestplayer{QStringLiteral("P%1").arg(k), "1-Jan-2001", (k * 37) % 11 - 5};
+        WriteTree(path_, TreeOf(stored));
+        const FileStore store(path_);
+        HighScoreTable table = LoadedFrom(store);
+        for (int k = 1; k <= 30; ++k)
+            QCOMPARE(table[k], stored[k - 1]);
+        QVERIFY(!SaveHighScores(store, table));
+        QCOMPARE(ReadTree(path_), TreeOf(stored));
+    }
+
+    void oneTimeWipe_data() {
+        QTest::addColumn<bool>("withMarker");
+        QTest::newRow("marker present: entries kept") << true;
+        QTest::newRow("marker absent: entries wiped") << false;
+    }
+    void oneTimeWipe() {
+        QFETCH(bool, withMarker);
+        const TBestplayer valid{"Ann", "1-Jan-2001", 900};
+        WriteTree(path_, TreeOf(QList<TBestplayer>(30, valid), withMarker));
+        const FileStore store(path_);
+
+        QCOMPARE(LoadedFrom(store)[1], withMarker ? valid : DefaultEntry());
+        QVERIFY(ReadTree(path_).value("RegCleared").isObject());
+
+        // Once the marker is there, entries saved later survive every start.
+        HighScoreTable table = LoadedFrom(store);
+        QVERIFY(!AddHighScore(store, table, 1, {"Bob", "2-Feb-2002", 5000}));
+        QCOMPARE(LoadedFrom(store)[1], (TBestplayer{"Bob", "2-Feb-2002", 5000}));
+    }
+
+    void corruptFileLoadsDefaults_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray binary(4096, '\0');
+        QRandomGenerator random(20001129);
+        for (char& byte : binary)
+            byte = static_cast<char>(random.bounded(256));
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("garbage text") << QByteArray("Player1 = Ann; score: lots\n[[[");
+        QTest::newRow("binary bytes") << binary;
+        QTest::newRow("cut short") << QJsonDocument(TreeOf(QList<TBestplayer>(30, {"Ann", "x", 9}))).toJson().left(700);
+        QTest::newRow("a list, not a tree") << QByteArray("[{\"PlayerName\":\"Ann\"}]");
+        QTest::newRow("nested a million deep") << QByteArray(1000000, '[');
+        QTest::newRow("larger than any store") << QByteArray(17 * 1024 * 1024, ' ') + "{}";
+        QTest::newRow("invalid UTF-8 in a name")
+            << QByteArray("{\"RegCleared\":{},\"Player1\":{\"PlayerName\":\"\xff\xfe\xc0\",\"Score\":\"5\"}}");
+    }
+    void corruptFileLoadsDefaults() {
+        QFETCH(QByteArray, bytes);
+        WriteBytes(path_, bytes);
+        const FileStore store(path_);
+        HighScoreTable table = LoadedFrom(store);
+        for (int k = 1; k <= 30; ++k)
+            QCOMPARE(table[k], DefaultEntry());
+        QVERIFY(!SaveHighScores(store, table));
+        QCOMPARE(ReadTree(path_).keys().size(), 31);
+    }
+
+    void hugeValuesLoadAsStored() {
+        const TBestplayer huge{QString(200000, QChar(0x263A)), QString(50000, 'D'), -123456789};
+        WriteTree(path_, TreeOf({huge}));
+        QCOMPARE(LoadedFrom(FileStore(path_))[1], huge);
+    }
+
+    void rank_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QList<int>>("scores");
+        QTest::addColumn<int>("newScore");
+        QTest::addColumn<int>("index");  // 0: does not enter
+        QTest::addColumn<QList<int>>("after");
+        const QList<int> defaults(10, 100);
+        QTest::newRow("equal to a full default table") << 1 << defaults << 100 << 0 << defaults;
+        QTest::newRow("one above the defaults: place 1")
+            << 1 << defaults << 101 << 1 << QList<int>{101, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+        QTest::newRow("zero against a 10th of zero") << 1 << QList<int>(10, 0) << 0 << 0 << QList<int>(10, 0);
+        QTest::newRow("tie goes below both 400s")
+            << 1 << QList<int>{500, 400, 400, 300, 200, 100, 90, 80, 70, 60} << 400 << 4
+            << QList<int>{500, 400, 400, 400, 300, 200, 100, 90, 80, 70};
+        QTest::newRow("beats only the 10th: place 10, no shift")
+            << 1 << QList<int>{900, 800, 700, 600, 500, 400, 300, 200, 100, 50} << 60 << 10
+            << QList<int>{900, 800, 700, 600, 500, 400, 300, 200, 100, 60};
+        QTest::newRow("negative scores") << 1 << QList<int>(10, -10) << -9 << 1
+                                         << QList<int>{-9, -10, -10, -10, -10, -10, -10, -10, -10, -10};
+        QTest::newRow("Intermediate lands in 11-20")
+            << 2 << QList<int>{900, 800, 700, 600, 500, 400, 300, 200, 100, 50} << 650 << 14
+            << QList<int>{900, 800, 700, 650, 600, 500, 400, 300, 200, 100};
+        QTest::newRow("Expert lands in 21-30")
+            << 3 << QList<int>{900, 800, 700, 600, 500, 400, 300, 200, 100, 50} << 1000 << 21
+            << QList<int>{1000, 900, 800, 700, 600, 500, 400, 300, 200, 100};
+        QTest::newRow("Expert place 10") << 3 << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0} << 1 << 30
+                                         << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 1};
+    }
+    void rank() {
+        QFETCH(int, level);
+        QFETCH(QList<int>, scores);
+        QFETCH(int, newScore);
+        QFETCH(int, index);
+        QFETCH(QList<int>, after);
+        HighScoreTable table = TableWithScores(level, scores);
+        const HighScoreTable before = table;
+        const TBestplayer entry{"New", "4-Apr-2004", newScore};
+
+        QCOMPARE(table.Place(level, entry), index);
+        QCOMPARE(ScoresOf(table, level), after);
+        if (index != 0) {
+            QCOMPARE(table[index], entry);
+            // Everything below moved down one place, whole entries, the level's last dropped.
+            for (int k = index + 1; k <= HighScoreTable::Top(level); ++k)
+                QCOMPARE(table[k], before[k - 1]);
+        }
+        for (int other = 1; other <= 3; ++other)
+            if (other != level)
+                QCOMPARE(ScoresOf(table, other), ScoresOf(before, other));
+    }
+
+    // Regression: new high scores reached the store only at a normal exit, so a crash lost them.
+    void newEntryIsStoredAtOnce() {
+        const FileStore store(path_);
+        HighScoreTable table = LoadedFrom(store);
+        QVERIFY(!AddHighScore(store, table, 2, {"Ann", "5-May-2005", 300}));
+        QCOMPARE(LoadedFrom(store)[11], (TBestplayer{"Ann", "5-May-2005", 300}));
+        QVERIFY(table.Unsaved().empty());
+    }
+
+    // Regression: two copies running at once each wrote their whole table at exit, so the copy
+    // that exited last overwrote the other's new entries.
+    void twoCopiesKeepEachOthersEntries() {
+        const FileStore store(path_);
+        HighScoreTable first = LoadedFrom(store);
+        HighScoreTable second = LoadedFrom(store);
+
+        QVERIFY(!AddHighScore(store, first, 1, {"Ann", "1-Jan-2001", 500}));
+        QVERIFY(!AddHighScore(store, second, 1, {"Bob", "1-Jan-2001", 400}));
+        QCOMPARE(second[1].Name, "Ann");
+        QCOMPARE(second[2].Name, "Bob");
+
+        QVERIFY(!SaveHighScores(store, first));  // the first copy exits, the second goes on
+        QVERIFY(!AddHighScore(store, second, 1, {"Cid", "1-Jan-2001", 450}));
+        QVERIFY(!SaveHighScores(store, second));
+        QCOMPARE(ScoresOf(LoadedFrom(store), 1), (QList<int>{500, 450, 400, 100, 100, 100, 100, 100, 100, 100}));
+        QCOMPARE(first[1].Name, "Ann");
+    }
+
+    void failedSave_data() {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("disk full") << "disk full";
+        QTest::newRow("read-only folder") << "read-only folder";
+        QTest::newRow("another copy holds the lock") << "lock";
+    }
+    // Regression: a save that failed went unreported; it must say so, keep the table in memory
+    // and leave the stored file exactly as it was, then succeed once the obstacle is gone.
+    void failedSave() {
+        QFETCH(QString, obstacle);
+        const QString folder = QFileInfo(path_).absolutePath();
+        const FileStore store(path_, std::chrono::milliseconds(0));
+        HighScoreTable table = LoadedFrom(store);
+        QVERIFY(!AddHighScore(store, table, 1, {"Old", "1-Jan-2001", 200}));
+        const QByteArray storedBefore = ReadBytes(path_);
+
+        const TBestplayer newEntry{"New", "2-Feb-2002", 900};
+        StoreFailure failure;
+        if (obstacle == "disk full") {
+            const DiskFullAfter full(256);
+            failure = AddHighScore(store, table, 1, newEntry);
+        } else if (obstacle == "read-only folder") {
+            if (geteuid() == 0)
+                QSKIP("root writes into read-only folders");
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            failure = AddHighScore(store, table, 1, newEntry);
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else {
+            QLockFile otherCopy(path_ + ".lock");
+            QVERIFY(otherCopy.tryLock(0));
+            failure = AddHighScore(store, table, 1, newEntry);
+        }
+
+        QVERIFY(failure.has_value());
+        QVERIFY2(failure->contains(QDir::toNativeSeparators(path_)), qPrintable(*failure));
+        QCOMPARE(ReadBytes(path_), storedBefore);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"highscores.json"});
+        QCOMPARE(table[1], newEntry);
+        QCOMPARE(table[2].Name, "Old");
+
+        // The exit save, with the obstacle gone, stores the entry once.
+        QVERIFY(!SaveHighScores(store, table));
+        const HighScoreTable stored = LoadedFrom(store);
+        QCOMPARE(ScoresOf(stored, 1), (QList<int>{900, 200, 100, 100, 100, 100, 100, 100, 100, 100}));
+        QVERIFY(table.Unsaved().empty());
+    }
+
+    // A save that was stopped after its entry reached the store must not place that entry twice.
+    void entryStoredBeforeAFailureIsNotDoubled() {
+        const FileStore store(path_, std::chrono::milliseconds(0));
+        HighScoreTable table = LoadedFrom(store);
+        const TBestplayer entry{"Ann", "1-Jan-2001", 500};
+        {
+            QLockFile otherCopy(path_ + ".lock");
+            QVERIFY(otherCopy.tryLock(0));
+            QVERIFY(AddHighScore(store, table, 1, entry).has_value());
+        }
+        QList<TBestplayer> stored(10, DefaultEntry());
+        stored[0] = entry;
+        WriteTree(path_, TreeOf(stored));
+
+        QVERIFY(!SaveHighScores(store, table));
+        QCOMPARE(ScoresOf(LoadedFrom(store), 1), (QList<int>{500, 100, 100, 100, 100, 100, 100, 100, 100, 100}));
+    }
+
+    // A store that exists but cannot be read is neither wiped nor taken for defaults nor overwritten.
+    void unreadableStoreIsLeftAlone() {
+        const FileStore store(path_);
+        HighScoreTable table = LoadedFrom(store);
+        QVERIFY(!AddHighScore(store, table, 1, {"Ann", "1-Jan-2001", 500}));
+        QFile::remove(path_);
+        QVERIFY(QDir().mkdir(path_));  // a folder where the file should be cannot be read as one
+
+        ClearOldScores(store);
+        LoadHighScores(store, table);
+        QCOMPARE(table[1].Name, "Ann");
+        QVERIFY(SaveHighScores(store, table).has_value());
+        QVERIFY(QFileInfo(path_).isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHighScoreStore)
+#include "tst_highscorestore.moc"
