@@ -1,10 +1,12 @@
-// The stored defaults of the components: values that a stored form leaves out.
+// The stored defaults of components: values that a stored form leaves out.
 #pragma once
 
 #include "ComponentStream.h"
 
 #include <QMetaObject>
+#include <QMetaProperty>
 
-// True when Value is the one that Class (or a class it derives from) leaves out of a stored form.
-// A property without a stored default is always stored.
-bool IsStoredDefault(const QMetaObject& Class, const QByteArray& Property, const TStoredValue& Value);
+// A class names the value at which a stored form leaves a property out with a class info entry
+// "<Property>.StoredDefault": an enumeration value's name, a number, a colour ("#c0c0c0"), a text
+// or true/false. A property without one is always stored.
+bool IsStoredDefault(const QMetaObject& Class, const QMetaProperty& Property, const TStoredValue& Value);

@@ -328,7 +328,7 @@ void AppendStoredProperties(QObject& Object, const QByteArray& Prefix, QList<TSt
             continue;
         }
         TStoredValue value = StoredValue(Object, property);
-        if (!IsStoredDefault(*Object.metaObject(), property.name(), value))
+        if (!IsStoredDefault(*Object.metaObject(), property, value))
             Stored.append({name, std::move(value)});
     }
     for (const TDefinedProperty& defined : DefinedProperties(Object)) {
@@ -401,6 +401,11 @@ QList<TStoredProperty> StoredProperties(const QObject& Component)
     return stored;
 }
 
+TStoredComponent StoredComponent(const QObject& Component)
+{
+    return {Component.metaObject()->className(), Component.objectName().toLatin1(), StoredProperties(Component), {}};
+}
+
 void ApplyStoredProperty(QObject& Component, const TStoredProperty& Property)
 {
     ApplyToObject(Component, Property.Name, Property.Value, Property.Name);
@@ -430,7 +435,12 @@ void ReadFormResource(const QString& ResourcePath, QObject& Form)
     QFile file(ResourcePath);
     if (!file.open(QIODevice::ReadOnly))
         throw EReadError("Resource " + ResourcePath.toStdString() + " not found");
-    const TStoredComponent stored = ReadFormStream(file.readAll());
+    ReadForm(file.readAll(), Form);
+}
+
+void ReadForm(const QByteArray& Stream, QObject& Form)
+{
+    const TStoredComponent stored = ReadFormStream(Stream);
     for (const TStoredProperty& property : stored.Properties)
         ApplyStoredProperty(Form, property);
     ApplyToDescendants(Form, stored);

@@ -87,9 +87,12 @@ public:
 };
 
 // The properties that Component stores: the Q_PROPERTYs of its own classes (not Qt's), through
-// sub-objects with a dotted name, and its defined binary properties; values equal to the class's
-// stored default are left out.
+// sub-objects with a dotted name, and its defined binary properties; values equal to the default
+// its class declares (class info "<Property>.StoredDefault") are left out.
 QList<TStoredProperty> StoredProperties(const QObject& Component);
+
+// Component's class, objectName and stored properties, without children.
+TStoredComponent StoredComponent(const QObject& Component);
 
 // Sets one stored property on Component. Properties it does not store keep their values.
 void ApplyStoredProperty(QObject& Component, const TStoredProperty& Property);
@@ -97,6 +100,11 @@ void ApplyStoredProperty(QObject& Component, const TStoredProperty& Property);
 // The form stream: a signature, then the form as a component with its properties and children.
 QByteArray WriteFormStream(const TStoredComponent& Form);
 TStoredComponent ReadFormStream(const QByteArray& Stream);
+
+// Applies each stored component's properties of a form stream to Form's descendant of that
+// objectName and class, and the form's own properties to Form. Throws EReadError when the stream
+// is malformed or does not fit Form; components read before the error keep what they read.
+void ReadForm(const QByteArray& Stream, QObject& Form);
 
 // Reads the form stream at ResourcePath (e.g. ":/forms/frmMain") and applies each stored
 // component's properties to Form's descendant of that objectName and class. Throws EReadError

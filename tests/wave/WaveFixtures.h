@@ -1,0 +1,84 @@
+// Fixtures for the wave tests: the game's sound files, little-endian fields and WAV images.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QtEndian>
+
+inline QByteArray SoundFile(const QString& Name)
+{
+    QFile file(QStringLiteral(ZENKLE_SOUNDS_DIR "/") + Name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QByteArray Le32(quint32 Value)
+{
+    char bytes[4];
+    qToLittleEndian(Value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+inline QByteArray Le16(quint16 Value)
+{
+    char bytes[2];
+    qToLittleEndian(Value, bytes);
+    return QByteArray(bytes, 2);
+}
+
+inline quint32 ReadLe32(const QByteArray& Bytes, qsizetype Offset)
+{
+    return qFromLittleEndian<quint32>(Bytes.constData() + Offset);
+}
+
+inline quint16 ReadLe16(const QByteArray& Bytes, qsizetype Offset)
+{
+    return qFromLittleEndian<quint16>(Bytes.constData() + Offset);
+}
+
+struct TChunk {
+    QByteArray Id;
+    qsizetype Offset;  // of the chunk's body
+    quint32 Length;
+};
+
+// The chunks of a well-formed RIFF WAVE image, in order.
+inline QList<TChunk> Chunks(const QByteArray& Image)
+{
+    QList<TChunk> chunks;
+    qsizetype offset = 12;
+    while (offset + 8 <= Image.size()) {
+        const quint32 length = ReadLe32(Image, offset + 4);
+        chunks.append({Image.mid(offset, 4), offset + 8, length});
+        offset += 8 + length + (length & 1);
+    }
+    return chunks;
+}
+
+inline TChunk FindChunk(const QByteArray& Image, const QByteArray& Id)
+{
+    for (const TChunk& chunk : Chunks(Image)) {
+        if (chunk.Id == Id)
+            return chunk;
+    }
+    return {Id, -1, 0};
+}
+
+// A PCM WAV image with the plain 44-byte header.
+inline QByteArray PcmImage(quint32 Rate, quint16 Bits, quint16 Channels, const QByteArray& Samples)
+{
+    const quint16 frameBytes = quint16(Channels * Bits / 8);
+    return "RIFF" + Le32(quint32(36 + Samples.size())) + "WAVE" + "fmt " + Le32(16) + Le16(1) + Le16(Channels)
+           + Le32(Rate) + Le32(Rate * frameBytes) + Le16(frameBytes) + Le16(Bits) + "data" + Le32(quint32(Samples.size()))
+           + Samples;
+}
+
+// Count 16-bit samples that all hold Value.
+inline QByteArray ConstantSamples16(qsizetype Count, qint16 Value)
+{
+    QByteArray samples;
+    for (qsizetype i = 0; i < Count; ++i)
+        samples += Le16(quint16(Value));
+    return samples;
+}
