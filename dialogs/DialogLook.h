@@ -1,0 +1,45 @@
+// The look the dialogs share: fonts by family and pixel height, fixed colours, the white panel, labels, pictures.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QDialog;
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace DialogLook {
+
+// The colours the dialogs are drawn in, by their usual names.
+inline const QColor clNavy{0, 0, 128};
+inline const QColor clBlack{0, 0, 0};
+inline const QColor clBlue{0, 0, 255};
+inline const QColor clPurple{128, 0, 128};
+inline const QColor clWhite{255, 255, 255};
+
+// A font by family name and pixel height; where the family is missing, Qt substitutes one.
+QFont Font(const QString& family, int pixelSize, bool bold = false);
+// The dialogs' own font: "MS Sans Serif", 11 pixels high.
+QFont FormFont();
+
+// A fixed-size dialog of the given client size, whose title bar offers only what the flags allow.
+void MakeFixedDialog(QDialog* dialog, QSize clientSize, Qt::WindowFlags titleBar);
+// Moves the dialog to the middle of its screen; called as it opens, once its frame is known.
+void CentreOnScreen(QWidget* dialog);
+
+// The white panel with a lowered outer and a raised inner bevel.
+QFrame* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry);
+
+// A label that shows its text as it stands: never markup, never a mnemonic. With an empty size it
+// sizes itself to its text.
+QLabel* PlainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
+void SetTextColor(QWidget* widget, const QColor& color);
+
+// A picture from the program's resources that sizes itself to the picture; a missing one shows nothing.
+QLabel* Picture(QWidget* parent, const QString& name, const QString& resource, const QRect& geometry);
+
+}  // namespace DialogLook

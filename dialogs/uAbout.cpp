@@ -1,0 +1,71 @@
+// The About box, made once at start-up and shown and hidden from the Game menu.
+#include "uAbout.h"
+
+#include "DialogLook.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace DialogLook;
+
+namespace {
+
+const QString Version = QStringLiteral("v1.14");
+const QString BuildDate = QStringLiteral("29-Nov-2000");
+
+const QString AuthorsNote = QStringLiteral(
+    "Zenkle is our own puzzle game, made by the Zenkle team.\n"
+    "\n"
+    "It is free: play it, copy it and give it away.\n"
+    "\n"
+    "Thank you for playing, and for every idea you send us!\n"
+    "\n"
+    "To reach the authors, write to the Zenkle team at the address in the README that comes with the game.");
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About Zenkle"));
+    setModal(false);
+    MakeFixedDialog(this, QSize(293, 206), Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    Panel1 = WhitePanel(this, QStringLiteral("Panel1"), QRect(4, 8, 285, 193));
+    ProgramIcon =
+        Picture(Panel1, QStringLiteral("ProgramIcon"), QStringLiteral(":/pictures/violet-ball.png"), QRect(8, 16, 24, 24));
+    ProductName = PlainLabel(Panel1, QStringLiteral("ProductName"), QStringLiteral("Zenkle!"), QRect(48, 8, 0, 0));
+    ProductName->setFont(Font(QStringLiteral("Coolsville"), 24));
+    ProductName->adjustSize();
+    SetTextColor(ProductName, clPurple);
+    lblVersion = PlainLabel(Panel1, QStringLiteral("lblVersion"), QStringLiteral("Version "), QRect(48, 48, 0, 0));
+    Comments = PlainLabel(Panel1, QStringLiteral("Comments"), AuthorsNote, QRect(8, 80, 263, 99));
+    Comments->setWordWrap(true);
+    Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Comments->setFont(Font(QStringLiteral("Small Fonts"), 9));
+
+    // On the form, above the panel.
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(204, 167, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+
+    FormCreate();
+}
+
+void TAboutBox::FormCreate() {
+    lblVersion->setText(lblVersion->text() + Version + QStringLiteral(" - ") + BuildDate);
+    lblVersion->adjustSize();
+}
+
+void TAboutBox::ShowAbout() {
+    const bool opening = !isVisible();
+    show();
+    if (opening)
+        CentreOnScreen(this);
+    raise();
+    activateWindow();
+}
+
+void TAboutBox::OKButtonClick() { hide(); }

@@ -1,0 +1,162 @@
+// The high-score tables dialog: three tabs of ten rows, each row a name, a date and a score.
+#include "uHighScores.h"
+
+#include "DialogLook.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <array>
+
+using namespace DialogLook;
+
+namespace {
+
+// What differs between the three tabs: the names of their parts.
+struct TabParts {
+    const char* Sheet;
+    const char* Title;
+    const char* GroupBox;
+    const char* GroupTitle;
+    std::array<const char*, 3> Headings;  // Name, Date, Score
+    const char* Rule;
+    const char* LabelPrefix;
+};
+
+const std::array<TabParts, 3> Tabs = {{
+    {"TabSheet1", "Beginner", "grbBeginner", "Top Ten Zenklers - Beginner Level:", {"Label3", "Label27", "Label6"},
+     "Bevel2", "Begin"},
+    {"TabSheet2", "Intermediate", "grpbIntermediate", "Top Ten Zenklers - Intermediate Level:",
+     {"Label1", "Label56", "Label2"}, "Bevel1", "Inter"},
+    {"TabSheet3", "Expert", "grbExpert", "Top Ten Zenklers - Expert Level:", {"Label67", "Label89", "Label68"},
+     "Bevel3", "Expert"},
+}};
+
+// A rule drawn as a lowered line along its top edge only.
+class TopLine final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(0, 0, width() - 1, 0);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(0, 1, width() - 1, 1);
+    }
+};
+
+// The colours and weight of row r; an invalid colour keeps the form's own text colour.
+struct RowStyle {
+    QColor NameAndScore;
+    QColor Date;
+    bool Bold;
+};
+
+RowStyle StyleOfRow(int row) {
+    if (row == 1)
+        return {clNavy, clNavy, true};
+    if (row <= 3)
+        return {clNavy, clNavy, false};
+    if (row == 4)
+        return {clBlack, clBlack, false};
+    return {QColor(), clBlack, false};
+}
+
+QLabel* DataLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
+                  Qt::Alignment alignment, const QColor& color, bool bold) {
+    QLabel* label = PlainLabel(parent, name, text, geometry);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(false);
+    if (color.isValid())
+        SetTextColor(label, color);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+}  // namespace
+
+TfrmScoreBoard::TfrmScoreBoard(QWidget* owner, const HighScoreTable& table, int level)
+    : QDialog(owner), level_(level) {
+    Q_ASSERT(level >= 1 && level <= HighScoreTable::LevelCount);
+    setObjectName(QStringLiteral("frmScoreBoard"));
+    setWindowTitle(QStringLiteral("Zenkle! - High Score Tables"));
+    MakeFixedDialog(this, QSize(440, 310), Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    OkBtn = new QPushButton(QStringLiteral("&Ok"), this);
+    OkBtn->setObjectName(QStringLiteral("OkBtn"));
+    OkBtn->setGeometry(182, 280, 75, 25);
+    OkBtn->setDefault(true);
+    connect(OkBtn, &QPushButton::clicked, this, &TfrmScoreBoard::OkBtnClick);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(8, 8, 425, 265);
+    setTabOrder(OkBtn, PageControl1);
+    OkBtn->setFocus();
+
+    FormCreate(table);
+}
+
+void TfrmScoreBoard::FormCreate(const HighScoreTable& table) {
+    for (int level = 1; level <= HighScoreTable::LevelCount; ++level) {
+        const TabParts& parts = Tabs[static_cast<std::size_t>(level - 1)];
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QString::fromLatin1(parts.Sheet));
+        PageControl1->addTab(sheet, QString::fromLatin1(parts.Title));
+
+        auto* group = new QGroupBox(QString::fromLatin1(parts.GroupTitle), sheet);
+        group->setObjectName(QString::fromLatin1(parts.GroupBox));
+        group->setGeometry(8, 12, 401, 217);
+
+        const std::array<int, 3> headingX = {16, 216, 302};
+        const std::array<const char*, 3> headingText = {"Name", "Date", "Score"};
+        for (std::size_t column = 0; column < 3; ++column) {
+            QLabel* heading = PlainLabel(group, QString::fromLatin1(parts.Headings[column]),
+                                         QString::fromLatin1(headingText[column]), QRect(headingX[column], 24, 0, 0));
+            QFont font = heading->font();
+            font.setBold(true);
+            heading->setFont(font);
+            heading->adjustSize();
+        }
+        auto* rule = new TopLine(group);
+        rule->setObjectName(QString::fromLatin1(parts.Rule));
+        rule->setGeometry(16, 40, 377, 9);
+
+        const QString prefix = QStringLiteral("lbl") + QString::fromLatin1(parts.LabelPrefix);
+        for (int row = 1; row <= HighScoreTable::PlacesPerLevel; ++row) {
+            const TBestplayer& entry = table[HighScoreTable::Bottom(level) + row];
+            const QString number = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+            const int y = 48 + 16 * (row - 1);
+            const RowStyle style = StyleOfRow(row);
+            DataLabel(group, prefix + number, entry.Name, QRect(16, y, 165, 13), Qt::AlignLeft, style.NameAndScore,
+                      style.Bold);
+            DataLabel(group, prefix + QStringLiteral("Date") + number, entry.Date, QRect(188, y, 85, 13),
+                      Qt::AlignHCenter, style.Date, style.Bold);
+            DataLabel(group, prefix + QStringLiteral("Score") + number, QString::number(entry.Score),
+                      QRect(292, y, 50, 13), Qt::AlignHCenter, style.NameAndScore, style.Bold);
+        }
+    }
+}
+
+void TfrmScoreBoard::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Only as it opens: afterwards the player chooses the tabs.
+    if (!opened_) {
+        opened_ = true;
+        CentreOnScreen(this);
+        FormActivate();
+    }
+}
+
+void TfrmScoreBoard::FormActivate() { PageControl1->setCurrentIndex(level_ - 1); }
+
+void TfrmScoreBoard::OkBtnClick() { close(); }

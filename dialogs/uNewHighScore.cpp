@@ -1,0 +1,112 @@
+// The end-of-game check: ranking the final score, the name-entry dialog, and placing the new entry.
+#include "uNewHighScore.h"
+
+#include "DialogLook.h"
+#include "GameEngine.h"
+#include "StoreFailureBox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace DialogLook;
+
+THighScoreForm::THighScoreForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("HighScoreForm"));
+    setWindowTitle(QStringLiteral("Zenkle - You're a winner!"));
+    // No close box and no system menu: the dialog ends with "Done!".
+    MakeFixedDialog(this, QSize(393, 153), {});
+
+    Panel1 = WhitePanel(this, QStringLiteral("Panel1"), QRect(8, 8, 377, 137));
+    Image1 = Picture(Panel1, QStringLiteral("Image1"), QStringLiteral(":/pictures/green-ball.png"), QRect(9, 9, 24, 24));
+    Label1 = PlainLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Well done! You have achieved a High Score!"),
+                        QRect(46, 9, 284, 16));
+    Label1->setFont(Font(QStringLiteral("Arial"), 13, true));
+    SetTextColor(Label1, clBlue);
+    ScoreLbl = PlainLabel(
+        Panel1, QStringLiteral("ScoreLbl"),
+        QStringLiteral("You scored nnn points! You are in position nn in the high score table!"), QRect(43, 34, 241, 31));
+    ScoreLbl->setWordWrap(true);
+    ScoreLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label5 = PlainLabel(Panel1, QStringLiteral("Label5"),
+                        QStringLiteral("Please, type in your name below to keep it forever!"), QRect(43, 68, 0, 0));
+
+    PlayerName = new QLineEdit(Panel1);
+    PlayerName->setObjectName(QStringLiteral("PlayerName"));
+    PlayerName->setGeometry(40, 100, 249, 21);
+    Button1 = new QPushButton(QStringLiteral("Done!"), Panel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(302, 96, 59, 25);
+    Button1->setDefault(true);
+    Button1->setAutoDefault(false);
+    connect(Button1, &QPushButton::clicked, this, &THighScoreForm::Button1Click);
+
+    setTabOrder(PlayerName, Button1);
+    PlayerName->setFocus();
+}
+
+QString THighScoreForm::ScoreText(std::int32_t score, int place, const QString& levelName) {
+    return QStringLiteral("You scored ") + QString::number(score) + QStringLiteral(" points! You are in position ") +
+           QString::number(place) + QStringLiteral(" in the \"") + levelName + QStringLiteral("\" high score table!");
+}
+
+void THighScoreForm::SetScoreText(const QString& text) { ScoreLbl->setText(text); }
+
+QString THighScoreForm::PlayerNameText() const { return PlayerName->text(); }
+
+void THighScoreForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The sound greets the opening only; coming back to the dialog from another program is silent.
+    if (!opened_) {
+        opened_ = true;
+        CentreOnScreen(this);
+        FormActivate();
+    }
+}
+
+void THighScoreForm::Button1Click() { close(); }
+
+void THighScoreForm::FormActivate() {
+    if (PlayWave1)
+        PlayWave1();
+}
+
+void CheckHighScore(QWidget* owner, HighScoreTable& table, std::int32_t score, int level, const HighScoreStore& store,
+                    const GameOverHooks& hooks) {
+    Q_ASSERT(level >= 1 && level <= HighScoreTable::LevelCount);
+    // Another copy of the game may have saved entries since this table was read.
+    LoadHighScores(store, table);
+    const int i = table.RankSearch(level, score);
+    if (i == HighScoreTable::Top(level)) {
+        const QString text = QStringLiteral("Game over, man!");
+        if (hooks.ShowGameOver) {
+            hooks.ShowGameOver(owner, text);
+        } else {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, owner);
+            box.exec();
+        }
+        return;
+    }
+    const int place = i % HighScoreTable::PlacesPerLevel + 1;
+
+    // A fresh dialog every time, so that the name box always starts empty.
+    THighScoreForm dialog(owner);
+    dialog.PlayWave1 = hooks.PlayWave1;
+    dialog.SetScoreText(THighScoreForm::ScoreText(score, place, QString::fromLatin1(LevelNames[level - 1])));
+    if (hooks.RunDialog)
+        hooks.RunDialog(dialog);
+    else
+        dialog.exec();
+
+    const QDate today = hooks.Today ? hooks.Today() : QDate::currentDate();
+    const TBestplayer entry{dialog.PlayerNameText(), QLocale().toString(today, QStringLiteral("d-MMM-yyyy")), score};
+    if (const StoreFailure failure = AddHighScore(store, table, level, entry)) {
+        if (hooks.ShowSaveFailure)
+            hooks.ShowSaveFailure(owner, *failure);
+        else
+            ShowHighScoreSaveFailure(owner, *failure);
+    }
+}
