@@ -1,0 +1,283 @@
+// The main window: the game's menu, the board and the status panel, and the hooks the engine draws through.
+#include "uMain.h"
+
+#include "BevelPanel.h"
+#include "PaintBox.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int BoardLeft = 8;
+constexpr int BoardTop = 8;
+constexpr int PanelGap = 4;
+constexpr int PanelWidth = 244;
+constexpr int PanelHeight = 41;
+constexpr int RightMargin = 9;
+constexpr int BottomMargin = 2;
+
+int BoardSide(int n) { return n * CellPitch + 1; }
+
+// The paragraphs of the rules stand apart by line feed, carriage return, line feed, carriage return.
+QString Paragraphs(const QStringList& paragraphs) { return paragraphs.join(QStringLiteral("\n\r\n\r")); }
+
+}  // namespace
+
+const QString TfrmMain::InstructionsText = Paragraphs({
+    QStringLiteral(
+        "The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, "
+        "vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears "
+        "and you get some points, if not, there will be three more balls thrown on the board. Longer lines will "
+        "give you (some) bonus points. The longer the line, the more points. The colors and position of the new "
+        "balls thrown on the board are random. The game ends when the board is filled up. "),
+    QStringLiteral(
+        "You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the "
+        "board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. "
+        "The more balls you remove at once the more bonus points you get. "),
+    QStringLiteral("The three balls below the board show you the colors of the next balls to be thrown on the board."),
+    QStringLiteral(
+        "There are three levels of play: the larger the board, the longer line you need to create. The beginner "
+        "level requires lines of five balls, the intermediate level requires lines of six balls, and the expert "
+        "level requires lines of eight balls!"),
+    QStringLiteral("Good Luck!"),
+});
+
+TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Zenkle! "));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/zenkle-32.png")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    Client = new QWidget(this);
+    setCentralWidget(Client);
+    pbGrid = new TPaintBox(Bitmaps.BoardBitmap, Client);
+    pbGrid->setObjectName(QStringLiteral("pbGrid"));
+    pbGrid->OnMouseDown = [this](int x, int y) { pbGridMouseDown(x, y); };
+    pbGrid->OnMouseUp = [this](int x, int y) { pbGridMouseUp(x, y); };
+
+    Panel1 = new TBevelPanel(TBevelPanel::TBevel::Raised, TBevelPanel::TBevel::Lowered, Client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    QPalette white = Panel1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Panel1->setPalette(white);
+    Panel1->resize(PanelWidth, PanelHeight);
+    pbTopBalls = new TPaintBox(Bitmaps.PreviewBitmap, Panel1);
+    pbTopBalls->setObjectName(QStringLiteral("pbTopBalls"));
+    pbTopBalls->setGeometry(86, 9, TBoardRenderer::PreviewWidth, TBoardRenderer::PreviewHeight);
+    lblScore = new QLabel(QStringLiteral("0"), Panel1);
+    lblScore->setObjectName(QStringLiteral("lblScore"));
+    lblScore->setGeometry(8, 5, 74, 32);
+    lblScore->setStyleSheet(QStringLiteral("color: #800000"));
+
+    CreateMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    setWindowTitle(windowTitle() + QLatin1String(Version));
+    Engine.SetBoardSize(9);
+    Engine.Level = 1;
+    RandomSource.Seed(TRandomSource::ClockSeed());
+    Engine.ResetGame();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::CreateMenu()
+{
+    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuGameNew = mnuGame->addAction(QStringLiteral("&New"), QKeySequence(Qt::Key_F2), this, &TfrmMain::mnuGameNewClick);
+    mnuGameRules = mnuGame->addAction(QStringLiteral("&Instructions..."), this, &TfrmMain::mnuGameRulesClick);
+    mnuGameAbout = mnuGame->addAction(QStringLiteral("&About..."), this, &TfrmMain::mnuGameAboutClick);
+    Hig1 = mnuGame->addAction(QStringLiteral("&High Scores..."), this, &TfrmMain::Hig1Click);
+    mnuGame->addSeparator();
+    auto* levels = new QActionGroup(this);
+    const auto addLevel = [&](const QString& caption, int tag) {
+        QAction* item = mnuGame->addAction(caption);
+        item->setCheckable(true);
+        item->setData(tag);
+        levels->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { mnuGameExpertClick(item); });
+        return item;
+    };
+    mnuGameBeginner = addLevel(QStringLiteral("&Beginner (9x9)"), 1);
+    mnuGameIntermediate = addLevel(QStringLiteral("Inter&mediate (11x11)"), 2);
+    mnuGameExpert = addLevel(QStringLiteral("&Expert (15x15)"), 3);
+    mnuGameBeginner->setChecked(true);
+    mnuGame->addSeparator();
+    mnuGameExit = mnuGame->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), this, &TfrmMain::mnuGameExitClick);
+    for (QAction* item : mnuGame->actions())
+        item->setShortcutContext(Qt::WindowShortcut);
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (Centred)
+        return;
+    Centred = true;
+    if (const QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (TurnRunning) {
+        CloseRequested = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::RunTurn(const std::function<void()>& action)
+{
+    TurnRunning = true;
+    action();
+    TurnRunning = false;
+    if (CloseRequested) {
+        CloseRequested = false;
+        close();
+    }
+}
+
+void TfrmMain::pbGridMouseDown(int x, int y)
+{
+    RunTurn([&] { Engine.PressAt(x, y); });
+}
+
+void TfrmMain::pbGridMouseUp(int x, int y)
+{
+    RunTurn([&] { Engine.ReleaseAt(x, y); });
+}
+
+void TfrmMain::mnuGameNewClick()
+{
+    RunTurn([&] {
+        Engine.NewNextColors();
+        Engine.ResetGame();
+        Engine.StartBoard();
+    });
+}
+
+void TfrmMain::mnuGameRulesClick()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), InstructionsText, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TfrmMain::mnuGameAboutClick() {}
+
+void TfrmMain::Hig1Click() {}
+
+void TfrmMain::mnuGameExpertClick(QAction* sender)
+{
+    sender->setChecked(true);
+    const int tag = sender->data().toInt();
+    Engine.SetBoardSize(tag == 1 ? 9 : tag == 2 ? 11 : 15);
+    Engine.Level = tag;
+    CopyBoardToScreen();
+}
+
+void TfrmMain::mnuGameExitClick()
+{
+    close();
+}
+
+void TfrmMain::CopyBoardToScreen()
+{
+    pbGrid->repaint();
+}
+
+void TfrmMain::CopyPreviewToScreen()
+{
+    pbTopBalls->repaint();
+}
+
+void TfrmMain::BoardResized(std::int32_t n)
+{
+    const int side = BoardSide(n);
+    Bitmaps.ResizeBoard(side);
+    pbGrid->setGeometry(BoardLeft, BoardTop, side, side);
+    Panel1->move(BoardLeft, BoardTop + side + PanelGap);
+    Client->setFixedSize(BoardLeft + side + RightMargin, BoardTop + side + PanelGap + PanelHeight + BottomMargin);
+}
+
+void TfrmMain::ClearBoardImage()
+{
+    Bitmaps.ClearBoardImage(Engine.Cols);
+}
+
+void TfrmMain::DrawBall(std::int32_t cell)
+{
+    Bitmaps.DrawBall(Engine.CellPos(cell), Engine.Board.Cells[cell]);
+    CopyBoardToScreen();
+}
+
+void TfrmMain::EraseCell(std::int32_t cell)
+{
+    Bitmaps.EraseCell(Engine.CellPos(cell));
+}
+
+void TfrmMain::ToggleCellFrame(std::int32_t cell)
+{
+    Bitmaps.ToggleCellFrame(Engine.CellPos(cell), Engine.Board.Cells[cell]);
+    CopyBoardToScreen();
+}
+
+void TfrmMain::ShowScore()
+{
+    lblScore->setText(QString::number(Engine.Board.GameScore));
+}
+
+void TfrmMain::RefreshStatus()
+{
+    ShowScore();
+    for (int slot = 0; slot < 3; ++slot) {
+        Bitmaps.DrawPreviewBall(Engine.Board.NextColors[slot], slot);
+        CopyPreviewToScreen();
+    }
+    CopyBoardToScreen();
+}
+
+void TfrmMain::Pause(std::int32_t milliseconds)
+{
+    if (Options.Pause) {
+        Options.Pause(milliseconds);
+        return;
+    }
+    // The window keeps repainting while the turn waits; mouse, keys and menus wait for the turn's end.
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+std::int32_t TfrmMain::Random(std::int32_t n)
+{
+    return Options.Random ? Options.Random(n) : RandomSource.Next(n);
+}
+
+void TfrmMain::PlayLineCleared() {}
+
+void TfrmMain::PlayRefusal() {}
+
+void TfrmMain::CheckHighScore()
+{
+    QMessageBox::information(this, QStringLiteral("Information"), QStringLiteral("Game over, man!"));
+}

@@ -1,0 +1,92 @@
+// The main window: the game's menu, the board and the status panel, and the hooks the engine draws through.
+#pragma once
+
+#include "BoardRenderer.h"
+#include "GameEngine.h"
+#include "RandomSource.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class TBevelPanel;
+class TPaintBox;
+
+// What a test may put in place of the real pause and random source.
+struct TfrmMainOptions {
+    std::function<void(int milliseconds)> Pause;
+    std::function<std::int32_t(std::int32_t n)> Random;
+};
+
+class TfrmMain : public QMainWindow, private TGameHooks {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(TfrmMainOptions options = {});
+    ~TfrmMain() override;
+
+    static constexpr const char* Version = "v1.14";
+    static const QString InstructionsText;
+
+    TGameEngine& Game() { return Engine; }
+    const TBoardRenderer& Renderer() const { return Bitmaps; }
+
+    // The menu handlers, public so the tests can call them as the menu does.
+    void mnuGameNewClick();
+    void mnuGameRulesClick();
+    void mnuGameAboutClick();
+    void Hig1Click();
+    void mnuGameExpertClick(QAction* sender);
+    void mnuGameExitClick();
+
+    TPaintBox* pbGrid = nullptr;
+    TBevelPanel* Panel1 = nullptr;
+    TPaintBox* pbTopBalls = nullptr;
+    QLabel* lblScore = nullptr;
+    QAction* mnuGameNew = nullptr;
+    QAction* mnuGameRules = nullptr;
+    QAction* mnuGameAbout = nullptr;
+    QAction* Hig1 = nullptr;
+    QAction* mnuGameBeginner = nullptr;
+    QAction* mnuGameIntermediate = nullptr;
+    QAction* mnuGameExpert = nullptr;
+    QAction* mnuGameExit = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateMenu();
+    void pbGridMouseDown(int x, int y);
+    void pbGridMouseUp(int x, int y);
+    // Runs an engine action that may pause; a close asked for meanwhile is carried out after it.
+    void RunTurn(const std::function<void()>& action);
+    void CopyBoardToScreen();
+    void CopyPreviewToScreen();
+
+    // TGameHooks
+    void BoardResized(std::int32_t n) override;
+    void ClearBoardImage() override;
+    void DrawBall(std::int32_t cell) override;
+    void EraseCell(std::int32_t cell) override;
+    void ToggleCellFrame(std::int32_t cell) override;
+    void ShowScore() override;
+    void RefreshStatus() override;
+    void Pause(std::int32_t milliseconds) override;
+    std::int32_t Random(std::int32_t n) override;
+    void PlayLineCleared() override;
+    void PlayRefusal() override;
+    void CheckHighScore() override;
+
+    const TfrmMainOptions Options;
+    TBoardRenderer Bitmaps;
+    TRandomSource RandomSource;
+    TGameEngine Engine{*this};
+    QWidget* Client = nullptr;
+    bool TurnRunning = false;
+    bool CloseRequested = false;
+    bool Centred = false;
+};
