@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -16,6 +17,37 @@ namespace {
 int ClampToWidgetSize(qint64 value)
 {
     return int(std::clamp<qint64>(value, 0, QWIDGETSIZE_MAX));
+}
+
+// The rows of a filled circle inscribed in a square of `size` pixels: a pixel belongs to it when
+// its centre lies inside the circle. QPainter's aliased ellipse is lopsided at a few pixels, and
+// a dot must look the same wherever it sits.
+struct DiscRow {
+    int First;
+    int Length;
+};
+constexpr int LargestDot = 12;
+
+std::array<DiscRow, LargestDot> DiscRows(int size)
+{
+    std::array<DiscRow, LargestDot> rows{};
+    for (int y = 0; y < size && y < LargestDot; ++y) {
+        const int dy = 2 * y + 1 - size;
+        int first = 0;
+        while (first < size && (2 * first + 1 - size) * (2 * first + 1 - size) + dy * dy > size * size)
+            ++first;
+        rows[y] = {first, size - 2 * first};
+    }
+    return rows;
+}
+
+void FillDisc(QPainter& canvas, const QRect& square, const std::array<DiscRow, LargestDot>& disc,
+              const QColor& colour)
+{
+    for (int y = 0; y < square.height() && y < LargestDot; ++y)
+        if (disc[y].Length > 0)
+            canvas.fillRect(square.left() + disc[y].First, square.top() + y, disc[y].Length, 1,
+                            colour);
 }
 
 template <typename Enum>
@@ -318,13 +350,17 @@ void TLCDLabel::PaintCaption(QPainter& canvas) const
 
 void TLCDLabel::PaintCharacter(QPainter& canvas, int x, int y, int index) const
 {
-    const int step = DotSize + FPixelSpacing;
-    canvas.setPen(Qt::NoPen);
+    const qint64 step = qint64(DotSize) + FPixelSpacing;
+    const std::array<DiscRow, LargestDot> disc = DiscRows(DotSize);
     for (int row = 1; row <= MatrixRows; ++row) {
-        const int top = y + (row - 1) * step;
+        const qint64 top = y + (row - 1) * step;
+        if (top >= height())
+            break;
         for (int col = 1; col <= MatrixCols; ++col) {
-            const int left = x + (col - 1) * step;
-            const QRect dot(left, top, DotSize, DotSize);
+            const qint64 left = x + (col - 1) * step;
+            if (left >= width())
+                break;
+            const QRect dot(int(left), int(top), DotSize, DotSize);
             const QColor& colour =
                 LCDMatrices::IsDotLit(FDotMatrix, index, row, col) ? FPixelOn : FPixelOff;
             switch (FPixelShape) {
@@ -332,16 +368,14 @@ void TLCDLabel::PaintCharacter(QPainter& canvas, int x, int y, int index) const
                 canvas.fillRect(dot, colour);
                 break;
             case TPixelShape::Round:
-                canvas.setBrush(colour);
-                canvas.drawEllipse(dot);
+                FillDisc(canvas, dot, disc, colour);
                 break;
             case TPixelShape::Shaped:
                 // Decided on the colour, not on the lookup: with PixelOff equal to PixelOn
                 // every dot is drawn the lit way.
                 if (colour == FPixelOn) {
                     canvas.fillRect(dot, ShadeColor);
-                    canvas.setBrush(FPixelOn);
-                    canvas.drawEllipse(dot);
+                    FillDisc(canvas, dot, disc, FPixelOn);
                 } else {
                     canvas.fillRect(dot, colour);
                 }
