@@ -2,13 +2,15 @@
 #include "uMain.h"
 
 #include "BevelPanel.h"
+#include "ComponentStream.h"
+#include "LCDLabel.h"
 #include "PaintBox.h"
+#include "UWave.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -78,10 +80,15 @@ TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options))
     pbTopBalls = new TPaintBox(Bitmaps.PreviewBitmap, Panel1);
     pbTopBalls->setObjectName(QStringLiteral("pbTopBalls"));
     pbTopBalls->setGeometry(86, 9, TBoardRenderer::PreviewWidth, TBoardRenderer::PreviewHeight);
-    lblScore = new QLabel(QStringLiteral("0"), Panel1);
+    lblScore = new TLCDLabel(Panel1);
     lblScore->setObjectName(QStringLiteral("lblScore"));
-    lblScore->setGeometry(8, 5, 74, 32);
-    lblScore->setStyleSheet(QStringLiteral("color: #800000"));
+    lblScore->move(8, 5);
+    Wave1 = new TWave(this);
+    Wave1->setObjectName(QStringLiteral("Wave1"));
+    Wave2 = new TWave(this);
+    Wave2->setObjectName(QStringLiteral("Wave2"));
+    // The sounds and the score display's settings are stored with the form, as the form designer left them.
+    ReadFormResource(QStringLiteral(":/forms/frmMain"), *this);
 
     CreateMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -243,7 +250,7 @@ void TfrmMain::ToggleCellFrame(std::int32_t cell)
 
 void TfrmMain::ShowScore()
 {
-    lblScore->setText(QString::number(Engine.Board.GameScore));
+    lblScore->SetCaption(QString::number(Engine.Board.GameScore));
 }
 
 void TfrmMain::RefreshStatus()
@@ -273,9 +280,15 @@ std::int32_t TfrmMain::Random(std::int32_t n)
     return Options.Random ? Options.Random(n) : RandomSource.Next(n);
 }
 
-void TfrmMain::PlayLineCleared() {}
+void TfrmMain::PlayLineCleared()
+{
+    Wave1->Play();
+}
 
-void TfrmMain::PlayRefusal() {}
+void TfrmMain::PlayRefusal()
+{
+    Wave2->Play();
+}
 
 void TfrmMain::CheckHighScore()
 {

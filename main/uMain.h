@@ -10,9 +10,10 @@
 
 class QAction;
 class QActionGroup;
-class QLabel;
 class TBevelPanel;
+class TLCDLabel;
 class TPaintBox;
+class TWave;
 
 // What a test may put in place of the real pause and random source.
 struct TfrmMainOptions {
@@ -44,7 +45,9 @@ public:
     TPaintBox* pbGrid = nullptr;
     TBevelPanel* Panel1 = nullptr;
     TPaintBox* pbTopBalls = nullptr;
-    QLabel* lblScore = nullptr;
+    TLCDLabel* lblScore = nullptr;
+    TWave* Wave1 = nullptr;
+    TWave* Wave2 = nullptr;
     QAction* mnuGameNew = nullptr;
     QAction* mnuGameRules = nullptr;
     QAction* mnuGameAbout = nullptr;
