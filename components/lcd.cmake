@@ -15,4 +15,8 @@ if(ZENKLE_GUI)
   # Renders every glyph of every table into one picture: lcd_glyph_sheet OUTPUT.png
   add_executable(lcd_glyph_sheet ${PROJECT_SOURCE_DIR}/docs/glyph-sheet/main.cpp)
   target_link_libraries(lcd_glyph_sheet PRIVATE zenkle_lcd)
+  # Refreshes the committed picture after a glyph changes: cmake --build BUILD --target lcd_glyph_sheet_png
+  add_custom_target(lcd_glyph_sheet_png
+    COMMAND lcd_glyph_sheet ${PROJECT_SOURCE_DIR}/docs/glyph-sheet.png
+    COMMENT "Rendering docs/glyph-sheet.png")
 endif()
