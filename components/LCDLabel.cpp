@@ -248,7 +248,12 @@ void TLCDLabel::UseCellGeometry(const Geometry& cell)
 
 void TLCDLabel::SetSizeFromGrid()
 {
-    resize(GridSize(FNoOfChars, FTextLines, {DotSize, MatrixCols, MatrixRows, CharWidth, CharHeight}));
+    const QSize grid =
+        GridSize(FNoOfChars, FTextLines, {DotSize, MatrixCols, MatrixRows, CharWidth, CharHeight});
+    if (grid != size()) {
+        resize(grid);
+        updateGeometry();  // a layout that holds the label takes the new size hint
+    }
     LastWidth = width();
     LastHeight = height();
 }
