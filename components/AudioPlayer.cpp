@@ -11,21 +11,17 @@ namespace {
 // one off, at a few hundredths of a second.
 constexpr Uint16 DeviceBufferFrames = 512;
 
-// SDL's decoded copy of an image, released with SDL's own call.
-struct TDecodedSound {
-    SDL_AudioSpec Format{};
-    Uint8* Samples = nullptr;
-    Uint32 Length = 0;
-
-    ~TDecodedSound() { SDL_FreeWAV(Samples); }
-};
-
 bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b)
 {
     return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
 }
 
 } // namespace
+
+TDecodedSound::~TDecodedSound()
+{
+    SDL_FreeWAV(Samples);
+}
 
 TAudioPlayer& TAudioPlayer::Shared()
 {
@@ -67,26 +63,32 @@ bool TAudioPlayer::OpenDevice(const SDL_AudioSpec& Format)
     wanted.samples = DeviceBufferFrames;
     wanted.callback = nullptr;
     Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &DeviceFormat, 0);
-    if (Device == 0)
+    return Device != 0;
+}
+
+bool TAudioPlayer::Decode(const QByteArray& Image, TDecodedSound& Sound)
+{
+    if (!IsWellFormedWaveImage(Image) || !InitialiseAudio())
         return false;
-    SDL_PauseAudioDevice(Device, 0);
-    return true;
+    SDL_RWops* source = SDL_RWFromConstMem(Image.constData(), int(Image.size()));
+    return source != nullptr && SDL_LoadWAV_RW(source, 1, &Sound.Format, &Sound.Samples, &Sound.Length) != nullptr
+           && Sound.Length > 0;
 }
 
 void TAudioPlayer::Play(const QByteArray& Image)
 {
-    Stop();
-    if (!IsWellFormedWaveImage(Image) || !InitialiseAudio())
-        return;
-    SDL_RWops* source = SDL_RWFromConstMem(Image.constData(), int(Image.size()));
-    if (source == nullptr)
-        return;
     TDecodedSound sound;
-    if (SDL_LoadWAV_RW(source, 1, &sound.Format, &sound.Samples, &sound.Length) == nullptr)
+    if (!Decode(Image, sound) || !OpenDevice(sound.Format)) {
+        Stop();
         return;
-    if (sound.Length == 0 || !OpenDevice(sound.Format))
-        return;
+    }
+    // Under the device's lock the device thread cannot take a buffer between the old sound's end
+    // and the new one's start.
+    SDL_LockAudioDevice(Device);
+    SDL_ClearQueuedAudio(Device);
     SDL_QueueAudio(Device, sound.Samples, sound.Length);
+    SDL_UnlockAudioDevice(Device);
+    SDL_PauseAudioDevice(Device, 0);
 }
 
 void TAudioPlayer::Stop()

@@ -5,6 +5,18 @@
 
 #include <SDL2/SDL_audio.h>
 
+// SDL's decoded copy of an image, released with SDL's own call.
+struct TDecodedSound {
+    SDL_AudioSpec Format{};
+    Uint8* Samples = nullptr;
+    Uint32 Length = 0;
+
+    TDecodedSound() = default;
+    TDecodedSound(const TDecodedSound&) = delete;
+    TDecodedSound& operator=(const TDecodedSound&) = delete;
+    ~TDecodedSound();
+};
+
 class TAudioPlayer {
 public:
     // One audio device serves every wave, so that a new sound replaces the one still playing.
@@ -29,6 +41,7 @@ private:
     ~TAudioPlayer();
 
     bool InitialiseAudio();
+    bool Decode(const QByteArray& Image, TDecodedSound& Sound);
     bool OpenDevice(const SDL_AudioSpec& Format);
 
     enum class TAudioState { Untried, Ready, Unavailable };

@@ -6,3 +6,22 @@ zenkle_add_qtest(test_wave_stream
   LIBS zenkle_wave zenkle_forms
   LABELS components wave)
 target_compile_definitions(test_wave_stream PRIVATE ${zenkle_wave_test_definitions})
+
+zenkle_add_qtest(test_wave_data
+  SOURCES wave/test_wave_data.cpp wave/WaveFixtures.h
+  LIBS zenkle_wave
+  LABELS components wave)
+target_compile_definitions(test_wave_data PRIVATE ${zenkle_wave_test_definitions})
+
+# Plays through SDL's disk audio driver, which writes what reaches the device into a file.
+zenkle_add_qtest(test_wave_playback
+  SOURCES wave/test_wave_playback.cpp wave/WaveFixtures.h
+  LIBS zenkle_wave
+  LABELS components wave)
+target_compile_definitions(test_wave_playback PRIVATE ${zenkle_wave_test_definitions})
+
+zenkle_add_qtest(test_wave_silent
+  SOURCES wave/test_wave_silent.cpp wave/WaveFixtures.h
+  LIBS zenkle_wave
+  LABELS components wave)
+target_compile_definitions(test_wave_silent PRIVATE ${zenkle_wave_test_definitions})

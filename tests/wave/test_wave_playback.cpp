@@ -1,0 +1,317 @@
+// Sounds reaching the audio device, read back from SDL's disk driver: decoded samples, a second
+// sound cutting the first off, and broken images that play nothing.
+#include "AudioPlayer.h"
+#include "UWave.h"
+#include "WaveFixtures.h"
+
+#include <QDeadlineTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+namespace {
+
+QTemporaryDir& DeviceDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString DeviceFile()
+{
+    return DeviceDir().filePath("device.raw");
+}
+
+// The disk driver takes one device buffer per DelayMs; 0 leaves its pace to the sound's own.
+void UseDiskDevice(int DelayMs)
+{
+    TAudioPlayer::Shared().Close();
+    QFile::remove(DeviceFile());
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", DeviceFile().toLocal8Bit());
+    if (DelayMs > 0)
+        qputenv("SDL_DISKAUDIODELAY", QByteArray::number(DelayMs));
+    else
+        qunsetenv("SDL_DISKAUDIODELAY");
+}
+
+// Waits, within a bound, until the device has taken every queued byte, then closes it so that
+// its file holds all it took.
+QByteArray DrainDevice()
+{
+    TAudioPlayer& player = TAudioPlayer::Shared();
+    QDeadlineTimer deadline(10000);
+    while (player.PendingBytes() > 0 && !deadline.hasExpired())
+        QThread::msleep(2);
+    player.Close();
+    QFile file(DeviceFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool AllSilence(const QByteArray& Bytes, char Silence)
+{
+    return std::all_of(Bytes.begin(), Bytes.end(), [&](char b) { return b == Silence; });
+}
+
+// The device got Samples whole and nothing but silence around them (a device that is still
+// starting up, or has run dry, plays silence).
+bool HoldsAmidSilence(const QByteArray& Device, const QByteArray& Samples, char Silence)
+{
+    const qsizetype at = Device.indexOf(Samples);
+    return at >= 0 && AllSilence(Device.left(at), Silence) && AllSilence(Device.mid(at + Samples.size()), Silence);
+}
+
+// The samples SDL's decoder makes of a complete image, every whole frame of a short last block
+// included; the reference for what the device gets. The hints go back to SDL's defaults after,
+// so the player has to ask for the same itself.
+QByteArray Decoded(const QByteArray& Image)
+{
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+    const auto resetHints = qScopeGuard([] {
+        SDL_ResetHint(SDL_HINT_WAVE_TRUNCATION);
+        SDL_ResetHint(SDL_HINT_WAVE_FACT_CHUNK);
+    });
+    SDL_AudioSpec format;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(Image.constData(), int(Image.size())), 1, &format, &samples, &length) == nullptr)
+        return QByteArray();
+    const QByteArray decoded(reinterpret_cast<const char*>(samples), length);
+    SDL_FreeWAV(samples);
+    return decoded;
+}
+
+QByteArray WithLe32At(QByteArray Image, qsizetype Offset, quint32 Value)
+{
+    Image.replace(Offset, 4, Le32(Value));
+    return Image;
+}
+
+QByteArray WithLe16At(QByteArray Image, qsizetype Offset, quint16 Value)
+{
+    Image.replace(Offset, 2, Le16(Value));
+    return Image;
+}
+
+} // namespace
+
+class TestWavePlayback : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void soundsReachTheDeviceDecoded_data();
+    void soundsReachTheDeviceDecoded();
+    void soundOutlivesItsWave();
+    void secondPlayCutsTheFirstOff();
+    void brokenImagesPlayNothing_data();
+    void brokenImagesPlayNothing();
+    void fuzzedImagesNeverCrash();
+    void deviceThatWillNotOpenStaysSilent();
+};
+
+void TestWavePlayback::initTestCase()
+{
+    QVERIFY(DeviceDir().isValid());
+    UseDiskDevice(1);
+}
+
+void TestWavePlayback::soundsReachTheDeviceDecoded_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QByteArray>("samples");
+    QTest::addColumn<char>("silence");
+
+    // PCM reaches the device as the data chunk holds it.
+    const QByteArray chime = SoundFile("line-cleared.wav");
+    const QByteArray knock = SoundFile("refused.wav");
+    const TChunk chimeData = FindChunk(chime, "data");
+    const TChunk knockData = FindChunk(knock, "data");
+    QTest::newRow("chime, 8-bit PCM") << chime << chime.mid(chimeData.Offset, chimeData.Length) << char(0x80);
+    QTest::newRow("knock, 16-bit PCM with chunks after its data")
+        << knock << knock.mid(knockData.Offset, knockData.Length) << char(0);
+    // MS ADPCM reaches it as 16-bit stereo frames: all 56,640 that the fact chunk counts, the
+    // short last block included.
+    const QByteArray fanfare = SoundFile("high-score.wav");
+    const QByteArray decoded = Decoded(fanfare);
+    QCOMPARE(decoded.size(), qsizetype(ReadLe32(fanfare, FindChunk(fanfare, "fact").Offset)) * 4);
+    QCOMPARE(decoded.size(), 56640 * 4);
+    QTest::newRow("fanfare, MS ADPCM") << fanfare << decoded << char(0);
+}
+
+void TestWavePlayback::soundsReachTheDeviceDecoded()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(QByteArray, samples);
+    QFETCH(char, silence);
+
+    UseDiskDevice(1);
+    TWave wave;
+    wave.WaveData()->SetData(qint32(image.size()), image.constData());
+    wave.Play();
+    const QByteArray device = DrainDevice();
+
+    QVERIFY(!AllSilence(samples, silence));
+    QVERIFY2(HoldsAmidSilence(device, samples, silence), qPrintable(QString("%1 bytes reached the device").arg(device.size())));
+}
+
+void TestWavePlayback::soundOutlivesItsWave()
+{
+    // The device still reads a sound after its wave has gone: it plays from its own copy.
+    UseDiskDevice(1);
+    const QByteArray knock = SoundFile("refused.wav");
+    const TChunk data = FindChunk(knock, "data");
+    auto wave = std::make_unique<TWave>();
+    wave->WaveData()->SetData(qint32(knock.size()), knock.constData());
+    wave->Play();
+    wave.reset();
+    QVERIFY(HoldsAmidSilence(DrainDevice(), knock.mid(data.Offset, data.Length), 0));
+}
+
+void TestWavePlayback::secondPlayCutsTheFirstOff()
+{
+    // At the sound's own pace, so the first sound is still playing when the second starts.
+    UseDiskDevice(0);
+    const QByteArray first = ConstantSamples16(22050, 1000);  // one second
+    const QByteArray second = ConstantSamples16(441, 2000);
+    TWave long_;
+    TWave short_;
+    const QByteArray firstImage = PcmImage(22050, 16, 1, first);
+    const QByteArray secondImage = PcmImage(22050, 16, 1, second);
+    long_.WaveData()->SetData(qint32(firstImage.size()), firstImage.constData());
+    short_.WaveData()->SetData(qint32(secondImage.size()), secondImage.constData());
+    long_.Play();
+    short_.Play();
+    const QByteArray device = DrainDevice();
+    UseDiskDevice(1);
+
+    // Apart from silence, the device got a beginning of the first sound (perhaps none), then the
+    // whole second one.
+    QList<QPair<qint16, int>> runs;  // value, number of samples in a row
+    for (qsizetype i = 0; i + 1 < device.size(); i += 2) {
+        const qint16 sample = qint16(ReadLe16(device, i));
+        if (!runs.isEmpty() && runs.last().first == sample)
+            ++runs.last().second;
+        else
+            runs.append({sample, 1});
+    }
+    runs.removeIf([](const QPair<qint16, int>& run) { return run.first == 0; });
+    QVERIFY(!runs.isEmpty());
+    QCOMPARE(runs.last(), qMakePair(qint16(2000), 441));
+    QVERIFY(runs.size() <= 2);
+    if (runs.size() == 2) {
+        QCOMPARE(runs.first().first, qint16(1000));
+        QVERIFY2(runs.first().second < 22050 / 4, qPrintable(QString("%1 samples of the first sound").arg(runs.first().second)));
+    }
+}
+
+void TestWavePlayback::brokenImagesPlayNothing_data()
+{
+    QTest::addColumn<QByteArray>("image");
+
+    const QByteArray chime = SoundFile("line-cleared.wav");
+    const QByteArray fanfare = SoundFile("high-score.wav");
+    const qsizetype format = FindChunk(chime, "fmt ").Offset;
+    const qsizetype data = FindChunk(chime, "data").Offset;
+    const qsizetype adpcmFormat = FindChunk(fanfare, "fmt ").Offset;
+    QTest::newRow("cut inside the header") << chime.left(30);
+    QTest::newRow("cut inside the samples") << chime.left(1000);
+    QTest::newRow("cut inside an ADPCM block") << fanfare.left(20000);
+    QTest::newRow("RIFF size beyond the image") << WithLe32At(chime, 4, quint32(chime.size()));
+    QTest::newRow("data size beyond the image") << WithLe32At(chime, data - 4, 5000);
+    QTest::newRow("format size beyond the image") << WithLe32At(chime, format - 4, 0x7FFFFFF0);
+    QTest::newRow("no data chunk") << QByteArray(chime).replace(data - 8, 4, "dat_");
+    QTest::newRow("no format chunk") << QByteArray(chime).replace(format - 8, 4, "fmt_");
+    QTest::newRow("no channels") << WithLe16At(chime, format + 2, 0);
+    QTest::newRow("no sample rate") << WithLe32At(chime, format + 4, 0);
+    QTest::newRow("unknown format tag") << WithLe16At(chime, format, 0x1234);
+    QTest::newRow("ADPCM block of no bytes") << WithLe16At(fanfare, adpcmFormat + 12, 0);
+    QTest::newRow("ADPCM of 3 bits a sample") << WithLe16At(fanfare, adpcmFormat + 14, 3);
+    QTest::newRow("not RIFF") << QByteArray("RIFX") + chime.mid(4);
+    QTest::newRow("only the word RIFF") << QByteArray("RIFF");
+    QTest::newRow("no samples") << PcmImage(11025, 8, 1, QByteArray());
+}
+
+void TestWavePlayback::brokenImagesPlayNothing()
+{
+    QFETCH(QByteArray, image);
+
+    UseDiskDevice(1);
+    TWave wave;
+    wave.WaveData()->SetData(qint32(image.size()), image.constData());
+    wave.Play();
+    QCOMPARE(TAudioPlayer::Shared().PendingBytes(), 0);
+    const QByteArray device = DrainDevice();
+    QVERIFY(AllSilence(device, 0) || AllSilence(device, char(0x80)));
+}
+
+void TestWavePlayback::fuzzedImagesNeverCrash()
+{
+    // Mutations of the three sounds and random bytes behind a RIFF header, from a fixed seed;
+    // whatever they are, playing them returns and leaves the player usable.
+    const QByteArrayList sounds{SoundFile("line-cleared.wav"), SoundFile("refused.wav"), SoundFile("high-score.wav")};
+    QRandomGenerator random(20261215);
+    TAudioPlayer& player = TAudioPlayer::Shared();
+    UseDiskDevice(1);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray image = sounds[random.bounded(3)];
+        switch (random.bounded(4)) {
+        case 0:  // flipped bytes, mostly in the header and format chunk
+            for (int i = random.bounded(1, 9); i > 0; --i)
+                image[random.bounded(random.bounded(2) ? 120 : int(image.size()))] = char(random.bounded(256));
+            break;
+        case 1:  // a chunk size or count field set to anything
+            image.replace(random.bounded(int(qMin<qsizetype>(image.size(), 120)) - 4), 4, Le32(random.generate()));
+            break;
+        case 2:  // cut anywhere
+            image.truncate(random.bounded(int(image.size())));
+            break;
+        default: {  // noise behind a plausible header
+            QByteArray noise(random.bounded(2000), '\0');
+            for (char& b : noise)
+                b = char(random.bounded(256));
+            image = "RIFF" + Le32(quint32(noise.size() + 4)) + "WAVE" + noise;
+        }
+        }
+        TWave wave;
+        wave.WaveData()->SetData(qint32(image.size()), image.constData());
+        wave.Play();
+        player.Stop();
+        QCOMPARE(player.PendingBytes(), 0);
+    }
+    player.Close();
+
+    // Still plays a sound afterwards.
+    UseDiskDevice(1);
+    const QByteArray chime = SoundFile("line-cleared.wav");
+    TWave wave;
+    wave.WaveData()->SetData(qint32(chime.size()), chime.constData());
+    wave.Play();
+    QVERIFY(HoldsAmidSilence(DrainDevice(), chime.mid(44, 1714), char(0x80)));
+}
+
+void TestWavePlayback::deviceThatWillNotOpenStaysSilent()
+{
+    TAudioPlayer& player = TAudioPlayer::Shared();
+    player.Close();
+    qputenv("SDL_DISKAUDIOFILE", DeviceDir().filePath("no-such-directory/device.raw").toLocal8Bit());
+    const QByteArray knock = SoundFile("refused.wav");
+    TWave wave;
+    wave.WaveData()->SetData(qint32(knock.size()), knock.constData());
+    wave.Play();
+    QCOMPARE(player.PendingBytes(), 0);
+
+    // Once the device can open, the next sound plays.
+    UseDiskDevice(1);
+    wave.Play();
+    const TChunk data = FindChunk(knock, "data");
+    QVERIFY(HoldsAmidSilence(DrainDevice(), knock.mid(data.Offset, data.Length), 0));
+}
+
+QTEST_GUILESS_MAIN(TestWavePlayback)
+#include "test_wave_playback.moc"
