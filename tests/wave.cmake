@@ -25,3 +25,11 @@ zenkle_add_qtest(test_wave_silent
   LIBS zenkle_wave
   LABELS components wave)
 target_compile_definitions(test_wave_silent PRIVATE ${zenkle_wave_test_definitions})
+
+# The stream layer over the LCD label, once the label is part of the tree.
+if(TARGET zenkle_lcd)
+  zenkle_add_qtest(test_wave_lcd_stream
+    SOURCES wave/test_wave_lcd_stream.cpp
+    LIBS zenkle_wave zenkle_forms zenkle_lcd
+    LABELS components wave)
+endif()
