@@ -82,13 +82,13 @@ TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options))
     pbTopBalls->setGeometry(86, 9, TBoardRenderer::PreviewWidth, TBoardRenderer::PreviewHeight);
     lblScore = new TLCDLabel(Panel1);
     lblScore->setObjectName(QStringLiteral("lblScore"));
-    lblScore->move(8, 5);
     Wave1 = new TWave(this);
     Wave1->setObjectName(QStringLiteral("Wave1"));
     Wave2 = new TWave(this);
     Wave2->setObjectName(QStringLiteral("Wave2"));
     // The sounds and the score display's settings are stored with the form, as the form designer left them.
     ReadFormResource(QStringLiteral(":/forms/frmMain"), *this);
+    lblScore->setGeometry(8, 5, 74, 32);
 
     CreateMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -224,6 +224,8 @@ void TfrmMain::BoardResized(std::int32_t n)
     pbGrid->setGeometry(BoardLeft, BoardTop, side, side);
     Panel1->move(BoardLeft, BoardTop + side + PanelGap);
     Client->setFixedSize(BoardLeft + side + RightMargin, BoardTop + side + PanelGap + PanelHeight + BottomMargin);
+    // The window takes its new fixed size now, not at its next show.
+    layout()->activate();
 }
 
 void TfrmMain::ClearBoardImage()

@@ -1,0 +1,92 @@
+// A main window with a scripted random source and a recording pause, and helpers to click its board.
+#pragma once
+
+#include "UWave.h"
+#include "uMain.h"
+#include "BevelPanel.h"
+#include "PaintBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+struct TWindowFixture {
+    std::deque<std::int32_t> Script;
+    std::vector<int> Pauses;
+    std::function<void(int)> DuringPause;
+    QStringList Sounds;
+    std::unique_ptr<TfrmMain> Window;
+
+    TWindowFixture()
+    {
+        TfrmMainOptions options;
+        options.Pause = [this](int ms) {
+            Pauses.push_back(ms);
+            if (DuringPause)
+                DuringPause(ms);
+        };
+        options.Random = [this](std::int32_t n) {
+            if (Script.empty())
+                return 0;
+            const std::int32_t value = Script.front();
+            Script.pop_front();
+            return value % n;
+        };
+        Window = std::make_unique<TfrmMain>(options);
+        Window->Wave1->SetOnPlay([this](QObject*) { Sounds << "Wave1"; });
+        Window->Wave2->SetOnPlay([this](QObject*) { Sounds << "Wave2"; });
+    }
+
+    TGameEngine& game() { return Window->Game(); }
+
+    // Game > New, dealing colours 1..5 onto cells 1, 9, 10, 40 and 80 of the 9 x 9 board.
+    // Cell 0 is then walled in by the balls at 1 and 9. The queue is left at 6, 0, 0.
+    void newGame()
+    {
+        Script = {1, 2, 3, 1, 4, 8, 5, 8, 6, 37, 0, 76, 0};
+        Window->mnuGameNewClick();
+        Pauses.clear();
+    }
+
+    QPoint centre(int cell) const
+    {
+        const TCellPos p = Window->Game().CellPos(cell);
+        return {p.x * 27 + 13, p.y * 27 + 13};
+    }
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mousePress(Window->pbGrid, button, {}, at); }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseRelease(Window->pbGrid, button, {}, at); }
+    void click(int cell)
+    {
+        press(centre(cell));
+        release(centre(cell));
+    }
+
+    // Whether the board image shows the cell's red frame.
+    bool framed(int cell) const
+    {
+        const TCellPos p = Window->Game().CellPos(cell);
+        return (Window->Renderer().BoardBitmap.pixel(p.x * 27 + 1, p.y * 27 + 13) | 0xFF000000) == qRgb(255, 0, 0);
+    }
+    QList<int> framedCells() const
+    {
+        QList<int> cells;
+        for (int cell = 0; cell < Window->Game().CellCount; ++cell)
+            if (framed(cell))
+                cells << cell;
+        return cells;
+    }
+
+    // Reads and closes the next message box that opens; the test goes on once it has closed.
+    static void answerNextMessageBox(QString* text)
+    {
+        QTimer::singleShot(0, [text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            *text = box->text();
+            box->accept();
+        });
+    }
+};

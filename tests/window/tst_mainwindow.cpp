@@ -1,0 +1,233 @@
+// The main window: its start-up state and layout per level, the menu's texts, and turns driven by mouse events on the board.
+#include "WindowFixture.h"
+
+#include "LCDLabel.h"
+
+#include <QMenuBar>
+
+Q_DECLARE_METATYPE(QList<int>)
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsOnAnEmptyBeginnerBoard()
+    {
+        TWindowFixture f;
+        TfrmMain& w = *f.Window;
+        QCOMPARE(w.windowTitle(), QString("Zenkle! v1.14"));
+        QVERIFY(w.mnuGameBeginner->isChecked());
+        QCOMPARE(w.lblScore->Caption(), QString("0"));
+        QCOMPARE(w.lblScore->geometry(), QRect(8, 5, 74, 32));
+        QCOMPARE(w.Renderer().PreviewBitmap.size(), QSize(72, 26));
+        QVERIFY(std::all_of(w.Renderer().PreviewBitmap.constBits(),
+                            w.Renderer().PreviewBitmap.constBits() + w.Renderer().PreviewBitmap.sizeInBytes(),
+                            [](uchar byte) { return byte == 0xFF; }));
+        QCOMPARE(f.game().Board.NextColors, (std::array<TCellValue, 3>{0, 0, 0}));
+        // Every press is refused with the refusal sound until a game starts.
+        f.click(40);
+        f.click(0);
+        QCOMPARE(f.Sounds, (QStringList{"Wave2", "Wave2"}));
+        QVERIFY(f.framedCells().isEmpty());
+    }
+
+    void layoutFollowsTheLevel_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("lineLength");
+        QTest::newRow("Beginner") << 1 << 244 << 5;
+        QTest::newRow("Intermediate") << 2 << 298 << 6;
+        QTest::newRow("Expert") << 3 << 406 << 8;
+    }
+    void layoutFollowsTheLevel()
+    {
+        QFETCH(int, tag);
+        QFETCH(int, side);
+        QFETCH(int, lineLength);
+        TWindowFixture f;
+        TfrmMain& w = *f.Window;
+        f.newGame();
+        const QImage preview = w.Renderer().PreviewBitmap.copy();
+        QAction* items[] = {w.mnuGameBeginner, w.mnuGameIntermediate, w.mnuGameExpert};
+        items[tag - 1]->trigger();
+        QVERIFY(items[tag - 1]->isChecked());
+        QCOMPARE(std::count_if(std::begin(items), std::end(items), [](QAction* a) { return a->isChecked(); }), 1);
+        QCOMPARE(f.game().Level, tag);
+        QCOMPARE(f.game().LineLength, lineLength);
+        QCOMPARE(w.pbGrid->geometry(), QRect(8, 8, side, side));
+        QCOMPARE(w.Renderer().BoardBitmap.size(), QSize(side, side));
+        // The panel sits 4 pixels under the board at the left, 244 wide; 9 pixels of margin right of the board.
+        QCOMPARE(w.Panel1->geometry(), QRect(8, 8 + side + 4, 244, 41));
+        QCOMPARE(w.pbTopBalls->geometry(), QRect(86, 9, 72, 26));
+        QCOMPARE(w.centralWidget()->size(), QSize(side + 17, side + 55));
+        QVERIFY(w.minimumSize() == w.maximumSize());
+        // The level change empties the board but leaves the preview as it was.
+        QCOMPARE(f.game().Board.FreeCells, f.game().CellCount);
+        QCOMPARE(w.lblScore->Caption(), QString("0"));
+        QCOMPARE(w.Renderer().PreviewBitmap, preview);
+    }
+
+    void instructionsShowTheRulesInFiveParagraphs()
+    {
+        TWindowFixture f;
+        QString text;
+        TWindowFixture::answerNextMessageBox(&text);
+        f.Window->mnuGameRulesClick();
+        QCOMPARE(text, TfrmMain::InstructionsText);
+        const QStringList paragraphs = text.split("\n\r\n\r");
+        QCOMPARE(paragraphs.size(), 5);
+        QVERIFY(paragraphs[0].startsWith("The rules for this game are very simple.") && paragraphs[0].endsWith("filled up. "));
+        QVERIFY(paragraphs[1].endsWith("bonus points you get. "));
+        QCOMPARE(paragraphs[4], QString("Good Luck!"));
+    }
+
+    void menuCaptionsAndShortcuts()
+    {
+        TWindowFixture f;
+        TfrmMain& w = *f.Window;
+        QCOMPARE(w.menuBar()->actions().first()->text(), QString("&Game"));
+        QCOMPARE(w.mnuGameNew->text(), QString("&New"));
+        QCOMPARE(w.mnuGameNew->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(w.mnuGameRules->text(), QString("&Instructions..."));
+        QCOMPARE(w.mnuGameAbout->text(), QString("&About..."));
+        QCOMPARE(w.Hig1->text(), QString("&High Scores..."));
+        QCOMPARE(w.mnuGameIntermediate->text(), QString("Inter&mediate (11x11)"));
+        QCOMPARE(w.mnuGameExit->text(), QString("E&xit"));
+        QCOMPARE(w.mnuGameExit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    }
+
+    // Each row: mouse events on the board after the opening deal, then the selection, the framed
+    // cells and the refusal sounds. "p40" presses the centre of cell 40, "r@243,13" releases at a pixel.
+    void turnControllerStates_data()
+    {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QList<int>>("framed");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("press on an empty cell with nothing selected") << "p2 r2" << -1 << QList<int>{} << 1;
+        QTest::newRow("press on the closing grid line") << "p@243,13 r@243,13" << -1 << QList<int>{} << 0;
+        QTest::newRow("release without a press") << "r40" << -1 << QList<int>{} << 0;
+        QTest::newRow("click on a ball selects it") << "p40 r40" << 40 << QList<int>{40} << 0;
+        QTest::newRow("ball held is framed") << "p40" << -1 << QList<int>{40} << 0;
+        QTest::newRow("pressing the selected ball does nothing") << "p40 r40 p40 r40" << 40 << QList<int>{40} << 0;
+        QTest::newRow("selecting another ball") << "p40 r40 p80 r80" << 80 << QList<int>{80} << 0;
+        QTest::newRow("press withdrawn onto another cell") << "p40 r41" << -1 << QList<int>{} << 0;
+        QTest::newRow("press withdrawn keeps the selection") << "p40 r40 p80 r2" << 40 << QList<int>{40} << 0;
+        QTest::newRow("press withdrawn outside the board") << "p40 r40 p80 r@-5,300" << 40 << QList<int>{40} << 0;
+        QTest::newRow("unreachable empty cell is refused") << "p40 r40 p0 r0" << 40 << QList<int>{40} << 1;
+        QTest::newRow("reachable empty cell held is framed") << "p40 r40 p41" << 40 << QList<int>{40, 41} << 0;
+        QTest::newRow("reachable empty cell withdrawn") << "p40 r40 p41 r42" << 40 << QList<int>{40} << 0;
+        QTest::newRow("a second press while held is ignored") << "p40 p80 r40" << 40 << QList<int>{40} << 0;
+        QTest::newRow("a second button's press is ignored, either release completes")
+            << "p40 P80 R40" << 40 << QList<int>{40} << 0;
+    }
+    void turnControllerStates()
+    {
+        QFETCH(QString, events);
+        QFETCH(int, selected);
+        QFETCH(QList<int>, framed);
+        QFETCH(int, refusals);
+        TWindowFixture f;
+        f.newGame();
+        for (const QString& event : events.split(' ')) {
+            const QString where = event.mid(1);
+            const QPoint at = where.startsWith('@') ? QPoint(where.mid(1).section(',', 0, 0).toInt(), where.section(',', 1).toInt())
+                                                    : f.centre(where.toInt());
+            const Qt::MouseButton button = event[0].isUpper() ? Qt::RightButton : Qt::LeftButton;
+            if (event[0].toLower() == 'p')
+                f.press(at, button);
+            else
+                f.release(at, button);
+        }
+        QCOMPARE(f.game().SelectedCell, selected);
+        QCOMPARE(f.framedCells(), framed);
+        QCOMPARE(f.Sounds.count("Wave2"), refusals);
+        QVERIFY(f.Pauses.empty());
+    }
+
+    void moveThatClearsNothingDealsThree()
+    {
+        TWindowFixture f;
+        f.newGame();
+        f.click(40);
+        f.click(44);
+        QCOMPARE(f.game().Board.Cells[44], TCellValue(4));
+        QCOMPARE(f.game().Board.Cells[40], TCellValue(-1));
+        QCOMPARE(f.game().SelectedCell, -1);
+        QCOMPARE(f.game().Board.FreeCells, 81 - 5 - 3);
+        QCOMPARE(f.Pauses, (std::vector<int>{50, 50, 50, 50, 100, 100, 100}));
+        QVERIFY(f.framedCells().isEmpty());
+        QVERIFY(f.Sounds.isEmpty());
+        // The board image shows the ball in its new cell and none in the old.
+        const QImage& board = f.Window->Renderer().BoardBitmap;
+        QCOMPARE(board.pixel(f.centre(44)), f.Window->Renderer().imgDots[4].pixel(11, 11));
+        QCOMPARE(board.pixel(f.centre(40)) | 0xFF000000, qRgb(255, 255, 255));
+    }
+
+    void moveThatClearsARunPlaysTheChimeAndDealsNothing()
+    {
+        TWindowFixture f;
+        f.newGame();
+        // Colour 4 above and below cell 44, the last of row 4: moving the ball from 40 there makes a column of 5.
+        for (int cell : {35, 53, 62, 71}) {
+            f.game().SetCell(cell, 4);
+            --f.game().Board.FreeCells;
+        }
+        f.click(40);
+        f.click(44);
+        QCOMPARE(f.game().Board.GameScore, 10);
+        QCOMPARE(f.Sounds, QStringList{"Wave1"});
+        QCOMPARE(f.Pauses, (std::vector<int>{50, 50, 50, 50, 200}));
+        QCOMPARE(f.Window->lblScore->Caption(), QString("10"));
+        QCOMPARE(f.game().Board.FreeCells, 81 - 4);
+    }
+
+    void turnThatFillsTheBoardEndsTheGameOnce()
+    {
+        TWindowFixture f;
+        f.newGame();
+        // Fill every empty cell but 41..43 with colours 0 and 6; the move frees cell 40, so the deal fills the board.
+        for (int cell = 0; cell < 81; ++cell) {
+            if (f.game().Board.Cells[cell] >= 0 || (cell >= 41 && cell <= 43))
+                continue;
+            f.game().SetCell(cell, (cell % 2) ? 0 : 6);
+            --f.game().Board.FreeCells;
+        }
+        f.game().Board.NextColors = {1, 2, 3};
+        QString message;
+        TWindowFixture::answerNextMessageBox(&message);
+        f.click(40);
+        f.click(41);
+        QCOMPARE(f.game().Board.FreeCells, 0);
+        QCOMPARE(message, QString("Game over, man!"));
+    }
+
+    void closeAskedForDuringATurnWaitsForTheTurn()
+    {
+        TWindowFixture f;
+        f.Window->show();
+        bool visibleDuringTurn = false;
+        f.DuringPause = [&](int) {
+            if (!visibleDuringTurn) {
+                f.Window->close();
+                visibleDuringTurn = f.Window->isVisible();
+            }
+        };
+        f.newGame();
+        QVERIFY(visibleDuringTurn);
+        QVERIFY(!f.Window->isVisible());
+        QCOMPARE(f.game().Board.FreeCells, 76);  // the whole opening deal ran
+    }
+
+    void exitClosesTheWindow()
+    {
+        TWindowFixture f;
+        f.Window->show();
+        f.Window->mnuGameExit->trigger();
+        QVERIFY(!f.Window->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
