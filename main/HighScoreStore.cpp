@@ -136,7 +136,7 @@ void HighScoreTable::AdoptStored(const Entries& stored) {
         bool alreadyStored = false;
         for (int k = Bottom(unsaved.Level) + 1; k <= Top(unsaved.Level) && !alreadyStored; ++k) {
             bool& taken = accountedFor[static_cast<std::size_t>(k - 1)];
-            if (false && stored[static_cast<std::size_t>(k - 1)] == unsaved.Entry)
+            if (!taken && stored[static_cast<std::size_t>(k - 1)] == unsaved.Entry)
                 taken = alreadyStored = true;
         }
         if (!alreadyStored)

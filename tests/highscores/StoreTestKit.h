@@ -8,9 +8,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+
+// Shows entries in the messages of failed comparisons.
+inline char* toString(const TBestplayer& entry) {
+    return QTest::toString(QStringLiteral("{\"%1\", \"%2\", %3}").arg(entry.Name, entry.Date).arg(entry.Score));
+}
 
 namespace StoreTestKit {
 

@@ -48,7 +48,8 @@ private:
 private slots:
     void init() {
         QVERIFY(folder_.isValid());
-        path_ = folder_.filePath(QStringLiteral("%1/highscores.json").arg(QTest::currentTestFunction()));
+        path_ = folder_.filePath(
+            QStringLiteral("%1/%2/highscores.json").arg(QTest::currentTestFunction(), QTest::currentDataTag()));
         QDir().mkpath(QFileInfo(path_).absolutePath());
     }
 
