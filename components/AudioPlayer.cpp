@@ -44,6 +44,9 @@ bool TAudioPlayer::InitialiseAudio()
         // says how many frames the last block really holds.
         SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
         SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+        // Audio brings up SDL's events, whose signal handlers would turn Ctrl+C and SIGTERM into
+        // SDL quit events that nobody reads: the game would no longer stop on them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         AudioState = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? TAudioState::Ready : TAudioState::Unavailable;
     }
     return AudioState == TAudioState::Ready;

@@ -8,6 +8,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <csignal>
+
 namespace {
 
 QByteArray Bytes(const TWaveData& Wave)
@@ -26,7 +28,7 @@ class TestWaveData : public QObject {
     Q_OBJECT
 private slots:
     // First, while no sound has played in this process.
-    void audioOpensOnTheFirstSound();
+    void audioOpensOnTheFirstSoundAndLeavesSignalsAlone();
     void assignCopiesTheBytes_data();
     void assignCopiesTheBytes();
     void assignRefusesOtherKindsAndKeepsTheBytes_data();
@@ -37,14 +39,35 @@ private slots:
     void onPlayRunsBeforeTheSound();
 };
 
-void TestWaveData::audioOpensOnTheFirstSound()
+void TestWaveData::audioOpensOnTheFirstSoundAndLeavesSignalsAlone()
 {
+    // As in the game, Ctrl+C and SIGTERM have their default actions; the test runner's own
+    // handlers come back afterwards.
+    struct sigaction defaultAction {};
+    defaultAction.sa_handler = SIG_DFL;
+    struct sigaction runnerInterrupt {};
+    struct sigaction runnerTerminate {};
+    sigaction(SIGINT, &defaultAction, &runnerInterrupt);
+    sigaction(SIGTERM, &defaultAction, &runnerTerminate);
+    const auto restore = qScopeGuard([&] {
+        sigaction(SIGINT, &runnerInterrupt, nullptr);
+        sigaction(SIGTERM, &runnerTerminate, nullptr);
+    });
+
     TWave wave;
     Load(*wave.WaveData(), SoundFile("line-cleared.wav"));
     QVERIFY(!SDL_WasInit(SDL_INIT_AUDIO));
     wave.Play();
     QVERIFY(SDL_WasInit(SDL_INIT_AUDIO));
     TAudioPlayer::Shared().Stop();
+
+    // They still end the program.
+    struct sigaction interrupt {};
+    struct sigaction terminate {};
+    sigaction(SIGINT, nullptr, &interrupt);
+    sigaction(SIGTERM, nullptr, &terminate);
+    QVERIFY(interrupt.sa_handler == SIG_DFL);
+    QVERIFY(terminate.sa_handler == SIG_DFL);
 }
 
 void TestWaveData::assignCopiesTheBytes_data()
