@@ -1,0 +1,251 @@
+// A Windows program that drives the registry back end of the high-score store and lists what it left in HKCU.
+//
+//   registry_check exit   does what the game does to a fresh store from start to exit
+//   registry_check list   prints every key and value under HKEY_CURRENT_USER\Zenkle, sorted
+//   registry_check edge   checks the back end's answers to odd registry contents, in a key of its own
+#include "RegistryStore.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string StoreKeyName = "Zenkle";
+const std::string EdgeKeyName = "ZenkleRegistryCheck";
+
+std::string Section(int k) { return "Player" + std::to_string(k); }
+
+// The game's start (the one-time wipe, then the load) and its exit (the save of all thirty entries).
+int FirstStartAndExit() {
+    struct Entry {
+        std::string name, date, score;
+    };
+    std::vector<Entry> table(30);
+    {
+        RegistryStore store(StoreKeyName);
+        if (!store.KeyExists("RegCleared")) {
+            for (int k = 1; k <= 30; ++k)
+                store.EraseSection(Section(k));
+            store.CreateKey("RegCleared");
+        }
+        if (const std::string failure = store.Free(); !failure.empty())
+            return std::printf("wipe failed: %s\n", failure.c_str()), 1;
+    }
+    {
+        RegistryStore store(StoreKeyName);
+        for (int k = 1; k <= 30; ++k) {
+            Entry& entry = table[static_cast<std::size_t>(k - 1)];
+            entry.name = store.ReadString(Section(k), "PlayerName").value_or("Quib!");
+            entry.date = store.ReadString(Section(k), "When").value_or("29-Nov-2000");
+            entry.score = store.ReadString(Section(k), "Score").value_or("100");
+        }
+    }
+    RegistryStore store(StoreKeyName);
+    for (int k = 1; k <= 30; ++k) {
+        const Entry& entry = table[static_cast<std::size_t>(k - 1)];
+        store.WriteString(Section(k), "PlayerName", entry.name);
+        store.WriteString(Section(k), "When", entry.date);
+        store.WriteString(Section(k), "Score", entry.score);
+    }
+    if (const std::string failure = store.Free(); !failure.empty())
+        return std::printf("save failed: %s\n", failure.c_str()), 1;
+    return 0;
+}
+
+std::string TypeName(DWORD type) {
+    switch (type) {
+    case REG_SZ:
+        return "REG_SZ";
+    case REG_EXPAND_SZ:
+        return "REG_EXPAND_SZ";
+    case REG_DWORD:
+        return "REG_DWORD";
+    case REG_BINARY:
+        return "REG_BINARY";
+    default:
+        return "type" + std::to_string(type);
+    }
+}
+
+// Player2 before Player10: shorter names first, then by name.
+bool KeyOrder(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+void ListKey(HKEY key, const std::string& path) {
+    std::printf("[%s]\n", path.c_str());
+    std::vector<std::string> lines;
+    for (DWORD index = 0;; ++index) {
+        char name[256];
+        DWORD nameLength = sizeof name;
+        BYTE data[4096];
+        DWORD size = sizeof data;
+        DWORD type = 0;
+        if (RegEnumValueA(key, index, name, &nameLength, nullptr, &type, data, &size) != ERROR_SUCCESS)
+            break;
+        std::string text;
+        if (type == REG_SZ || type == REG_EXPAND_SZ)
+            text = std::string(reinterpret_cast<const char*>(data), size);
+        for (char& c : text)
+            if (c == '\0')
+                c = '|';  // the terminating zero shows as a bar at the end
+        lines.push_back(std::string(name) + " " + TypeName(type) + " " + std::to_string(size) + " " + text);
+    }
+    std::sort(lines.begin(), lines.end());
+    for (const std::string& line : lines)
+        std::printf("%s\n", line.c_str());
+
+    std::vector<std::string> subkeys;
+    for (DWORD index = 0;; ++index) {
+        char name[256];
+        DWORD nameLength = sizeof name;
+        if (RegEnumKeyExA(key, index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        subkeys.emplace_back(name);
+    }
+    std::sort(subkeys.begin(), subkeys.end(), KeyOrder);
+    for (const std::string& name : subkeys) {
+        HKEY sub = nullptr;
+        if (RegOpenKeyExA(key, name.c_str(), 0, KEY_READ, &sub) == ERROR_SUCCESS) {
+            ListKey(sub, path + "\\" + name);
+            RegCloseKey(sub);
+        }
+    }
+}
+
+int List() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, StoreKeyName.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return std::printf("no key HKEY_CURRENT_USER\\%s\n", StoreKeyName.c_str()), 1;
+    ListKey(key, StoreKeyName);
+    RegCloseKey(key);
+    return 0;
+}
+
+// The edge cases, each a named check that prints ok or FAIL.
+class EdgeCases {
+public:
+    int Run() {
+        RegDeleteTreeA(HKEY_CURRENT_USER, EdgeKeyName.c_str());
+        {
+            RegistryStore store(EdgeKeyName);
+            Check("the store key is made directly under HKEY_CURRENT_USER", store.IsOpen() && KeyIsThere(""));
+
+            store.WriteString("Player1", "PlayerName", "");
+            Check("an empty name is stored as one zero byte", ValueIs("Player1", "PlayerName", REG_SZ, std::string(1, '\0')));
+            Check("an empty name reads back empty, not as missing", store.ReadString("Player1", "PlayerName") == std::string());
+
+            store.WriteString("Player2", "Score", "-5");
+            Check("a negative score is the text with its zero", ValueIs("Player2", "Score", REG_SZ, std::string("-5\0", 3)));
+
+            Check("a missing value reads as missing", !store.ReadString("Player1", "When"));
+            Check("a missing section reads as missing", !store.ReadString("Player9", "When"));
+            Check("reading does not make the section", !store.KeyExists("Player9") && !KeyIsThere("Player9"));
+
+            const DWORD number = 250;
+            Set("Player3", "Score", REG_DWORD, std::string(reinterpret_cast<const char*>(&number), sizeof number));
+            Check("a number where text belongs reads as missing", !store.ReadString("Player3", "Score"));
+            Set("Player3", "PlayerName", REG_BINARY, "Ann");
+            Check("binary data where text belongs reads as missing", !store.ReadString("Player3", "PlayerName"));
+            Set("Player3", "When", REG_SZ, "1-Jan-2001");
+            Check("after values of the wrong type the next one still reads", store.ReadString("Player3", "When") == "1-Jan-2001");
+
+            Set("Player4", "PlayerName", REG_SZ, "Bob");  // no terminating zero
+            Check("text stored without its zero reads whole", store.ReadString("Player4", "PlayerName") == "Bob");
+            Set("Player4", "When", REG_SZ, std::string("ab\0cd\0", 6));
+            Check("text ends at its first zero", store.ReadString("Player4", "When") == "ab");
+            Set("Player4", "Score", REG_EXPAND_SZ, std::string("%X%\0", 4));
+            Check("expandable text reads as it stands", store.ReadString("Player4", "Score") == "%X%");
+
+            const std::string longName(100000, 'N');
+            store.WriteString("Player5", "PlayerName", longName);
+            Check("a long name round-trips", store.ReadString("Player5", "PlayerName") == longName);
+
+            store.CreateKey("RegCleared");
+            store.CreateKey("RegCleared");
+            Check("the marker is a key with no values", KeyIsThere("RegCleared") && ValueCount("RegCleared") == 0);
+
+            store.WriteString("Player6\\Below", "PlayerName", "Cid");
+            store.EraseSection("Player6");
+            Check("erasing a section takes everything below it", !KeyIsThere("Player6"));
+            store.EraseSection("Player7");
+            Check("erasing a missing section is no failure", store.Free().empty());
+        }
+        {
+            RegistryStore again(EdgeKeyName);
+            Check("a second batch opens once the first is freed", again.IsOpen() && again.KeyExists("RegCleared"));
+        }
+        RegDeleteTreeA(HKEY_CURRENT_USER, EdgeKeyName.c_str());
+        return failures_ == 0 ? 0 : 1;
+    }
+
+private:
+    void Check(const char* what, bool ok) {
+        std::printf("%s %s\n", ok ? "ok  " : "FAIL", what);
+        failures_ += ok ? 0 : 1;
+    }
+
+    static std::string Path(const std::string& section) {
+        return section.empty() ? EdgeKeyName : EdgeKeyName + "\\" + section;
+    }
+
+    static bool KeyIsThere(const std::string& section) {
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return false;
+        RegCloseKey(key);
+        return true;
+    }
+
+    static DWORD ValueCount(const std::string& section) {
+        HKEY key = nullptr;
+        DWORD values = 99;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
+            RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
+                             nullptr, nullptr);
+            RegCloseKey(key);
+        }
+        return values;
+    }
+
+    static bool ValueIs(const std::string& section, const std::string& ident, DWORD type, const std::string& data) {
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return false;
+        DWORD actualType = 0;
+        char buffer[256];
+        DWORD size = sizeof buffer;
+        const LONG result =
+            RegQueryValueExA(key, ident.c_str(), nullptr, &actualType, reinterpret_cast<BYTE*>(buffer), &size);
+        RegCloseKey(key);
+        return result == ERROR_SUCCESS && actualType == type && std::string(buffer, size) == data;
+    }
+
+    static void Set(const std::string& section, const std::string& ident, DWORD type, const std::string& data) {
+        HKEY key = nullptr;
+        RegCreateKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+        RegSetValueExA(key, ident.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
+                       static_cast<DWORD>(data.size()));
+        RegCloseKey(key);
+    }
+
+    int failures_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "exit")
+        return FirstStartAndExit();
+    if (mode == "list")
+        return List();
+    if (mode == "edge")
+        return EdgeCases().Run();
+    std::printf("usage: registry_check exit|list|edge\n");
+    return 2;
+}
