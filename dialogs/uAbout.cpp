@@ -14,14 +14,15 @@ namespace {
 const QString Version = QStringLiteral("v1.14");
 const QString BuildDate = QStringLiteral("29-Nov-2000");
 
+// Four short paragraphs, one row each, so that the note ends above the OK button.
 const QString AuthorsNote = QStringLiteral(
-    "Zenkle is our own puzzle game, made by the Zenkle team.\n"
+    "Zenkle is our own puzzle game, by the Zenkle team.\n"
     "\n"
-    "It is free: play it, copy it and give it away.\n"
+    "It is free: play it, copy it, give it away.\n"
     "\n"
-    "Thank you for playing, and for every idea you send us!\n"
+    "Thank you for playing, and for all your ideas!\n"
     "\n"
-    "To reach the authors, write to the Zenkle team at the address in the README that comes with the game.");
+    "To reach us, see the README that comes with it.");
 
 }  // namespace
 

@@ -51,20 +51,21 @@ private slots:
         QVERIFY(ok->isDefault());
     }
 
-    // The note must fit its label whole: a cut-off last paragraph would hide how to reach us.
-    void noteFitsItsLabel() {
+    // The note must show whole, clear of the OK button that stands over the panel: a hidden last
+    // paragraph would hide how to reach us.
+    void noteShowsWhole() {
         TAboutBox about(&owner_);
         auto* comments = about.findChild<QLabel*>("Comments");
         QCOMPARE(comments->geometry(), QRect(8, 80, 263, 99));
         QVERIFY(comments->wordWrap());
         QCOMPARE(comments->font().family(), "Small Fonts");
         QCOMPARE(comments->font().pixelSize(), 9);
-        const QStringList paragraphs = comments->text().split("\n\n");
-        QCOMPARE(paragraphs.size(), 4);
-        const int height = QFontMetrics(comments->font())
+        QCOMPARE(comments->text().split("\n\n").size(), 4);
+        const QRect text = QFontMetrics(comments->font())
                                .boundingRect(QRect(0, 0, comments->width(), 10000), Qt::TextWordWrap, comments->text())
-                               .height();
-        QVERIFY2(height <= comments->height(), qPrintable(QString::number(height)));
+                               .translated(comments->mapTo(&about, QPoint(0, 0)));
+        const QRect ok = about.findChild<QPushButton*>("OKButton")->geometry();
+        QVERIFY2(text.bottom() < ok.top(), qPrintable(QStringLiteral("the note ends at %1").arg(text.bottom())));
     }
 
     // Regression guard: the version suffix is added once per run, never at every opening.
