@@ -33,3 +33,14 @@ if(TARGET zenkle_lcd)
     LIBS zenkle_wave zenkle_forms zenkle_lcd
     LABELS components wave)
 endif()
+
+# End to end, in the real program under Xvfb.
+if(ZENKLE_GUI AND TARGET zenkle)
+  zenkle_add_qtest(test_wave_e2e_refusal
+    SOURCES wave/test_wave_e2e_refusal.cpp wave/WaveFixtures.h
+    LIBS Qt6::Core
+    LABELS wave e2e)
+  target_compile_definitions(test_wave_e2e_refusal PRIVATE ${zenkle_wave_test_definitions}
+                             ZENKLE_PROGRAM="$<TARGET_FILE:zenkle>")
+  add_dependencies(test_wave_e2e_refusal zenkle)
+endif()

@@ -1,0 +1,128 @@
+// End to end: in the real program under Xvfb, a refused click plays the knock on the audio device.
+#include "WaveFixtures.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+// Runs a helper program to its end within a bound; its standard output, or nothing when it failed.
+std::optional<QByteArray> Run(const QString& Program, const QStringList& Arguments, const QProcessEnvironment& Environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(Environment);
+    process.start(Program, Arguments);
+    if (!process.waitForFinished(15000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+void Stop(QProcess& Process)
+{
+    if (Process.state() == QProcess::NotRunning)
+        return;
+    Process.terminate();
+    if (!Process.waitForFinished(5000)) {
+        Process.kill();
+        Process.waitForFinished();
+    }
+}
+
+} // namespace
+
+class TestWaveEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void refusedClickPlaysTheKnock();
+
+private:
+    QProcess Display;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    QString XdoTool;
+};
+
+void TestWaveEndToEnd::initTestCase()
+{
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    XdoTool = QStandardPaths::findExecutable("xdotool");
+    if (xvfb.isEmpty() || XdoTool.isEmpty())
+        QSKIP("Xvfb and xdotool are needed");
+    // Xvfb picks a free display and writes its number to our pipe once it accepts clients.
+    Display.start(xvfb, {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    QDeadlineTimer deadline(15000);
+    while (!Display.canReadLine() && !deadline.hasExpired() && Display.waitForReadyRead(int(deadline.remainingTime())))
+        ;
+    const QByteArray number = Display.readLine().trimmed();
+    QVERIFY2(!number.isEmpty(), "Xvfb did not start");
+    Environment.insert("DISPLAY", ":" + QString::fromLatin1(number));
+    Environment.insert("QT_QPA_PLATFORM", "xcb");
+}
+
+void TestWaveEndToEnd::cleanupTestCase()
+{
+    Stop(Display);
+}
+
+void TestWaveEndToEnd::refusedClickPlaysTheKnock()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString deviceFile = dir.filePath("device.raw");
+    QProcessEnvironment environment = Environment;
+    environment.insert("SDL_AUDIODRIVER", "disk");
+    environment.insert("SDL_DISKAUDIOFILE", deviceFile);
+    environment.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(ZENKLE_PROGRAM, QStringList());
+    QVERIFY(game.waitForStarted());
+    const auto stopGame = qScopeGuard([&] { Stop(game); });
+
+    const QByteArray window = Run(XdoTool, {"search", "--sync", "--onlyvisible", "--pid", QString::number(game.processId())},
+                                  environment).value_or(QByteArray()).split('\n').value(0);
+    QVERIFY2(!window.isEmpty(), "the game's window did not appear");
+    const QByteArray geometry = Run(XdoTool, {"getwindowgeometry", "--shell", window}, environment).value_or(QByteArray());
+    int height = 0;
+    for (const QByteArray& line : geometry.split('\n')) {
+        if (line.startsWith("HEIGHT="))
+            height = line.mid(7).toInt();
+    }
+    QVERIFY(height > 0);
+    // Audio opens with the first sound, not at start-up.
+    QVERIFY(!QFile::exists(deviceFile));
+
+    // The centre of the empty Beginner board, measured from the window's bottom edge (below the
+    // board: a 4-pixel gap, the 41-pixel panel, a 2-pixel margin; the board is 244 pixels high).
+    // A click on an empty cell with no ball selected is refused.
+    const QString x = QString::number(8 + 244 / 2);
+    const QString y = QString::number(height - 2 - 41 - 4 - 244 / 2);
+    QVERIFY(Run(XdoTool, {"mousemove", "--window", window, x, y, "click", "1"}, environment).has_value());
+
+    const QByteArray knock = SoundFile("refused.wav");
+    const TChunk data = FindChunk(knock, "data");
+    const QByteArray samples = knock.mid(data.Offset, data.Length);
+    QByteArray device;
+    QDeadlineTimer deadline(10000);
+    while (!device.contains(samples) && !deadline.hasExpired()) {
+        QThread::msleep(20);
+        QFile file(deviceFile);
+        if (file.open(QIODevice::ReadOnly))
+            device = file.readAll();
+    }
+    QVERIFY2(device.contains(samples), qPrintable(QString("%1 bytes reached the device").arg(device.size())));
+}
+
+QTEST_GUILESS_MAIN(TestWaveEndToEnd)
+#include "test_wave_e2e_refusal.moc"
