@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <limits>
+
 TWaveData::TWaveData(QObject* Parent) : QObject(Parent) {}
 
 TWaveData::~TWaveData()
