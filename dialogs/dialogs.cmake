@@ -8,4 +8,4 @@ add_library(zenkle_dialogs STATIC
 )
 target_include_directories(zenkle_dialogs PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 # The engine only for `LevelNames`.
-target_link_libraries(zenkle_dialogs PUBLIC Qt6::Widgets zenkle_store PRIVATE zenkle_engine)
+target_link_libraries(zenkle_dialogs PUBLIC Qt6::Widgets zenkle_store PRIVATE zenkle_engine zenkle_wave zenkle_forms)

@@ -1,6 +1,8 @@
 // The end-of-game check: ranking the final score, the name-entry dialog, and placing the new entry.
 #include "uNewHighScore.h"
 
+#include "UWave.h"
+
 #include "DialogLook.h"
 #include "GameEngine.h"
 #include "StoreFailureBox.h"
@@ -46,6 +48,11 @@ THighScoreForm::THighScoreForm(QWidget* owner) : QDialog(owner) {
 
     setTabOrder(PlayerName, Button1);
     PlayerName->setFocus();
+
+    Wave1 = new TWave(this);
+    Wave1->setObjectName(QStringLiteral("Wave1"));
+    // The fanfare is stored with the form.
+    ReadFormResource(QStringLiteral(":/forms/HighScoreForm"), *this);
 }
 
 QString THighScoreForm::ScoreText(std::int32_t score, int place, const QString& levelName) {
@@ -72,6 +79,8 @@ void THighScoreForm::Button1Click() { close(); }
 void THighScoreForm::FormActivate() {
     if (PlayWave1)
         PlayWave1();
+    else
+        Wave1->Play();
 }
 
 void CheckHighScore(QWidget* owner, HighScoreTable& table, std::int32_t score, int level, const HighScoreStore& store,

@@ -13,6 +13,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TWave;
 
 // "Zenkle - You're a winner!": names the score and the place reached and asks for a name.
 class THighScoreForm : public QDialog {
@@ -28,7 +29,7 @@ public:
     // The name as typed, untrimmed, possibly empty.
     QString PlayerNameText() const;
 
-    // Starts the dialog's own sound (`Wave1`); called once, as the dialog opens.
+    // Plays instead of the dialog's own sound when set; tests listen here.
     std::function<void()> PlayWave1;
 
 protected:
@@ -45,13 +46,14 @@ private:
     QLabel* Label5;
     QLineEdit* PlayerName;
     QPushButton* Button1;
+    TWave* Wave1;
     bool opened_ = false;
 };
 
 // The parts of the end-of-game check that wait for the player or touch the outside world. Each one
 // left empty does the usual thing; tests put in their own so that nothing blocks.
 struct GameOverHooks {
-    std::function<void()> PlayWave1;                                        // the entry dialog's sound
+    std::function<void()> PlayWave1;                                        // instead of the entry dialog's sound
     std::function<void(QWidget* owner, const QString& text)> ShowGameOver;  // an information box
     std::function<void(THighScoreForm& dialog)> RunDialog;                  // the dialog, modally
     std::function<void(QWidget* owner, const QString& failure)> ShowSaveFailure;  // an error box

@@ -5,7 +5,11 @@
 #include "ComponentStream.h"
 #include "LCDLabel.h"
 #include "PaintBox.h"
+#include "StoreFailureBox.h"
 #include "UWave.h"
+#include "uAbout.h"
+#include "uHighScores.h"
+#include "uNewHighScore.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -53,7 +57,7 @@ const QString TfrmMain::InstructionsText = Paragraphs({
     QStringLiteral("Good Luck!"),
 });
 
-TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options))
+TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options)), Store(OpenUserHighScoreStore())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zenkle! "));
@@ -98,9 +102,18 @@ TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options))
     Engine.Level = 1;
     RandomSource.Seed(TRandomSource::ClockSeed());
     Engine.ResetGame();
+    ClearOldScores(*Store);
+    LoadHighScores(*Store, BestPlayers);
+
+    // The one About box, shown modelessly whenever it is asked for.
+    AboutBox = new TAboutBox(this);
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    if (const StoreFailure failure = SaveHighScores(*Store, BestPlayers))
+        ShowHighScoreSaveFailure(nullptr, *failure);
+}
 
 void TfrmMain::CreateMenu()
 {
@@ -189,9 +202,16 @@ void TfrmMain::mnuGameRulesClick()
     box.exec();
 }
 
-void TfrmMain::mnuGameAboutClick() {}
+void TfrmMain::mnuGameAboutClick()
+{
+    AboutBox->ShowAbout();
+}
 
-void TfrmMain::Hig1Click() {}
+void TfrmMain::Hig1Click()
+{
+    TfrmScoreBoard board(this, BestPlayers, Engine.Level);
+    board.exec();
+}
 
 void TfrmMain::mnuGameExpertClick(QAction* sender)
 {
@@ -294,5 +314,5 @@ void TfrmMain::PlayRefusal()
 
 void TfrmMain::CheckHighScore()
 {
-    QMessageBox::information(this, QStringLiteral("Information"), QStringLiteral("Game over, man!"));
+    ::CheckHighScore(this, BestPlayers, Engine.Board.GameScore, Engine.Level, *Store);
 }

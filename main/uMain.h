@@ -3,13 +3,16 @@
 
 #include "BoardRenderer.h"
 #include "GameEngine.h"
+#include "HighScoreStore.h"
 #include "RandomSource.h"
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QActionGroup;
+class TAboutBox;
 class TBevelPanel;
 class TLCDLabel;
 class TPaintBox;
@@ -32,6 +35,7 @@ public:
     static const QString InstructionsText;
 
     TGameEngine& Game() { return Engine; }
+    const HighScoreTable& HighScores() const { return BestPlayers; }
     const TBoardRenderer& Renderer() const { return Bitmaps; }
 
     // The menu handlers, public so the tests can call them as the menu does.
@@ -88,6 +92,9 @@ private:
     TBoardRenderer Bitmaps;
     TRandomSource RandomSource;
     TGameEngine Engine{*this};
+    const std::unique_ptr<HighScoreStore> Store;
+    HighScoreTable BestPlayers;
+    TAboutBox* AboutBox = nullptr;
     QWidget* Client = nullptr;
     bool TurnRunning = false;
     bool CloseRequested = false;

@@ -1,0 +1,133 @@
+// Benchmarks of the engine's hot paths and of one whole turn at Expert, pauses excluded.
+#include "uMain.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <random>
+
+namespace {
+
+// A recording-free hook set for the engine alone: nothing is drawn.
+class TSilentHooks : public TGameHooks {
+public:
+    std::mt19937 Generator{7};
+    void BoardResized(std::int32_t) override {}
+    void ClearBoardImage() override {}
+    void DrawBall(std::int32_t) override {}
+    void EraseCell(std::int32_t) override {}
+    void ToggleCellFrame(std::int32_t) override {}
+    void ShowScore() override {}
+    void RefreshStatus() override {}
+    void Pause(std::int32_t) override {}
+    std::int32_t Random(std::int32_t n) override { return std::uniform_int_distribution<std::int32_t>(0, n - 1)(Generator); }
+    void PlayLineCleared() override {}
+    void PlayRefusal() override {}
+    void CheckHighScore() override {}
+};
+
+// A 15 x 15 board a third full, the ball to move in the top-left corner.
+void FillExpertBoard(TGameEngine& e, TSilentHooks& hooks)
+{
+    e.SetBoardSize(15);
+    for (std::int32_t j = 1; j < e.CellCount; ++j) {
+        if (hooks.Random(3) == 0) {
+            e.SetCell(j, hooks.Random(ColorCount));
+            --e.Board.FreeCells;
+        }
+    }
+    e.SetCell(0, 1);
+}
+
+void BM_ComputeDistances15x15(benchmark::State& state)
+{
+    TSilentHooks hooks;
+    TGameEngine e(hooks);
+    FillExpertBoard(e, hooks);
+    for (auto _ : state) {
+        e.ComputeDistances(0);
+        benchmark::DoNotOptimize(e.Distance.data());
+    }
+}
+BENCHMARK(BM_ComputeDistances15x15);
+
+void BM_CheckLinesNoRun(benchmark::State& state)
+{
+    TSilentHooks hooks;
+    TGameEngine e(hooks);
+    FillExpertBoard(e, hooks);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(e.CheckLines(112));
+}
+BENCHMARK(BM_CheckLinesNoRun);
+
+void BM_CheckLinesCrossingRunsOf8(benchmark::State& state)
+{
+    TSilentHooks hooks;
+    TGameEngine e(hooks);
+    e.SetBoardSize(15);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::int32_t k = 0; k < 8; ++k) {
+            e.SetCell(e.CellIndex(k, 7), 2);
+            e.SetCell(e.CellIndex(7, k), 2);
+        }
+        e.Board.FreeCells = e.CellCount - 15;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(e.CheckLines(e.CellIndex(7, 7)));
+    }
+}
+BENCHMARK(BM_CheckLinesCrossingRunsOf8);
+
+// One whole turn through the main window at Expert: the press and release that select a ball,
+// the press and release that move it, runs or dealing, drawing into the bitmaps, the status.
+void BM_WholeTurnExpert(benchmark::State& state)
+{
+    std::mt19937 generator(11);
+    TfrmMainOptions options;
+    options.Pause = [](int) {};
+    TfrmMain window(options);
+    window.mnuGameExpertClick(window.mnuGameExpert);
+    TGameEngine& e = window.Game();
+    const auto centre = [&](std::int32_t cell) {
+        const TCellPos p = e.CellPos(cell);
+        return std::pair{p.x * CellPitch + 13, p.y * CellPitch + 13};
+    };
+    window.mnuGameNewClick();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Keep clear of the end-of-game message: start over while there is room.
+        if (e.Board.FreeCells < 20)
+            window.mnuGameNewClick();
+        std::int32_t ball = -1, target = -1;
+        for (std::int32_t tries = 0; tries < 1000 && target < 0; ++tries) {
+            const std::int32_t j = std::uniform_int_distribution<std::int32_t>(0, e.CellCount - 1)(generator);
+            if (e.Board.Cells[j] < 0)
+                continue;
+            e.ComputeDistances(j);
+            for (std::int32_t k = 0; k < e.CellCount; ++k)
+                if (e.Board.Cells[k] < 0 && e.Distance[k] < Unreachable && e.Distance[k] > 0)
+                    target = k;
+            ball = j;
+        }
+        state.ResumeTiming();
+        const auto [bx, by] = centre(ball);
+        const auto [tx, ty] = centre(target);
+        e.PressAt(bx, by);
+        e.ReleaseAt(bx, by);
+        e.PressAt(tx, ty);
+        e.ReleaseAt(tx, ty);
+    }
+}
+BENCHMARK(BM_WholeTurnExpert)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
