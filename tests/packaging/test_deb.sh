@@ -6,7 +6,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 build=${1:?usage: test_deb.sh build-directory source-directory}
 source_dir=${2:?usage: test_deb.sh build-directory source-directory}
 
-# The package goes to a scratch directory so that the test leaves the build tree as it was.
+# The package goes to a scratch directory, so runs of the test leave no packages in the build tree.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$E2E_WORK/package" >"$E2E_WORK/cpack.log" 2>&1 ||
   { cat "$E2E_WORK/cpack.log"; fail "cpack could not make the package"; }
 debs=("$E2E_WORK"/package/*.deb)
