@@ -1,3 +1,5 @@
 # End-to-end tests: the real program in its own Xvfb, driven by xdotool, checked on screen pixels.
 add_test(NAME e2e_play COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_play.sh $<TARGET_FILE:zenkle>)
 set_tests_properties(e2e_play PROPERTIES LABELS e2e TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+add_test(NAME e2e_highscore COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_highscore.sh $<TARGET_FILE:zenkle>)
+set_tests_properties(e2e_highscore PROPERTIES LABELS e2e TIMEOUT 900 ENVIRONMENT "SDL_AUDIODRIVER=dummy")

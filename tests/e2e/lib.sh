@@ -5,9 +5,12 @@ E2E_WORK=$(mktemp -d)
 E2E_PIDS=()
 
 e2e_cleanup() {
-  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
+  local status=$?
+  # Processes that already ended are no failure of the test.
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
   rm -rf "$E2E_WORK"
+  return "$status"
 }
 trap e2e_cleanup EXIT
 
@@ -57,7 +60,9 @@ start_game() {
 shot() {
   import -window root "$E2E_WORK/shot.png"
   /usr/bin/convert "$E2E_WORK/shot.png" -depth 8 "rgb:$E2E_WORK/shot.rgb"
+  CELL_COLOURS=()
 }
+declare -a CELL_COLOURS
 
 # The colour of a screen pixel in the last screenshot, as #RRGGBB.
 pixel() {
@@ -73,7 +78,11 @@ cell_y() { echo $((BOARD_Y + ($1 / BOARD_N) * 27 + 13)); }
 ring_x() { echo $((BOARD_X + ($1 % BOARD_N) * 27 + 1)); }
 BOARD_N=9
 
-is_ball() { [ "$(pixel "$(cell_x "$1")" "$(cell_y "$1")")" != "#FFFFFF" ]; }
+# Whether a cell shows a ball, looked up once per screenshot.
+is_ball() {
+  [ -n "${CELL_COLOURS[$1]:-}" ] || CELL_COLOURS[$1]=$(pixel "$(cell_x "$1")" "$(cell_y "$1")")
+  [ "${CELL_COLOURS[$1]}" != "#FFFFFF" ]
+}
 is_framed() { [ "$(pixel "$(ring_x "$1")" "$(cell_y "$1")")" = "#FF0000" ]; }
 
 # Lists the cells that hold a ball, from the last screenshot.
