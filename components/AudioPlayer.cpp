@@ -1,9 +1,8 @@
 // Decoding WAV file images with SDL and queueing them on one audio device.
 #include "AudioPlayer.h"
 
+#include "SdlAudioLibrary.h"
 #include "WaveImage.h"
-
-#include <SDL2/SDL.h>
 
 namespace {
 
@@ -20,7 +19,8 @@ bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b)
 
 TDecodedSound::~TDecodedSound()
 {
-    SDL_FreeWAV(Samples);
+    if (Samples != nullptr)
+        TSdlAudioLibrary::Load()->FreeWAV(Samples);
 }
 
 TAudioPlayer& TAudioPlayer::Shared()
@@ -33,21 +33,26 @@ TAudioPlayer::~TAudioPlayer()
 {
     Close();
     if (AudioState == TAudioState::Ready)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool TAudioPlayer::InitialiseAudio()
 {
     // Opened on the first sound rather than at start-up, which it would only slow down.
     if (AudioState == TAudioState::Untried) {
+        Sdl = TSdlAudioLibrary::Load();
+        if (Sdl == nullptr) {
+            AudioState = TAudioState::Unavailable;
+            return false;
+        }
         // A final MS ADPCM block may be short; its whole frames are real sound. The "fact" chunk
         // says how many frames the last block really holds.
-        SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
-        SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+        Sdl->SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
+        Sdl->SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
         // Audio brings up SDL's events, whose signal handlers would turn Ctrl+C and SIGTERM into
         // SDL quit events that nobody reads: the game would no longer stop on them.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        AudioState = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? TAudioState::Ready : TAudioState::Unavailable;
+        Sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        AudioState = Sdl->InitSubSystem(SDL_INIT_AUDIO) == 0 ? TAudioState::Ready : TAudioState::Unavailable;
     }
     return AudioState == TAudioState::Ready;
 }
@@ -65,7 +70,7 @@ bool TAudioPlayer::OpenDevice(const SDL_AudioSpec& Format)
     wanted.channels = Format.channels;
     wanted.samples = DeviceBufferFrames;
     wanted.callback = nullptr;
-    Device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &DeviceFormat, 0);
+    Device = Sdl->OpenAudioDevice(nullptr, 0, &wanted, &DeviceFormat, 0);
     return Device != 0;
 }
 
@@ -73,8 +78,8 @@ bool TAudioPlayer::Decode(const QByteArray& Image, TDecodedSound& Sound)
 {
     if (!IsWellFormedWaveImage(Image) || !InitialiseAudio())
         return false;
-    SDL_RWops* source = SDL_RWFromConstMem(Image.constData(), int(Image.size()));
-    return source != nullptr && SDL_LoadWAV_RW(source, 1, &Sound.Format, &Sound.Samples, &Sound.Length) != nullptr
+    SDL_RWops* source = Sdl->RWFromConstMem(Image.constData(), int(Image.size()));
+    return source != nullptr && Sdl->LoadWAV_RW(source, 1, &Sound.Format, &Sound.Samples, &Sound.Length) != nullptr
            && Sound.Length > 0;
 }
 
@@ -87,27 +92,27 @@ void TAudioPlayer::Play(const QByteArray& Image)
     }
     // Under the device's lock the device thread cannot take a buffer between the old sound's end
     // and the new one's start.
-    SDL_LockAudioDevice(Device);
-    SDL_ClearQueuedAudio(Device);
-    SDL_QueueAudio(Device, sound.Samples, sound.Length);
-    SDL_UnlockAudioDevice(Device);
-    SDL_PauseAudioDevice(Device, 0);
+    Sdl->LockAudioDevice(Device);
+    Sdl->ClearQueuedAudio(Device);
+    Sdl->QueueAudio(Device, sound.Samples, sound.Length);
+    Sdl->UnlockAudioDevice(Device);
+    Sdl->PauseAudioDevice(Device, 0);
 }
 
 void TAudioPlayer::Stop()
 {
     if (Device != 0)
-        SDL_ClearQueuedAudio(Device);
+        Sdl->ClearQueuedAudio(Device);
 }
 
 qint64 TAudioPlayer::PendingBytes() const
 {
-    return Device != 0 ? qint64(SDL_GetQueuedAudioSize(Device)) : 0;
+    return Device != 0 ? qint64(Sdl->GetQueuedAudioSize(Device)) : 0;
 }
 
 void TAudioPlayer::Close()
 {
     if (Device != 0)
-        SDL_CloseAudioDevice(Device);
+        Sdl->CloseAudioDevice(Device);
     Device = 0;
 }

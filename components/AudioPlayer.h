@@ -5,6 +5,8 @@
 
 #include <SDL2/SDL_audio.h>
 
+struct TSdlAudioLibrary;
+
 // SDL's decoded copy of an image, released with SDL's own call.
 struct TDecodedSound {
     SDL_AudioSpec Format{};
@@ -46,6 +48,7 @@ private:
 
     enum class TAudioState { Untried, Ready, Unavailable };
     TAudioState AudioState = TAudioState::Untried;
+    const TSdlAudioLibrary* Sdl = nullptr;
     SDL_AudioDeviceID Device = 0;
     SDL_AudioSpec DeviceFormat{};
 };

@@ -1,16 +1,18 @@
 # The wave sound component with its component-stream layer and SDL audio, and the stored forms.
 
-find_package(SDL2 REQUIRED)
 
 add_library(zenkle_wave STATIC
   UWave.h UWave.cpp
   ComponentStream.h ComponentStream.cpp
   ComponentDefaults.h ComponentDefaults.cpp
   AudioPlayer.h AudioPlayer.cpp
+  SdlAudioLibrary.h SdlAudioLibrary.cpp
   WaveImage.h WaveImage.cpp
 )
 target_include_directories(zenkle_wave PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(zenkle_wave PUBLIC Qt6::Core Qt6::Gui SDL2::SDL2)
+# SDL's headers only: the library itself is loaded on the first sound.
+target_link_libraries(zenkle_wave PUBLIC Qt6::Core Qt6::Gui)
+target_include_directories(zenkle_wave PUBLIC $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES>)
 
 # Build tool: form description + sounds -> the form's stored properties.
 add_executable(zenkle_formstream

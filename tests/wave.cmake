@@ -9,20 +9,20 @@ target_compile_definitions(test_wave_stream PRIVATE ${zenkle_wave_test_definitio
 
 zenkle_add_qtest(test_wave_data
   SOURCES wave/test_wave_data.cpp wave/WaveFixtures.h
-  LIBS zenkle_wave
+  LIBS zenkle_wave SDL2::SDL2
   LABELS components wave)
 target_compile_definitions(test_wave_data PRIVATE ${zenkle_wave_test_definitions})
 
 # Plays through SDL's disk audio driver, which writes what reaches the device into a file.
 zenkle_add_qtest(test_wave_playback
   SOURCES wave/test_wave_playback.cpp wave/WaveFixtures.h
-  LIBS zenkle_wave
+  LIBS zenkle_wave SDL2::SDL2
   LABELS components wave)
 target_compile_definitions(test_wave_playback PRIVATE ${zenkle_wave_test_definitions})
 
 zenkle_add_qtest(test_wave_silent
   SOURCES wave/test_wave_silent.cpp wave/WaveFixtures.h
-  LIBS zenkle_wave
+  LIBS zenkle_wave SDL2::SDL2
   LABELS components wave)
 target_compile_definitions(test_wave_silent PRIVATE ${zenkle_wave_test_definitions})
 

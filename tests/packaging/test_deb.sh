@@ -35,11 +35,12 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desk
 # The tree check validates each record and also finds the desktop entry its launchable names.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed AppStream record"
 
-# Installing with apt pulls in every library the program links: each one's package is in Depends.
+# Installing with apt pulls in every library the program links, and SDL, which it loads for its
+# sounds: each one's package is in Depends.
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 depended=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
-for library in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+for library in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') libSDL2-2.0.so.0; do
   owners=$({ dpkg-query --search "*/$library" || true; } | sed 's/[:,].*//' | sort -u)
   [ -n "$owners" ] || fail "no installed Debian package provides $library"
   grep -qxF "$owners" <<<"$depended" ||

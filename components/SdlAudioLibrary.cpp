@@ -1,0 +1,52 @@
+// SDL's audio functions, loaded from the shared library on the first sound rather than at start-up.
+#include "SdlAudioLibrary.h"
+
+#include <QLibrary>
+
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr const char* LibraryName = "SDL2";
+constexpr int LibraryVersion = -1;
+#else
+constexpr const char* LibraryName = "SDL2-2.0";
+constexpr int LibraryVersion = 0;
+#endif
+
+template <typename Function>
+bool Resolve(QLibrary& library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(library.resolve(name));
+    return function != nullptr;
+}
+
+TSdlAudioLibrary* LoadOnce()
+{
+    static QLibrary library(QString::fromLatin1(LibraryName), LibraryVersion);
+    static TSdlAudioLibrary sdl;
+    if (!library.load())
+        return nullptr;
+    const bool complete = Resolve(library, "SDL_SetHint", sdl.SetHint)
+        && Resolve(library, "SDL_InitSubSystem", sdl.InitSubSystem)
+        && Resolve(library, "SDL_QuitSubSystem", sdl.QuitSubSystem)
+        && Resolve(library, "SDL_RWFromConstMem", sdl.RWFromConstMem)
+        && Resolve(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW)
+        && Resolve(library, "SDL_FreeWAV", sdl.FreeWAV)
+        && Resolve(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice)
+        && Resolve(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice)
+        && Resolve(library, "SDL_LockAudioDevice", sdl.LockAudioDevice)
+        && Resolve(library, "SDL_UnlockAudioDevice", sdl.UnlockAudioDevice)
+        && Resolve(library, "SDL_ClearQueuedAudio", sdl.ClearQueuedAudio)
+        && Resolve(library, "SDL_QueueAudio", sdl.QueueAudio)
+        && Resolve(library, "SDL_GetQueuedAudioSize", sdl.GetQueuedAudioSize)
+        && Resolve(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice);
+    return complete ? &sdl : nullptr;
+}
+
+}  // namespace
+
+const TSdlAudioLibrary* TSdlAudioLibrary::Load()
+{
+    static const TSdlAudioLibrary* const loaded = LoadOnce();
+    return loaded;
+}
