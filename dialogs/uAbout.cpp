@@ -2,6 +2,7 @@
 #include "uAbout.h"
 
 #include "DialogLook.h"
+#include "Version.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -10,9 +11,6 @@
 using namespace DialogLook;
 
 namespace {
-
-const QString Version = QStringLiteral("v1.14");
-const QString BuildDate = QStringLiteral("29-Nov-2000");
 
 // Four short paragraphs, one row each, so that the note ends above the OK button.
 const QString AuthorsNote = QStringLiteral(
@@ -56,7 +54,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
 }
 
 void TAboutBox::FormCreate() {
-    lblVersion->setText(lblVersion->text() + Version + QStringLiteral(" - ") + BuildDate);
+    lblVersion->setText(lblVersion->text() + QLatin1String(ProgramVersion) + QStringLiteral(" - ") + QLatin1String(BuildDate));
     lblVersion->adjustSize();
 }
 

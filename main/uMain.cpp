@@ -7,6 +7,7 @@
 #include "PaintBox.h"
 #include "StoreFailureBox.h"
 #include "UWave.h"
+#include "Version.h"
 #include "uAbout.h"
 #include "uHighScores.h"
 #include "uNewHighScore.h"
@@ -97,7 +98,7 @@ TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options)), Store
     CreateMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    setWindowTitle(windowTitle() + QLatin1String(Version));
+    setWindowTitle(windowTitle() + QLatin1String(ProgramVersion));
     Engine.SetBoardSize(9);
     Engine.Level = 1;
     RandomSource.Seed(TRandomSource::ClockSeed());
@@ -138,8 +139,6 @@ void TfrmMain::CreateMenu()
     mnuGameBeginner->setChecked(true);
     mnuGame->addSeparator();
     mnuGameExit = mnuGame->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), this, &TfrmMain::mnuGameExitClick);
-    for (QAction* item : mnuGame->actions())
-        item->setShortcutContext(Qt::WindowShortcut);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

@@ -31,7 +31,6 @@ public:
     explicit TfrmMain(TfrmMainOptions options = {});
     ~TfrmMain() override;
 
-    static constexpr const char* Version = "v1.14";
     static const QString InstructionsText;
 
     TGameEngine& Game() { return Engine; }

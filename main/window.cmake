@@ -5,6 +5,7 @@ add_library(zenkle_window STATIC
   BevelPanel.h BevelPanel.cpp
   PaintBox.h
   RandomSource.h
+  Version.h
 )
 target_link_libraries(zenkle_window PUBLIC zenkle_engine zenkle_lcd zenkle_wave zenkle_forms zenkle_store zenkle_dialogs Qt6::Widgets)
 target_include_directories(zenkle_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -10,15 +10,15 @@ target_include_directories(tst_highscorestore PRIVATE ${_hs})
 
 if(ZENKLE_GUI)
   zenkle_add_qtest(tst_newhighscore
-    SOURCES ${_hs}/tst_newhighscore.cpp ${_hs}/StoreTestKit.h ${_hs}/DialogTestKit.h
+    SOURCES ${_hs}/tst_newhighscore.cpp ${_hs}/StoreTestKit.h ${CMAKE_CURRENT_SOURCE_DIR}/common/DialogTestKit.h
     LIBS zenkle_dialogs
     LABELS highscores)
   zenkle_add_qtest(tst_scoreboard
-    SOURCES ${_hs}/tst_scoreboard.cpp ${_hs}/StoreTestKit.h ${_hs}/DialogTestKit.h
+    SOURCES ${_hs}/tst_scoreboard.cpp ${_hs}/StoreTestKit.h ${CMAKE_CURRENT_SOURCE_DIR}/common/DialogTestKit.h
     LIBS zenkle_dialogs
     LABELS highscores)
   zenkle_add_qtest(tst_about
-    SOURCES ${_hs}/tst_about.cpp ${_hs}/DialogTestKit.h
+    SOURCES ${_hs}/tst_about.cpp ${CMAKE_CURRENT_SOURCE_DIR}/common/DialogTestKit.h
     LIBS zenkle_dialogs
     LABELS highscores)
   foreach(_test tst_newhighscore tst_scoreboard tst_about)

@@ -1,30 +1,20 @@
 # Tests of the wave sound component, the component-stream layer and the embedded forms.
 set(zenkle_wave_test_definitions ZENKLE_SOUNDS_DIR="${PROJECT_SOURCE_DIR}/resources/sounds")
 
-zenkle_add_qtest(test_wave_stream
-  SOURCES wave/test_wave_stream.cpp wave/WaveFixtures.h
-  LIBS zenkle_wave zenkle_forms
-  LABELS components wave)
-target_compile_definitions(test_wave_stream PRIVATE ${zenkle_wave_test_definitions})
-
-zenkle_add_qtest(test_wave_data
-  SOURCES wave/test_wave_data.cpp wave/WaveFixtures.h
-  LIBS zenkle_wave SDL2::SDL2
-  LABELS components wave)
-target_compile_definitions(test_wave_data PRIVATE ${zenkle_wave_test_definitions})
-
-# Plays through SDL's disk audio driver, which writes what reaches the device into a file.
-zenkle_add_qtest(test_wave_playback
-  SOURCES wave/test_wave_playback.cpp wave/WaveFixtures.h
-  LIBS zenkle_wave SDL2::SDL2
-  LABELS components wave)
-target_compile_definitions(test_wave_playback PRIVATE ${zenkle_wave_test_definitions})
-
-zenkle_add_qtest(test_wave_silent
-  SOURCES wave/test_wave_silent.cpp wave/WaveFixtures.h
-  LIBS zenkle_wave SDL2::SDL2
-  LABELS components wave)
-target_compile_definitions(test_wave_silent PRIVATE ${zenkle_wave_test_definitions})
+# Each suite with the libraries it needs beyond the wave component; the playback suite plays
+# through SDL's disk audio driver, which writes what reaches the device into a file.
+foreach(suite_and_libraries
+    "test_wave_stream;zenkle_forms"
+    "test_wave_data;SDL2::SDL2"
+    "test_wave_playback;SDL2::SDL2"
+    "test_wave_silent;SDL2::SDL2")
+  list(POP_FRONT suite_and_libraries suite)
+  zenkle_add_qtest(${suite}
+    SOURCES wave/${suite}.cpp wave/WaveFixtures.h
+    LIBS zenkle_wave ${suite_and_libraries}
+    LABELS components wave)
+  target_compile_definitions(${suite} PRIVATE ${zenkle_wave_test_definitions})
+endforeach()
 
 # The stream layer over the LCD label, once the label is part of the tree.
 if(TARGET zenkle_lcd)

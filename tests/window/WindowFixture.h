@@ -6,9 +6,6 @@
 #include "BevelPanel.h"
 #include "PaintBox.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -77,16 +74,5 @@ struct TWindowFixture {
             if (framed(cell))
                 cells << cell;
         return cells;
-    }
-
-    // Reads and closes the next message box that opens; the test goes on once it has closed.
-    static void answerNextMessageBox(QString* text)
-    {
-        QTimer::singleShot(0, [text] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            *text = box->text();
-            box->accept();
-        });
     }
 };

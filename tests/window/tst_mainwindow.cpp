@@ -1,6 +1,8 @@
 // The main window: its start-up state and layout per level, the menu's texts, and turns driven by mouse events on the board.
 #include "WindowFixture.h"
 
+#include "DialogTestKit.h"
+
 #include "LCDLabel.h"
 
 #include <QMenuBar>
@@ -72,7 +74,7 @@ private slots:
     {
         TWindowFixture f;
         QString text;
-        TWindowFixture::answerNextMessageBox(&text);
+        DialogTestKit::AnswerNextMessageBox([&](QMessageBox& box) { text = box.text(); });
         f.Window->mnuGameRulesClick();
         QCOMPARE(text, TfrmMain::InstructionsText);
         const QStringList paragraphs = text.split("\n\r\n\r");
@@ -196,7 +198,7 @@ private slots:
         }
         f.game().Board.NextColors = {1, 2, 3};
         QString message;
-        TWindowFixture::answerNextMessageBox(&message);
+        DialogTestKit::AnswerNextMessageBox([&](QMessageBox& box) { message = box.text(); });
         f.click(40);
         f.click(41);
         QCOMPARE(f.game().Board.FreeCells, 0);

@@ -1,4 +1,4 @@
-// Helpers for the dialog tests: answering modal message boxes, and pictures of what a widget shows.
+// Helpers for widget tests: answering modal message boxes, and pictures of what a widget shows.
 #pragma once
 
 #include <QApplication>
