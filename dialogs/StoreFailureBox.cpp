@@ -1,7 +1,18 @@
-// The error box for a failed save of the high scores.
+// The error boxes for a failed load or save of the high scores.
 #include "StoreFailureBox.h"
 
 #include <QMessageBox>
+
+namespace {
+
+// Plain text: the failure names files, and a file name is no markup.
+void ShowError(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zenkle"), text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace
 
 QString HighScoreSaveFailureText(const QString& failure) {
     return QStringLiteral("Zenkle could not save the high scores.\n\n%1\n\n"
@@ -11,8 +22,13 @@ QString HighScoreSaveFailureText(const QString& failure) {
 }
 
 void ShowHighScoreSaveFailure(QWidget* owner, const QString& failure) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zenkle"), HighScoreSaveFailureText(failure),
-                    QMessageBox::Ok, owner);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowError(owner, HighScoreSaveFailureText(failure));
+}
+
+QString HighScoreLoadFailureText(const QString& failure) {
+    return QStringLiteral("Zenkle could not read the high scores.\n\n%1").arg(failure);
+}
+
+void ShowHighScoreLoadFailure(QWidget* owner, const QString& failure) {
+    ShowError(owner, HighScoreLoadFailureText(failure));
 }

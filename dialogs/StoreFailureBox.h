@@ -1,4 +1,4 @@
-// The error box that tells the player the high scores could not be saved.
+// The error boxes that tell the player the high scores could not be read or saved.
 #pragma once
 
 #include <QString>
@@ -11,3 +11,9 @@ void ShowHighScoreSaveFailure(QWidget* owner, const QString& failure);
 
 // The box's text, for tests and logs.
 QString HighScoreSaveFailureText(const QString& failure);
+
+// One modal error box, shown at start, with everything that went wrong reading the store: a file
+// that could not be read, or one that was set aside (naming both files).
+void ShowHighScoreLoadFailure(QWidget* owner, const QString& failure);
+
+QString HighScoreLoadFailureText(const QString& failure);

@@ -1,34 +1,61 @@
 // The JSON file back end of the high-score store: read whole at open, written whole at free.
 #include "FileStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace {
 
 // Thirty entries of names typed into a line edit stay far below this; anything larger is not ours.
 constexpr qint64 MaxStoreFileSize = 16 * 1024 * 1024;
 
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Why the bytes of a file are not a store tree, or nullopt when they are one (then in root).
+std::optional<QString> ParseStore(QByteArray data, QJsonObject& root) {
+    if (data.isEmpty())
+        return QStringLiteral("it is empty");
+    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF"))
+        return QStringLiteral("it is UTF-16 text, and Zenkle reads this file as UTF-8");
+    // Editors on Windows like to open a UTF-8 file with a byte order mark; it changes nothing.
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError)
+        return QStringLiteral("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+    if (!document.isObject())
+        return QStringLiteral("it holds a JSON list where the object of entries belongs");
+    root = document.object();
+    return std::nullopt;
+}
+
 class FileStoreKey final : public StoreKey {
 public:
-    FileStoreKey(const QString& filePath, std::chrono::milliseconds lockTimeout)
-        : filePath_(filePath), lock_(filePath + QStringLiteral(".lock")) {
+    FileStoreKey(const QString& filePath, std::chrono::milliseconds lockTimeout, FileStore::RunState& run)
+        : filePath_(filePath), lock_(filePath + QStringLiteral(".lock")), run_(run) {
         const QString folder = QFileInfo(filePath).absolutePath();
         if (!QDir().mkpath(folder))
-            lockFailure_ = QStringLiteral("The folder %1 could not be created.").arg(QDir::toNativeSeparators(folder));
+            lockFailure_ = QStringLiteral("The folder %1 could not be created.").arg(Native(folder));
         else if (!lock_.tryLock(static_cast<int>(lockTimeout.count())))
-            lockFailure_ = QStringLiteral("The file %1 is in use by another copy of Zenkle.")
-                               .arg(QDir::toNativeSeparators(filePath));
+            lockFailure_ = lock_.error() == QLockFile::LockFailedError
+                               ? QStringLiteral("The file %1 is in use by another copy of Zenkle.").arg(Native(filePath))
+                               : QStringLiteral("The file %1 could not be locked: its lock file %2 could not be made.")
+                                     .arg(Native(filePath), Native(filePath + QStringLiteral(".lock")));
         Read();
     }
 
-    bool Readable() const override { return readable_; }
+    bool Readable() const override { return !readFailure_; }
 
     bool KeyExists(const QString& name) const override { return root_.value(name).isObject(); }
 
@@ -61,13 +88,12 @@ public:
     }
 
     StoreFailure Free() override {
-        if (!modified_)
-            return std::nullopt;
+        if (readFailure_ || !modified_)
+            return readFailure_;
+        if (run_.writesRefused)
+            return run_.writesRefused;
         if (lockFailure_)
             return lockFailure_;
-        if (!readable_)
-            return QStringLiteral("The file %1 could not be read, so it was not overwritten.")
-                .arg(QDir::toNativeSeparators(filePath_));
         QSaveFile file(filePath_);
         // Unbuffered, because Qt 6.4 commits a buffered file whose last write was cut short (a full
         // disk) as if it were whole; a short count here is seen and the old file is kept.
@@ -87,26 +113,60 @@ public:
 
 private:
     void Read() {
+        const QFileInfo info(filePath_);
+        if (!info.exists())
+            return;
+        // A folder, a pipe or a device in its place cannot be read as the store, nor safely moved.
+        if (!info.isFile())
+            return Unreadable(QStringLiteral("it is not a regular file"));
         QFile file(filePath_);
-        if (!file.exists())
-            return;
-        if (!file.open(QIODevice::ReadOnly)) {
-            readable_ = false;
-            return;
-        }
+        if (!file.open(QIODevice::ReadOnly))
+            return Unreadable(file.errorString());
         if (file.size() > MaxStoreFileSize)
-            return;
+            return SetAside(QStringLiteral("it is %1 bytes long, far more than a table of scores").arg(file.size()));
         const QByteArray data = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            readable_ = false;
+        if (file.error() != QFileDevice::NoError)
+            return Unreadable(file.errorString());
+        if (const std::optional<QString> damage = ParseStore(data, root_))
+            SetAside(*damage);
+    }
+
+    // The file is there but could not be read: it is neither taken for an empty store nor written.
+    void Unreadable(const QString& reason) {
+        readFailure_ = QStringLiteral("The file %1 could not be read (%2), so it is left as it is.")
+                           .arg(Native(filePath_), reason);
+    }
+
+    // The file was read but is not a store tree: rename it out of the way under a name that says
+    // why and when, so that the store starts afresh and the player can still recover it by hand.
+    void SetAside(const QString& damage) {
+        const QString what = QStringLiteral("The high-score file %1 could not be read: %2.").arg(Native(filePath_), damage);
+        if (run_.writesRefused)
+            return;  // met before in this run, and the player is told already
+        // Another copy may be setting it aside right now; the next batch tries again. A lock that
+        // cannot be made at all (a read-only folder) leaves the rename to show what is possible.
+        if (lockFailure_ && lock_.error() == QLockFile::LockFailedError)
+            return Unreadable(damage);
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString aside = filePath_ + QStringLiteral(".unreadable-") + stamp;
+        for (int n = 2; QFileInfo::exists(aside) && n < 100; ++n)
+            aside = filePath_ + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
+        QFile file(filePath_);
+        if (file.rename(aside)) {
+            run_.notices << QStringLiteral("%1 It was kept, unchanged, as %2, and Zenkle goes on with the default "
+                                           "high scores.")
+                                .arg(what, Native(aside));
             return;
         }
-        // Anything that is not a JSON object is malformed, and malformed means defaults.
-        root_ = QJsonDocument::fromJson(data).object();
+        run_.writesRefused = QStringLiteral("%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and "
+                                            "writes no high scores during this run; it goes on with the default "
+                                            "high scores.")
+                                 .arg(what, Native(aside), file.errorString());
+        run_.notices << *run_.writesRefused;
     }
 
     QString WriteFailure(const QString& reason) const {
-        return QStringLiteral("The file %1 could not be written: %2.").arg(QDir::toNativeSeparators(filePath_), reason);
+        return QStringLiteral("The file %1 could not be written: %2.").arg(Native(filePath_), reason);
     }
 
     void Change(const QString& section, const QJsonObject& values) {
@@ -116,9 +176,10 @@ private:
 
     QString filePath_;
     QLockFile lock_;
+    FileStore::RunState& run_;
     StoreFailure lockFailure_;
+    StoreFailure readFailure_;
     QJsonObject root_;
-    bool readable_ = true;
     bool modified_ = false;
 };
 
@@ -132,4 +193,8 @@ QString FileStore::UserFilePath() {
            QStringLiteral("/zenkle/highscores.json");
 }
 
-std::unique_ptr<StoreKey> FileStore::Open() const { return std::make_unique<FileStoreKey>(filePath_, lockTimeout_); }
+std::unique_ptr<StoreKey> FileStore::Open() const {
+    return std::make_unique<FileStoreKey>(filePath_, lockTimeout_, run_);
+}
+
+QStringList FileStore::TakeNotices() const { return std::exchange(run_.notices, {}); }

@@ -3,10 +3,17 @@
 
 #include "HighScoreStore.h"
 
+#include <QStringList>
+
 #include <chrono>
 
 // The file holds the same tree as the registry key: an object per subkey ("RegCleared" empty,
 // "Player1" to "Player30" with the string values "PlayerName", "When" and "Score").
+//
+// A file that is there but is not such a tree (not JSON, not an object, empty, far too large) is
+// never overwritten: the first batch that meets it renames it to "<file>.unreadable-<date>-<time>"
+// and the store starts afresh. When it cannot be renamed, nothing is written to the store for as
+// long as this object lives, which is the whole run of the program.
 class FileStore final : public HighScoreStore {
 public:
     explicit FileStore(QString filePath, std::chrono::milliseconds lockTimeout = std::chrono::seconds(5));
@@ -16,8 +23,17 @@ public:
 
     std::unique_ptr<StoreKey> Open() const override;
     QString Location() const override { return filePath_; }
+    QStringList TakeNotices() const override;
+
+    // What one run has learnt about its file, shared by the keys it opens.
+    struct RunState {
+        QStringList notices;         // files set aside, or not, that the player has not been told of
+        StoreFailure writesRefused;  // why nothing may be written any more
+    };
 
 private:
     QString filePath_;
     std::chrono::milliseconds lockTimeout_;
+    // Opening a key is a const operation of the store, but what it learns belongs to the run.
+    mutable RunState run_;
 };

@@ -34,6 +34,9 @@ Entries ReadEntries(const StoreKey& key) {
 }
 
 void WriteEntries(StoreKey& key, const HighScoreTable& table) {
+    // What this program writes is never an old score. Without the marker (a store removed or set
+    // aside while the game ran) the next start would take these entries for old ones and wipe them.
+    key.CreateKey(MarkerKey);
     for (int k = 1; k <= HighScoreTable::EntryCount; ++k) {
         const QString section = SectionOf(k);
         key.WriteString(section, NameIdent, table[k].Name);
@@ -145,7 +148,7 @@ void HighScoreTable::AdoptStored(const Entries& stored) {
     entries_ = fresh.entries_;
 }
 
-void ClearOldScores(const HighScoreStore& store) {
+StoreFailure ClearOldScores(const HighScoreStore& store) {
     const std::unique_ptr<StoreKey> key = store.Open();
     // A store that cannot be read is not known to lack the marker: wiping it would lose scores.
     if (key->Readable() && !key->KeyExists(MarkerKey)) {
@@ -154,14 +157,27 @@ void ClearOldScores(const HighScoreStore& store) {
         key->CreateKey(MarkerKey);
     }
     // A wipe that could not be stored is simply done again at the next start.
-    (void)key->Free();
+    return key->Free();
 }
 
-void LoadHighScores(const HighScoreStore& store, HighScoreTable& table) {
+StoreFailure LoadHighScores(const HighScoreStore& store, HighScoreTable& table) {
     const std::unique_ptr<StoreKey> key = store.Open();
     if (key->Readable())
         table.AdoptStored(ReadEntries(*key));
-    (void)key->Free();
+    return key->Free();
+}
+
+StoreFailure StartHighScores(const HighScoreStore& store, HighScoreTable& table) {
+    const StoreFailure cleared = ClearOldScores(store);
+    const StoreFailure loaded = LoadHighScores(store, table);
+    // A file that cannot be read fails both steps alike; the player reads it once.
+    QStringList told;
+    for (const QString& text : QStringList{cleared.value_or(QString()), loaded.value_or(QString())} + store.TakeNotices())
+        if (!text.isEmpty() && !told.contains(text))
+            told << text;
+    if (told.isEmpty())
+        return std::nullopt;
+    return told.join(QStringLiteral("\n\n"));
 }
 
 StoreFailure SaveHighScores(const HighScoreStore& store, HighScoreTable& table) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -54,6 +55,9 @@ public:
     virtual std::unique_ptr<StoreKey> Open() const = 0;
     // Where the store is, for messages to the player.
     virtual QString Location() const = 0;
+    // What the player should hear about the store beyond the failure of one batch, such as a
+    // file that could not be read and was set aside. Each is handed out once.
+    virtual QStringList TakeNotices() const { return {}; }
 };
 
 // The store of the current user: HKEY_CURRENT_USER\Zenkle on Windows, else FileStore::UserFilePath().
@@ -97,7 +101,7 @@ public:
     friend bool operator==(const HighScoreTable& a, const HighScoreTable& b) { return a.entries_ == b.entries_; }
 
 private:
-    friend void LoadHighScores(const HighScoreStore& store, HighScoreTable& table);
+    friend StoreFailure LoadHighScores(const HighScoreStore& store, HighScoreTable& table);
     friend StoreFailure SaveHighScores(const HighScoreStore& store, HighScoreTable& table);
     friend StoreFailure AddHighScore(const HighScoreStore& store, HighScoreTable& table, int level,
                                      const TBestplayer& entry);
@@ -109,13 +113,17 @@ private:
     std::vector<NewEntry> unsaved_;
 };
 
-// The one-time wipe of entries stored before the marker key existed.
-void ClearOldScores(const HighScoreStore& store);
+// The one-time wipe of entries stored before the marker key existed. Returns what went wrong.
+StoreFailure ClearOldScores(const HighScoreStore& store);
 
 // Fills the table from the store; an entry or value that cannot be read takes its default and the
 // load goes on. New entries not saved yet are placed again into what was read. When the store
-// cannot be read at all, the table is left as it is.
-void LoadHighScores(const HighScoreStore& store, HighScoreTable& table);
+// cannot be read at all, the table is left as it is and the reason returned.
+StoreFailure LoadHighScores(const HighScoreStore& store, HighScoreTable& table);
+
+// The start of the program: ClearOldScores, then LoadHighScores. Returns everything the player
+// must be told about the store at start, each thing once, or nullopt when all went well.
+[[nodiscard]] StoreFailure StartHighScores(const HighScoreStore& store, HighScoreTable& table);
 
 // Refreshes the table from the store (as LoadHighScores), then writes all thirty entries, so that
 // entries another copy of the program saved meanwhile are kept. On failure the table in memory

@@ -49,10 +49,12 @@ bool RegistryStore::KeyExists(const std::string& name) const {
     if (!IsOpen())
         return false;
     HKEY sub = nullptr;
-    if (RegOpenKeyExA(Key(key_), name.c_str(), 0, KEY_READ, &sub) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(sub);
-    return true;
+    const LONG result = RegOpenKeyExA(Key(key_), name.c_str(), 0, KEY_READ, &sub);
+    if (result == ERROR_SUCCESS)
+        RegCloseKey(sub);
+    // A key that is there but cannot be opened (access denied) still exists: taking the marker for
+    // missing would wipe every entry.
+    return result != ERROR_FILE_NOT_FOUND && result != ERROR_PATH_NOT_FOUND;
 }
 
 void RegistryStore::CreateKey(const std::string& name) {

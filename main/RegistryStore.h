@@ -18,7 +18,7 @@ public:
 
     bool IsOpen() const { return key_ != nullptr; }
 
-    // Whether the subkey exists; nothing is created.
+    // Whether the subkey exists, even if it cannot be opened; nothing is created.
     bool KeyExists(const std::string& name) const;
     // Creates the subkey with no values; it may exist already.
     void CreateKey(const std::string& name);

@@ -103,8 +103,8 @@ TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options)), Store
     Engine.Level = 1;
     RandomSource.Seed(TRandomSource::ClockSeed());
     Engine.ResetGame();
-    ClearOldScores(*Store);
-    LoadHighScores(*Store, BestPlayers);
+    // Trouble with the store is told once the window stands, in one box over it.
+    StoreTrouble = StartHighScores(*Store, BestPlayers);
 
     // The one About box, shown modelessly whenever it is asked for.
     AboutBox = new TAboutBox(this);
@@ -112,8 +112,12 @@ TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options)), Store
 
 TfrmMain::~TfrmMain()
 {
-    if (const StoreFailure failure = SaveHighScores(*Store, BestPlayers))
+    // Only this run's new entries can be lost here: all else is stored already, or was told of at start.
+    if (const StoreFailure failure = SaveHighScores(*Store, BestPlayers); failure && !BestPlayers.Unsaved().empty())
         ShowHighScoreSaveFailure(nullptr, *failure);
+    // A store file set aside while the game ran.
+    if (const QStringList notices = Store->TakeNotices(); !notices.isEmpty())
+        ShowHighScoreLoadFailure(nullptr, notices.join(QStringLiteral("\n\n")));
 }
 
 void TfrmMain::CreateMenu()
@@ -147,6 +151,8 @@ void TfrmMain::showEvent(QShowEvent* event)
     if (Centred)
         return;
     Centred = true;
+    if (StoreTrouble)
+        QTimer::singleShot(0, this, [this] { ShowHighScoreLoadFailure(this, *std::exchange(StoreTrouble, std::nullopt)); });
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

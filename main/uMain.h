@@ -93,6 +93,7 @@ private:
     TGameEngine Engine{*this};
     const std::unique_ptr<HighScoreStore> Store;
     HighScoreTable BestPlayers;
+    StoreFailure StoreTrouble;  // what went wrong with the store at start, until the player is told
     TAboutBox* AboutBox = nullptr;
     QWidget* Client = nullptr;
     bool TurnRunning = false;

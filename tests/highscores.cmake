@@ -2,11 +2,18 @@
 # the Windows registry back end under Wine.
 set(_hs ${CMAKE_CURRENT_LIST_DIR}/highscores)
 
+# Copies of the store code in processes of their own, for the tests of two copies and of a killed one.
+add_executable(store_driver ${_hs}/store_driver.cpp)
+target_link_libraries(store_driver PRIVATE zenkle_store)
+
 zenkle_add_qtest(tst_highscorestore
   SOURCES ${_hs}/tst_highscorestore.cpp ${_hs}/StoreTestKit.h
   LIBS zenkle_store
   LABELS highscores)
 target_include_directories(tst_highscorestore PRIVATE ${_hs})
+add_dependencies(tst_highscorestore store_driver)
+target_compile_definitions(tst_highscorestore PRIVATE ZENKLE_STORE_DRIVER="$<TARGET_FILE:store_driver>")
+set_tests_properties(tst_highscorestore PROPERTIES TIMEOUT 600)
 
 if(ZENKLE_GUI)
   zenkle_add_qtest(tst_newhighscore
@@ -21,9 +28,17 @@ if(ZENKLE_GUI)
     SOURCES ${_hs}/tst_about.cpp ${CMAKE_CURRENT_SOURCE_DIR}/common/DialogTestKit.h
     LIBS zenkle_dialogs
     LABELS highscores)
-  foreach(_test tst_newhighscore tst_scoreboard tst_about)
+  zenkle_add_qtest(tst_storestartup
+    SOURCES ${_hs}/tst_storestartup.cpp ${_hs}/StoreTestKit.h
+    LIBS zenkle_window
+    LABELS highscores)
+  foreach(_test tst_newhighscore tst_scoreboard tst_about tst_storestartup)
     target_include_directories(${_test} PRIVATE ${_hs})
   endforeach()
+
+  # The real program on a broken store file, in its own Xvfb.
+  add_test(NAME e2e_damaged_store COMMAND bash ${_hs}/test_damaged_store_e2e.sh $<TARGET_FILE:zenkle>)
+  set_tests_properties(e2e_damaged_store PROPERTIES LABELS "highscores;e2e" TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 
   # The dialogs' pictures come from the program's resources; the test registers stand-ins at run time.
   set(_pictures ${CMAKE_CURRENT_BINARY_DIR}/zenkle-test-pictures.rcc)

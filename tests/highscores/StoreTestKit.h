@@ -10,8 +10,16 @@
 #include <QString>
 #include <QTest>
 
+#include <memory>
+
+#include <QDir>
+#include <QFileInfo>
+
 #include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 // Shows entries in the messages of failed comparisons.
 inline char* toString(const TBestplayer& entry) {
@@ -77,6 +85,82 @@ public:
 private:
     rlimit old_{};
     void (*oldHandler_)(int);
+};
+
+// Whether this process may mount file systems. Its mounts then go to a mount namespace of its own,
+// so that none reaches the machine and all vanish when the test ends, however it ends.
+inline bool CanMount() {
+    static const bool can = geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
+                            mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return can;
+}
+
+// A small tmpfs on a folder while alive: a real disk that fills up or turns read-only, which holds
+// for root too (root writes through file modes, not through a read-only or full file system).
+class Tmpfs {
+public:
+    Tmpfs(const QString& folder, qint64 bytes) : folder_(QFile::encodeName(folder)) {
+        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+        mounted_ = CanMount() && mount("tmpfs", folder_.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~Tmpfs() {
+        if (mounted_)
+            umount2(folder_.constData(), MNT_DETACH);
+    }
+    Tmpfs(const Tmpfs&) = delete;
+    Tmpfs& operator=(const Tmpfs&) = delete;
+
+    bool Mounted() const { return mounted_; }
+
+    bool SetReadOnly(bool readOnly) {
+        return mount("tmpfs", folder_.constData(), "tmpfs", MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) == 0;
+    }
+
+    // Takes every byte left with one file; returns its path, to delete it again.
+    QString Fill() const {
+        const QString path = QFile::decodeName(folder_) + QStringLiteral("/filler");
+        QFile filler(path);
+        if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+        return path;
+    }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
+
+// A folder that can be made read-only for everyone, root included: as root it is a tmpfs of its
+// own, remounted read-only; otherwise its mode bits do. Usable() is false only when root cannot mount.
+class ReadOnlyLater {
+public:
+    explicit ReadOnlyLater(const QString& folder) : folder_(folder) {
+        if (geteuid() == 0)
+            disk_ = std::make_unique<Tmpfs>(folder, 1024 * 1024);
+    }
+    ~ReadOnlyLater() { MakeWritable(); }
+
+    bool Usable() const { return !disk_ || disk_->Mounted(); }
+
+    void MakeReadOnly() {
+        if (disk_)
+            disk_->SetReadOnly(true);
+        else
+            QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    void MakeWritable() {
+        if (disk_)
+            disk_->SetReadOnly(false);
+        else
+            QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+private:
+    QString folder_;
+    std::unique_ptr<Tmpfs> disk_;
 };
 
 }  // namespace StoreTestKit

@@ -4,13 +4,20 @@
 #include "StoreTestKit.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QLockFile>
+#include <QMap>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace StoreTestKit;
@@ -206,31 +213,152 @@ private slots:
         QCOMPARE(LoadedFrom(store)[1], (TBestplayer{"Bob", "2-Feb-2002", 5000}));
     }
 
-    void corruptFileLoadsDefaults_data() {
+    // Regression: a store file that could not be parsed was read as an empty store, and the start-up
+    // wipe then wrote defaults over it: one stray comma from a hand edit lost all thirty entries.
+    void damagedFileIsKeptAsideAndStoreStartsAfresh_data() {
         QTest::addColumn<QByteArray>("bytes");
         QByteArray binary(4096, '\0');
         QRandomGenerator random(20001129);
         for (char& byte : binary)
             byte = static_cast<char>(random.bounded(256));
+        const QByteArray stored = QJsonDocument(TreeOf(QList<TBestplayer>(30, {"Ann", "x", 9}))).toJson();
+        QByteArray trailingComma = stored;
+        trailingComma.insert(trailingComma.lastIndexOf('}', trailingComma.lastIndexOf('}') - 1) + 1, ',');
+        const QString text = QString::fromUtf8(stored);
+        QByteArray utf16("\xFF\xFE");
+        utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
         QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("trailing comma") << trailingComma;
         QTest::newRow("garbage text") << QByteArray("Player1 = Ann; score: lots\n[[[");
         QTest::newRow("binary bytes") << binary;
-        QTest::newRow("cut short") << QJsonDocument(TreeOf(QList<TBestplayer>(30, {"Ann", "x", 9}))).toJson().left(700);
+        QTest::newRow("cut short") << stored.left(stored.size() / 2);
         QTest::newRow("a list, not a tree") << QByteArray("[{\"PlayerName\":\"Ann\"}]");
         QTest::newRow("nested a million deep") << QByteArray(1000000, '[');
         QTest::newRow("larger than any store") << QByteArray(17 * 1024 * 1024, ' ') + "{}";
-        QTest::newRow("invalid UTF-8 in a name")
-            << QByteArray("{\"RegCleared\":{},\"Player1\":{\"PlayerName\":\"\xff\xfe\xc0\",\"Score\":\"5\"}}");
+        QTest::newRow("20 MB of spaces") << QByteArray(20 * 1000 * 1000, ' ');
+        QTest::newRow("UTF-16 text") << utf16;
     }
-    void corruptFileLoadsDefaults() {
+    void damagedFileIsKeptAsideAndStoreStartsAfresh() {
         QFETCH(QByteArray, bytes);
         WriteBytes(path_, bytes);
         const FileStore store(path_);
-        HighScoreTable table = LoadedFrom(store);
+        HighScoreTable table;
+        const StoreFailure told = StartHighScores(store, table);
         for (int k = 1; k <= 30; ++k)
             QCOMPARE(table[k], DefaultEntry());
         QVERIFY(!SaveHighScores(store, table));
+
+        const QStringList aside = QDir(QFileInfo(path_).absolutePath()).entryList({"highscores.json.unreadable-*"});
+        QCOMPARE(aside.size(), 1);
+        const QString asidePath = QFileInfo(path_).absolutePath() + "/" + aside[0];
+        QVERIFY(QRegularExpression("^highscores\\.json\\.unreadable-\\d{8}-\\d{6}$").match(aside[0]).hasMatch());
+        QVERIFY(ReadBytes(asidePath) == bytes);
+        QCOMPARE(LoadedFrom(store), table);
         QCOMPARE(ReadTree(path_).keys().size(), 31);
+
+        // Told once, at start, naming both files.
+        QVERIFY(told.has_value());
+        QVERIFY2(told->contains(path_ + " could not be read") && told->contains(asidePath), qPrintable(*told));
+        QCOMPARE(told->count(asidePath), 1);
+        QVERIFY(store.TakeNotices().isEmpty());
+    }
+
+    // A store file with a UTF-8 byte order mark, as Windows editors save it, is read, not set aside.
+    void byteOrderMarkIsRead() {
+        WriteBytes(path_, "\xEF\xBB\xBF" + QJsonDocument(TreeOf({{"Ann", "1-Jan-2001", 500}})).toJson());
+        const FileStore store(path_);
+        HighScoreTable table;
+        QCOMPARE(StartHighScores(store, table), StoreFailure());
+        QCOMPARE(table[1], (TBestplayer{"Ann", "1-Jan-2001", 500}));
+    }
+
+    // When the damaged file cannot be set aside, the promise made at start holds all run long:
+    // not one byte is written to the store, even once writing would work again.
+    void damagedFileThatCannotBeSetAsideIsNeverWritten() {
+        const QString folder = QFileInfo(path_).absolutePath();
+        ReadOnlyLater readOnly(folder);
+        if (!readOnly.Usable())
+            QSKIP("cannot mount a tmpfs here");
+        const QByteArray damaged("{\"RegCleared\": {}, \"Player1\": {\"PlayerName\": \"Ann\",}}");
+        WriteBytes(path_, damaged);
+        readOnly.MakeReadOnly();
+
+        const FileStore store(path_, std::chrono::milliseconds(0));
+        HighScoreTable table;
+        const StoreFailure told = StartHighScores(store, table);
+        QVERIFY(told.has_value());
+        QVERIFY2(told->contains(path_) && told->contains(path_ + ".unreadable-") &&
+                     told->contains("writes no high scores during this run"),
+                 qPrintable(*told));
+        QCOMPARE(table[1], DefaultEntry());
+
+        readOnly.MakeWritable();
+        const StoreFailure failure = AddHighScore(store, table, 1, {"Bob", "2-Feb-2002", 700});
+        QVERIFY(failure.has_value());
+        QCOMPARE(table[1].Name, "Bob");
+        QVERIFY(SaveHighScores(store, table).has_value());
+        QVERIFY(ReadBytes(path_) == damaged);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"highscores.json"});
+
+        // The next run sets it aside and saves.
+        const FileStore nextRun(path_);
+        HighScoreTable next;
+        QVERIFY(StartHighScores(nextRun, next).has_value());
+        QVERIFY(!AddHighScore(nextRun, next, 1, {"Cid", "3-Mar-2003", 800}));
+        QCOMPARE(LoadedFrom(nextRun)[1].Name, "Cid");
+    }
+
+    // A file damaged while the game runs is set aside by the next batch, which then saves.
+    void fileDamagedWhileRunningIsSetAsideAtTheNextSave() {
+        const FileStore store(path_);
+        HighScoreTable table;
+        QCOMPARE(StartHighScores(store, table), StoreFailure());
+        QVERIFY(!AddHighScore(store, table, 1, {"Ann", "1-Jan-2001", 500}));
+        const QByteArray damaged = ReadBytes(path_).chopped(3);
+        WriteBytes(path_, damaged);
+
+        QVERIFY(!AddHighScore(store, table, 1, {"Bob", "2-Feb-2002", 400}));
+        QCOMPARE(ScoresOf(LoadedFrom(store), 1), (QList<int>{400, 100, 100, 100, 100, 100, 100, 100, 100, 100}));
+        const QStringList notices = store.TakeNotices();
+        QCOMPARE(notices.size(), 1);
+        const QString aside = notices[0].section(" as ", 1).section(", and", 0, 0);
+        QVERIFY2(ReadBytes(aside) == damaged, qPrintable(notices[0]));
+    }
+
+    // Everything that goes wrong reading the store at start is told, each thing once.
+    void startFailureIsToldOnce_data() {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("named");  // what the message must name, relative to the store's folder
+        QTest::newRow("the store folder's parent is a regular file") << "parent is a file" << "zenkle";
+        QTest::newRow("a folder where the file should be") << "folder at the file" << "highscores.json";
+        QTest::newRow("a pipe where the file should be") << "pipe at the file" << "highscores.json";
+    }
+    void startFailureIsToldOnce() {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, named);
+        const QString folder = QFileInfo(path_).absolutePath();
+        QString path = path_;
+        if (obstacle == "parent is a file") {
+            WriteBytes(folder + "/config", "not a folder");
+            path = folder + "/config/zenkle/highscores.json";
+            named = folder + "/config/" + named;
+        } else if (obstacle == "folder at the file") {
+            QVERIFY(QDir().mkdir(path));
+            named = folder + "/" + named;
+        } else {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            named = folder + "/" + named;
+        }
+        const FileStore store(path, std::chrono::milliseconds(0));
+        HighScoreTable table;
+        const StoreFailure told = StartHighScores(store, table);
+        QVERIFY(told.has_value());
+        QVERIFY2(told->count(named) == 1, qPrintable(*told));
+        // The game goes on; what it cannot save is said when it tries, and nothing is moved or replaced.
+        QVERIFY(AddHighScore(store, table, 1, {"Ann", "1-Jan-2001", 500}).has_value());
+        QCOMPARE(table[1].Name, "Ann");
+        QVERIFY(store.TakeNotices().isEmpty());
+        QVERIFY(!QFileInfo(path).isFile());
     }
 
     void hugeValuesLoadAsStored() {
@@ -321,6 +449,7 @@ private slots:
     void failedSave_data() {
         QTest::addColumn<QString>("obstacle");
         QTest::newRow("disk full") << "disk full";
+        QTest::newRow("a full tmpfs") << "full tmpfs";
         QTest::newRow("read-only folder") << "read-only folder";
         QTest::newRow("another copy holds the lock") << "lock";
     }
@@ -329,6 +458,18 @@ private slots:
     void failedSave() {
         QFETCH(QString, obstacle);
         const QString folder = QFileInfo(path_).absolutePath();
+        // Faults that hold for root too: a real file system that is full or mounted read-only.
+        std::unique_ptr<Tmpfs> smallDisk;
+        std::unique_ptr<ReadOnlyLater> readOnly;
+        if (obstacle == "full tmpfs") {
+            smallDisk = std::make_unique<Tmpfs>(folder, 256 * 1024);
+            if (!smallDisk->Mounted())
+                QSKIP("cannot mount a tmpfs here: only root can");
+        } else if (obstacle == "read-only folder") {
+            readOnly = std::make_unique<ReadOnlyLater>(folder);
+            if (!readOnly->Usable())
+                QSKIP("cannot mount a tmpfs here");
+        }
         const FileStore store(path_, std::chrono::milliseconds(0));
         HighScoreTable table = LoadedFrom(store);
         QVERIFY(!AddHighScore(store, table, 1, {"Old", "1-Jan-2001", 200}));
@@ -339,12 +480,14 @@ private slots:
         if (obstacle == "disk full") {
             const DiskFullAfter full(256);
             failure = AddHighScore(store, table, 1, newEntry);
-        } else if (obstacle == "read-only folder") {
-            if (geteuid() == 0)
-                QSKIP("root writes into read-only folders");
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        } else if (obstacle == "full tmpfs") {
+            const QString filler = smallDisk->Fill();
             failure = AddHighScore(store, table, 1, newEntry);
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QVERIFY(QFile::remove(filler));
+        } else if (obstacle == "read-only folder") {
+            readOnly->MakeReadOnly();
+            failure = AddHighScore(store, table, 1, newEntry);
+            readOnly->MakeWritable();
         } else {
             QLockFile otherCopy(path_ + ".lock");
             QVERIFY(otherCopy.tryLock(0));
@@ -381,6 +524,85 @@ private slots:
 
         QVERIFY(!SaveHighScores(store, table));
         QCOMPARE(ScoresOf(LoadedFrom(store), 1), (QList<int>{500, 100, 100, 100, 100, 100, 100, 100, 100, 100}));
+    }
+
+    // Two copies of the game, each a real process adding its own scores at the same time for many
+    // rounds, must leave exactly the top ten of all their scores in each level's table.
+    void twoProcessesKeepTheTopTenOfAllTheirScores() {
+        QList<int> scores;
+        for (int score = 101; score <= 400; ++score)
+            scores << score;
+        QRandomGenerator random(29112000);
+        std::shuffle(scores.begin(), scores.end(), random);
+        const QStringList names{"Ann", "Bob"};
+        QStringList games[2];
+        QMap<int, QString> nameOf;
+        QList<int> ofLevel[4];
+        for (int i = 0; i < scores.size(); ++i) {
+            const int level = 1 + random.bounded(3);
+            games[i % 2] << QStringLiteral("%1:%2").arg(level).arg(scores[i]);
+            nameOf[scores[i]] = names[i % 2];
+            ofLevel[level] << scores[i];
+        }
+        QProcess copies[2];
+        for (int c = 0; c < 2; ++c)
+            copies[c].start(ZENKLE_STORE_DRIVER, QStringList{"play", path_, names[c]} + games[c]);
+        for (QProcess& copy : copies) {
+            QVERIFY(copy.waitForFinished(300000));
+            const QString output = QString::fromLocal8Bit(copy.readAllStandardOutput());
+            QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, qPrintable(output));
+            qInfo("%s", qPrintable(output.section('\n', -2)));
+        }
+
+        const HighScoreTable stored = LoadedFrom(FileStore(path_));
+        for (int level = 1; level <= 3; ++level) {
+            std::sort(ofLevel[level].begin(), ofLevel[level].end(), std::greater<>());
+            QCOMPARE(ScoresOf(stored, level), ofLevel[level].first(10));
+            for (int k = HighScoreTable::Bottom(level) + 1; k <= HighScoreTable::Top(level); ++k)
+                QCOMPARE(stored[k].Name, nameOf[stored[k].Score]);
+        }
+    }
+
+    // A copy killed while it held the store's lock must not keep the next one from saving: its
+    // lock is recognised as stale and taken over within the usual wait.
+    void lockOfAKilledCopyIsTakenOver() {
+        QProcess holder;
+        holder.start(ZENKLE_STORE_DRIVER, {"hold", path_});
+        QVERIFY(holder.waitForReadyRead(60000));
+        QCOMPARE(holder.readLine(), QByteArray("holding\n"));
+        QVERIFY(::kill(static_cast<pid_t>(holder.processId()), SIGKILL) == 0);
+        QVERIFY(holder.waitForFinished(60000));
+        QVERIFY2(QFileInfo::exists(path_ + ".lock"), "the killed copy left its lock behind");
+
+        QProcess next;
+        next.start(ZENKLE_STORE_DRIVER, {"play", path_, "Ann", "1:500"});
+        QVERIFY(next.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(next.readAllStandardOutput());
+        QVERIFY2(next.exitCode() == 0, qPrintable(output));
+        qInfo("after the kill: %s", qPrintable(output.trimmed()));
+        QCOMPARE(LoadedFrom(FileStore(path_))[1], (TBestplayer{"Ann", "1-Jan-2001", 500}));
+        QVERIFY(!QFileInfo::exists(path_ + ".lock"));
+    }
+
+    // A copy that holds the lock and lives on is waited for, but only so long; then the save fails
+    // with the reason, and the entry stays in memory.
+    void liveLockIsWaitedForABoundedTime() {
+        QProcess holder;
+        holder.start(ZENKLE_STORE_DRIVER, {"hold", path_});
+        QVERIFY(holder.waitForReadyRead(60000));
+        const FileStore store(path_, std::chrono::milliseconds(300));
+        HighScoreTable table = LoadedFrom(store);
+        QElapsedTimer waited;
+        waited.start();
+        const StoreFailure failure = AddHighScore(store, table, 1, {"Bob", "2-Feb-2002", 600});
+        qInfo("gave up on the live lock after %lld ms", static_cast<long long>(waited.elapsed()));
+        holder.kill();
+        QVERIFY(holder.waitForFinished(60000));
+        QVERIFY(failure.has_value());
+        QVERIFY2(failure->contains("in use by another copy"), qPrintable(*failure));
+        QCOMPARE(table[1].Name, "Bob");
+        QVERIFY(!SaveHighScores(store, table));
+        QCOMPARE(LoadedFrom(store)[1].Name, "Bob");
     }
 
     // A store that exists but cannot be read is neither wiped nor taken for defaults nor overwritten.

@@ -6,6 +6,7 @@
 #include "RegistryStore.h"
 
 #include <windows.h>
+#include <sddl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -169,6 +170,13 @@ public:
             store.CreateKey("RegCleared");
             Check("the marker is a key with no values", KeyIsThere("RegCleared") && ValueCount("RegCleared") == 0);
 
+            // Regression: a marker that was there but could not be opened counted as missing, and the
+            // one-time wipe then erased every entry.
+            store.CreateKey("Locked");
+            Check("a key can be shut to everyone", DenyEveryone("Locked") && !CanOpen("Locked"));
+            Check("a key that cannot be opened still exists", store.KeyExists("Locked"));
+            Check("a key never made does not exist", !store.KeyExists("Nowhere"));
+
             store.WriteString("Player6\\Below", "PlayerName", "Cid");
             store.EraseSection("Player6");
             Check("erasing a section takes everything below it", !KeyIsThere("Player6"));
@@ -199,6 +207,29 @@ private:
             return false;
         RegCloseKey(key);
         return true;
+    }
+
+    static bool CanOpen(const std::string& section) {
+        HKEY key = nullptr;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return false;
+        RegCloseKey(key);
+        return true;
+    }
+
+    // Puts a list on the key that denies everyone everything.
+    static bool DenyEveryone(const std::string& section) {
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        if (!ConvertStringSecurityDescriptorToSecurityDescriptorA("D:(D;;GA;;;WD)", SDDL_REVISION_1, &descriptor, nullptr))
+            return false;
+        HKEY key = nullptr;
+        bool done = false;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, WRITE_DAC, &key) == ERROR_SUCCESS) {
+            done = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor) == ERROR_SUCCESS;
+            RegCloseKey(key);
+        }
+        LocalFree(descriptor);
+        return done;
     }
 
     static DWORD ValueCount(const std::string& section) {
