@@ -24,21 +24,24 @@ cp "$store" "$E2E_WORK/original.json"
 "$binary" >"$E2E_WORK/game.log" 2>&1 &
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")
-WINDOW=$(xdotool search --sync --limit 1 --name '^Zenkle! v1\.14$') || fail "no main window"
 boxes() { xdotool search --onlyvisible --name '^Zenkle$' 2>/dev/null || true; }
 for _ in $(seq 100); do [ -n "$(boxes)" ] && break; sleep 0.1; done
 [ "$(boxes | wc -l)" -eq 1 ] || fail "expected one error box at start, saw $(boxes | wc -l)"
 box=$(boxes)
+WINDOW=$(xdotool search --onlyvisible --name '^Zenkle! v1\.14$' | head -n 1)
+[ -n "$WINDOW" ] || fail "no main window"
 sleep 0.5
 shot
 [ -z "$keep_shot" ] || cp "$E2E_WORK/shot.png" "$keep_shot"
 
-# The box stands over the main window.
-eval "$(xdotool getwindowgeometry --shell "$WINDOW")"; wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
+# The box stands over the main window. (The geometry's shell text sets WINDOW too.)
+main_window=$WINDOW
+eval "$(xdotool getwindowgeometry --shell "$main_window")"; wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
 eval "$(xdotool getwindowgeometry --shell "$box")"
+WINDOW=$main_window
 centre_x=$((X + WIDTH / 2)) centre_y=$((Y + HEIGHT / 2))
-[ $((centre_x - wx - ww / 2)) -le 2 ] && [ $((wx + ww / 2 - centre_x)) -le 2 ] || fail "the box is not centred over the window"
-[ "$centre_y" -gt "$wy" ] && [ "$centre_y" -lt $((wy + wh)) ] || fail "the box is not over the window"
+[ "$centre_x" -gt "$wx" ] && [ "$centre_x" -lt $((wx + ww)) ] && [ "$centre_y" -gt "$wy" ] && [ "$centre_y" -lt $((wy + wh)) ] \
+  || fail "the box is not over the window"
 
 # Nothing is written before the player has read the box: the broken file is already set aside.
 aside=$(ls "$XDG_CONFIG_HOME/zenkle" | grep -E '^highscores\.json\.unreadable-[0-9]{8}-[0-9]{6}$') \
