@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -113,9 +115,16 @@ public:
 
 private:
     void Read() {
-        const QFileInfo info(filePath_);
-        if (!info.exists())
+        // Only a file that is surely not there means a fresh store; one in a folder that cannot be
+        // searched may hold every score.
+        std::error_code error;
+        const std::filesystem::file_status status =
+            std::filesystem::status(std::filesystem::path(filePath_.toStdU16String()), error);
+        if (status.type() == std::filesystem::file_type::not_found)
             return;
+        if (error)
+            return Unreadable(QString::fromStdString(error.message()));
+        const QFileInfo info(filePath_);
         // A folder, a pipe or a device in its place cannot be read as the store, nor safely moved.
         if (!info.isFile())
             return Unreadable(QStringLiteral("it is not a regular file"));

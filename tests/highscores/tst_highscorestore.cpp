@@ -605,6 +605,32 @@ private slots:
         QCOMPARE(LoadedFrom(store)[1].Name, "Bob");
     }
 
+    // A store in a folder that cannot be entered may hold every score: it is told at start, not taken
+    // for a fresh store, and nothing is written. Root enters any folder, so as root the copy of the
+    // game runs as the unprivileged user "nobody".
+    void storeInAFolderThatCannotBeEnteredIsTold() {
+        const QString folder = QFileInfo(path_).absolutePath();
+        const QByteArray stored = QJsonDocument(TreeOf({{"Ann", "1-Jan-2001", 500}})).toJson();
+        WriteBytes(path_, stored);
+        QProcess copy;
+        if (geteuid() == 0) {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            copy.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", ZENKLE_STORE_DRIVER, "play",
+                                   path_, "Bob", "1:900"});
+        } else {
+            QVERIFY(QFile::setPermissions(folder, QFile::Permissions()));
+            copy.start(ZENKLE_STORE_DRIVER, {"play", path_, "Bob", "1:900"});
+        }
+        QVERIFY(copy.waitForFinished(60000));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QStringList said = QString::fromLocal8Bit(copy.readAllStandardOutput()).split('\n');
+        QVERIFY2(copy.exitCode() == 1 && said[0].startsWith("failed: The file " + path_ + " could not be read"),
+                 qPrintable(said.join('\n') + copy.readAllStandardError()));
+        QCOMPARE(said[0].count(path_), 1);
+        QVERIFY(ReadBytes(path_) == stored);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"highscores.json"});
+    }
+
     // A store that exists but cannot be read is neither wiped nor taken for defaults nor overwritten.
     void unreadableStoreIsLeftAlone() {
         const FileStore store(path_);

@@ -61,7 +61,9 @@ private:
         for (QWidget* owner : boxes.owners)
             QCOMPARE(owner, window.get());
         window->close();
-        window.reset();  // the exit save
+        window.reset();  // the exit save, which has nothing new to lose and so nothing to say
+        QTest::qWait(50);
+        QCOMPARE(boxes.texts.size(), expectedBoxes);
     }
 
 private slots:
