@@ -10,9 +10,11 @@
 struct TDevicePixels {
     double Ratio = 1.0;
 
-    int operator()(int logical) const { return int(std::floor(logical * Ratio + 0.5)); }
+    int operator()(int logical) const { return Ratio == 1.0 ? logical : int(std::floor(logical * Ratio + 0.5)); }
     QRect operator()(const QRect& logical) const
     {
+        if (Ratio == 1.0)
+            return logical;
         const int left = (*this)(logical.left());
         const int top = (*this)(logical.top());
         return QRect(left, top, (*this)(logical.left() + logical.width()) - left,
