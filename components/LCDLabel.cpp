@@ -1,14 +1,21 @@
 // TLCDLabel: layout from the properties, refusal of bad values, and dot-by-dot painting.
 #include "LCDLabel.h"
 
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QImage>
+#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -19,35 +26,46 @@ int ClampToWidgetSize(qint64 value)
     return int(std::clamp<qint64>(value, 0, QWIDGETSIZE_MAX));
 }
 
-// The rows of a filled circle inscribed in a square of `size` pixels: a pixel belongs to it when
-// its centre lies inside the circle. QPainter's aliased ellipse is lopsided at a few pixels, and
-// a dot must look the same wherever it sits.
+// The pixels of a filled ellipse inscribed in a dot of `width` x `height` device pixels, as one run
+// per row. A pixel belongs to it when its centre lies inside the ellipse, except the dot's four
+// corner pixels, which keep the background: at three pixels the centre test alone would take them
+// (the circle covers 55% of each), and the dot would look square. A two-pixel dot is all corners;
+// its ellipse lights the top-left pixel, so a Round dot still shows and a Shaped dot keeps its shade.
+// (QPainter's aliased ellipse is lopsided at a few pixels, and a dot must look the same wherever it sits.)
 struct DiscRow {
     int First;
     int Length;
 };
-constexpr int LargestDot = 12;
 
-std::array<DiscRow, LargestDot> DiscRows(int size)
+std::vector<DiscRow> DiscRows(int width, int height)
 {
-    std::array<DiscRow, LargestDot> rows{};
-    for (int y = 0; y < size && y < LargestDot; ++y) {
-        const int dy = 2 * y + 1 - size;
+    std::vector<DiscRow> rows(std::size_t(std::max(height, 0)), DiscRow{0, 0});
+    const qint64 w = width, h = height;
+    const auto inside = [&](qint64 x, qint64 y) {
+        const bool corner = (x == 0 || x == w - 1) && (y == 0 || y == h - 1);
+        return !corner && (2 * x + 1 - w) * (2 * x + 1 - w) * h * h + (2 * y + 1 - h) * (2 * y + 1 - h) * w * w < w * w * h * h;
+    };
+    bool any = false;
+    for (int y = 0; y < height; ++y) {
         int first = 0;
-        while (first < size && (2 * first + 1 - size) * (2 * first + 1 - size) + dy * dy > size * size)
+        while (first < width && !inside(first, y))
             ++first;
-        rows[y] = {first, size - 2 * first};
+        int last = width - 1;
+        while (last >= first && !inside(last, y))
+            --last;
+        rows[y] = {first, last - first + 1};
+        any = any || rows[y].Length > 0;
     }
+    if (!any && width > 0 && height > 0)
+        rows[0] = {0, 1};
     return rows;
 }
 
-void FillDisc(QPainter& canvas, const QRect& square, const std::array<DiscRow, LargestDot>& disc,
-              const QColor& colour)
+void FillDisc(QPainter& canvas, const QRect& square, const std::vector<DiscRow>& disc, const QColor& colour)
 {
-    for (int y = 0; y < square.height() && y < LargestDot; ++y)
+    for (int y = 0; y < square.height() && y < int(disc.size()); ++y)
         if (disc[y].Length > 0)
-            canvas.fillRect(square.left() + disc[y].First, square.top() + y, disc[y].Length, 1,
-                            colour);
+            canvas.fillRect(square.left() + disc[y].First, square.top() + y, disc[y].Length, 1, colour);
 }
 
 template <typename Enum>
@@ -64,6 +82,8 @@ TLCDLabel::TLCDLabel(QWidget* parent)
     // Every paint covers the whole widget, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // OnMouseMove reports moves with no button held too.
+    setMouseTracking(true);
     SetErrorReporter({});
     ComputeShadeColor();
     ApplyLayout();
@@ -297,11 +317,17 @@ void TLCDLabel::Paint()
 
     const int w = width();
     const int h = height();
-    QImage frame(w, h, QImage::Format_RGB32);
+    // Drawn in device pixels: every logical rectangle covers whole device pixels, so the frame stays
+    // one sharp logical pixel wide and the dots are shaped at the screen's own resolution.
+    const TDevicePixels device{devicePixelRatioF()};
+    QImage frame(device(w), device(h), QImage::Format_RGB32);
     if (frame.isNull())
         return;
     {
         QPainter canvas(&frame);
+        const auto fill = [&](int x, int y, int width, int height, const QColor& colour) {
+            canvas.fillRect(device(QRect(x, y, width, height)), colour);
+        };
         QColor outline;
         switch (FBorderStyle) {
         case TLCDBorder::Raised:
@@ -309,26 +335,27 @@ void TLCDLabel::Paint()
         case TLCDBorder::Single: outline = FBorderColor; break;
         case TLCDBorder::None: outline = palette().color(QPalette::Button); break;
         }
-        canvas.fillRect(0, 0, w, h, outline);
-        canvas.fillRect(1, 1, w - 2, h - 2, FBackGround);
+        fill(0, 0, w, h, outline);
+        fill(1, 1, w - 2, h - 2, FBackGround);
 
         // The shadow edges, as a polyline that leaves out its last point would draw them.
         const QColor shadow = palette().color(QPalette::Dark);
         if (FBorderStyle == TLCDBorder::Raised) {
-            canvas.fillRect(0, h - 1, w - 1, 1, shadow);
-            canvas.fillRect(w - 1, 1, 1, h - 1, shadow);
+            fill(0, h - 1, w - 1, 1, shadow);
+            fill(w - 1, 1, 1, h - 1, shadow);
         } else if (FBorderStyle == TLCDBorder::Lowered) {
-            canvas.fillRect(1, 0, w - 1, 1, shadow);
-            canvas.fillRect(0, 0, 1, h - 1, shadow);
+            fill(1, 0, w - 1, 1, shadow);
+            fill(0, 0, 1, h - 1, shadow);
         }
-        PaintCaption(canvas);
+        PaintCaption(canvas, device);
     }
+    frame.setDevicePixelRatio(device.Ratio);
     QPainter screen(this);
     screen.setCompositionMode(QPainter::CompositionMode_Source);
     screen.drawImage(0, 0, frame);
 }
 
-void TLCDLabel::PaintCaption(QPainter& canvas) const
+void TLCDLabel::PaintCaption(QPainter& canvas, const TDevicePixels& device) const
 {
     // The caption ends at its last character or at an embedded NUL, whichever comes first;
     // every cell after the end shows the space.
@@ -348,15 +375,17 @@ void TLCDLabel::PaintCaption(QPainter& canvas) const
         for (int cell = 0; cell < FNoOfChars && x < width(); ++cell, x += stepX) {
             const qint64 i = qint64(line) * FNoOfChars + cell;
             const int index = i < length ? int(TextBuffer.at(i).unicode()) - 32 : 0;
-            PaintCharacter(canvas, int(x), int(y), index);
+            PaintCharacter(canvas, device, int(x), int(y), index);
         }
     }
 }
 
-void TLCDLabel::PaintCharacter(QPainter& canvas, int x, int y, int index) const
+void TLCDLabel::PaintCharacter(QPainter& canvas, const TDevicePixels& device, int x, int y, int index) const
 {
     const qint64 step = qint64(DotSize) + FPixelSpacing;
-    const std::array<DiscRow, LargestDot> disc = DiscRows(DotSize);
+    // At a fractional ratio dots differ by a device pixel; the shape is worked out per dot size.
+    QSize discSize;
+    std::vector<DiscRow> disc;
     for (int row = 1; row <= MatrixRows; ++row) {
         const qint64 top = y + (row - 1) * step;
         if (top >= height())
@@ -365,9 +394,13 @@ void TLCDLabel::PaintCharacter(QPainter& canvas, int x, int y, int index) const
             const qint64 left = x + (col - 1) * step;
             if (left >= width())
                 break;
-            const QRect dot(int(left), int(top), DotSize, DotSize);
+            const QRect dot = device(QRect(int(left), int(top), DotSize, DotSize));
             const QColor& colour =
                 LCDMatrices::IsDotLit(FDotMatrix, index, row, col) ? FPixelOn : FPixelOff;
+            if (FPixelShape != TPixelShape::Square && dot.size() != discSize) {
+                discSize = dot.size();
+                disc = DiscRows(dot.width(), dot.height());
+            }
             switch (FPixelShape) {
             case TPixelShape::Square:
                 canvas.fillRect(dot, colour);
@@ -388,4 +421,95 @@ void TLCDLabel::PaintCharacter(QPainter& canvas, int x, int y, int index) const
             }
         }
     }
+}
+
+// ---- mouse and drag events ---------------------------------------------------------------
+
+namespace {
+
+QPoint LogicalPixel(const QPointF& position)
+{
+    return {int(std::floor(position.x())), int(std::floor(position.y()))};
+}
+
+}  // namespace
+
+void TLCDLabel::mousePressEvent(QMouseEvent* event)
+{
+    // A click is a left press and a left release on the label; the press of a double click
+    // starts none, so a double click gives one OnClick and one OnDblClick.
+    if (event->button() == Qt::LeftButton)
+        ClickPressed = true;
+    emit OnMouseDown(event->button(), event->modifiers(), LogicalPixel(event->position()));
+}
+
+void TLCDLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        ClickPressed = false;
+        emit OnDblClick(LogicalPixel(event->position()));
+    }
+    emit OnMouseDown(event->button(), event->modifiers(), LogicalPixel(event->position()));
+}
+
+void TLCDLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    emit OnMouseMove(event->buttons(), event->modifiers(), LogicalPixel(event->position()));
+}
+
+void TLCDLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint position = LogicalPixel(event->position());
+    if (event->button() == Qt::LeftButton && ClickPressed) {
+        ClickPressed = false;
+        if (rect().contains(position))
+            emit OnClick(position);
+    }
+    emit OnMouseUp(event->button(), event->modifiers(), position);
+}
+
+void TLCDLabel::connectNotify(const QMetaMethod& signal)
+{
+    // Like a control that only takes drops when somebody answers its drag-over question.
+    if (signal == QMetaMethod::fromSignal(&TLCDLabel::OnDragOver))
+        setAcceptDrops(true);
+    QWidget::connectNotify(signal);
+}
+
+bool TLCDLabel::AskDragOver(QDropEvent* event, TDragState state)
+{
+    LastDragSource = event->source();
+    LastDragPosition = LogicalPixel(event->position());
+    bool accept = true;
+    emit OnDragOver(event->source(), LastDragPosition, state, &accept);
+    return accept;
+}
+
+void TLCDLabel::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (AskDragOver(event, TDragState::DragEnter))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TLCDLabel::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (AskDragOver(event, TDragState::DragMove))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TLCDLabel::dragLeaveEvent(QDragLeaveEvent*)
+{
+    // Qt names neither source nor position on leaving; the last ones asked about stand for them.
+    bool accept = false;
+    emit OnDragOver(LastDragSource, LastDragPosition, TDragState::DragLeave, &accept);
+}
+
+void TLCDLabel::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    emit OnDragDrop(event->source(), LogicalPixel(event->position()));
 }

@@ -1,14 +1,17 @@
 // TLCDLabel: a widget that shows its caption as a character LCD module of dot-matrix cells.
 #pragma once
 
+#include "DevicePixels.h"
 #include "LCDMatrices.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
+class QDropEvent;
 class QPainter;
 
 // Colours are QColor values; the frame's system colours come from the widget's palette:
@@ -55,6 +58,9 @@ public:
     Q_ENUM(TPixelShape)
     enum class TLCDBorder { Raised, Lowered, Single, None };
     Q_ENUM(TLCDBorder)
+    // Where a drag stands when the label is asked whether it takes it.
+    enum class TDragState { DragEnter, DragLeave, DragMove };
+    Q_ENUM(TDragState)
 
     // Shows a refused property value to the user; the default is a modal error box.
     using ErrorReporter = std::function<void(const QString& message)>;
@@ -105,8 +111,32 @@ public:
     // The size the properties give, frame included.
     QSize sizeHint() const override;
 
+signals:
+    // The mouse on the label, positions in the label's own logical pixels. A click is a left press
+    // and release on the label; a double click sends OnDblClick and then OnMouseDown for its second
+    // press, and no OnClick. Moves are reported with no button held too.
+    void OnClick(QPoint position);
+    void OnDblClick(QPoint position);
+    void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint position);
+    void OnMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    // A drag over the label: `source` is the object that started it in this program (null for a
+    // drag from elsewhere). A receiver may clear `*accept` (set on entry) to refuse the drop. The
+    // label takes drops only once something listens to OnDragOver.
+    void OnDragOver(QObject* source, QPoint position, TDragState state, bool* accept);
+    void OnDragDrop(QObject* source, QPoint position);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
     // Lays out, draws the whole label off screen and copies it to the widget in one transfer.
     // Only valid inside a paint event.
@@ -128,8 +158,9 @@ private:
     void FitToBounds();
     void UseCellGeometry(const Geometry& cell);
     void SetSizeFromGrid();
-    void PaintCaption(QPainter& canvas) const;
-    void PaintCharacter(QPainter& canvas, int x, int y, int index) const;
+    void PaintCaption(QPainter& canvas, const TDevicePixels& device) const;
+    void PaintCharacter(QPainter& canvas, const TDevicePixels& device, int x, int y, int index) const;
+    bool AskDragOver(QDropEvent* event, TDragState state);
 
     // Stores a bounded value: an equal one does nothing, one below `minimum` is reported and
     // kept out, any other is stored and a repaint is scheduled.
@@ -164,4 +195,7 @@ private:
     QString TextBuffer;  // the caption, at most MaxCaptionLength characters
 
     ErrorReporter ReportError;
+    bool ClickPressed = false;
+    QPointer<QObject> LastDragSource;
+    QPoint LastDragPosition;
 };

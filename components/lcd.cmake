@@ -1,5 +1,6 @@
 # The dot-matrix LCD label and its character matrices; the glyph sheet under docs/ with the GUI.
 add_library(zenkle_lcd STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/DevicePixels.h
   ${CMAKE_CURRENT_LIST_DIR}/LCDLabel.h
   ${CMAKE_CURRENT_LIST_DIR}/LCDLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LCDMatrices.h

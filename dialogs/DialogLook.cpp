@@ -1,6 +1,8 @@
 // The look the dialogs share: fonts, colours, the white panel, plain labels and pictures.
 #include "DialogLook.h"
 
+#include "ScaledPicture.h"
+
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -68,14 +70,12 @@ void SetTextColor(QWidget* widget, const QColor& color) {
 }
 
 QLabel* Picture(QWidget* parent, const QString& name, const QString& resource, const QRect& geometry) {
-    auto* picture = new QLabel(parent);
+    // Placed first, then sized to the picture, which is drawn for the screen's pixel ratio.
+    auto* picture = new TScaledPicture(resource, parent);
     picture->setObjectName(name);
-    picture->setGeometry(geometry);
-    const QPixmap pixmap(resource);
-    if (!pixmap.isNull()) {
-        picture->setPixmap(pixmap);
-        picture->resize(pixmap.size());
-    }
+    picture->move(geometry.topLeft());
+    if (picture->pixmap().isNull())
+        picture->resize(geometry.size());
     return picture;
 }
 

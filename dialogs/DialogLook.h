@@ -39,7 +39,8 @@ QFrame* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry);
 QLabel* PlainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
 void SetTextColor(QWidget* widget, const QColor& color);
 
-// A picture from the program's resources that sizes itself to the picture; a missing one shows nothing.
+// A picture from the program's resources that sizes itself to the picture, drawn for the screen's
+// device pixel ratio; a missing one shows nothing.
 QLabel* Picture(QWidget* parent, const QString& name, const QString& resource, const QRect& geometry);
 
 }  // namespace DialogLook

@@ -1,6 +1,7 @@
 # The dialogs: the new-high-score entry and the end-of-game check, the high-score tables, the About box.
 add_library(zenkle_dialogs STATIC
   ${CMAKE_CURRENT_LIST_DIR}/DialogLook.h ${CMAKE_CURRENT_LIST_DIR}/DialogLook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScaledPicture.h ${CMAKE_CURRENT_LIST_DIR}/ScaledPicture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/StoreFailureBox.h ${CMAKE_CURRENT_LIST_DIR}/StoreFailureBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/uNewHighScore.h ${CMAKE_CURRENT_LIST_DIR}/uNewHighScore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/uHighScores.h ${CMAKE_CURRENT_LIST_DIR}/uHighScores.cpp

@@ -1,13 +1,20 @@
-// Drawing the board and the preview strip into their off-screen images.
+// Drawing the board and the preview strip into their off-screen images, at the screen's pixel ratio.
 #pragma once
 
+#include "DevicePixels.h"
 #include "GameEngine.h"
 
 #include <QImage>
 #include <array>
+#include <vector>
 
 // Owns `BoardBitmap`, `PreviewBitmap` and the sprites `imgDots`. It only draws into the images;
 // copying them to the screen is the window's job.
+//
+// All coordinates are logical pixels. The two images hold device pixels at `DevicePixelRatio()`
+// (their own devicePixelRatio says so, and they paint at their logical size); at ratio 1 the two
+// are the same. Lines one logical pixel wide cover whole device pixels, so they stay sharp, and the
+// balls come from sprites drawn for the ratio, so their edges are as fine as the screen.
 class TBoardRenderer {
 public:
     static constexpr int PreviewWidth = 72;
@@ -15,9 +22,13 @@ public:
     static constexpr int SpriteSize = 25;
     static constexpr int BallSize = 24;
 
-    TBoardRenderer();
+    explicit TBoardRenderer(double devicePixelRatio = 1.0);
 
-    // The side of the board image in pixels; areas the image gains are white.
+    // Redraws both images at another ratio: what they showed stays, pixel for logical pixel.
+    void SetDevicePixelRatio(double ratio);
+    double DevicePixelRatio() const { return Device.Ratio; }
+
+    // The side of the board image in logical pixels; areas the image gains are white.
     void ResizeBoard(int side);
 
     void DrawBall(TCellPos cell, TCellValue colour);
@@ -30,5 +41,28 @@ public:
 
     QImage BoardBitmap;
     QImage PreviewBitmap;
+    // The sprites as drawn at 1x, 25 x 25, by colour.
     std::array<QImage, ColorCount> imgDots;
+    // The same sprites for the current ratio, about 25 x ratio pixels square.
+    std::array<QImage, ColorCount> DeviceDots;
+
+private:
+    // What one logical pixel of the board shows: a plain colour, or (with SpriteBit set) the
+    // pixel of the ball sprite of the given colour that its cell holds. The board's picture is
+    // kept in these terms so that it can be drawn again at any ratio.
+    using TShown = quint32;
+    static constexpr TShown SpriteBit = 0x80000000u;
+
+    void FillShown(const QRect& logical, TShown shown);
+    // Draws the logical rectangle of the board from `Shown` into `BoardBitmap`.
+    void RenderBoard(const QRect& logical);
+    void LoadDeviceDots();
+    void PaintPreviewBall(TCellValue colour, int slot);
+
+    TDevicePixels Device;
+    int Side = 0;
+    std::vector<TShown> Shown;
+    // Per preview slot, the colours drawn into it, each at its latest drawing, oldest first: a slot
+    // is never cleared, so drawing these again in order rebuilds it exactly.
+    std::array<std::vector<TCellValue>, 3> PreviewHistory;
 };

@@ -17,9 +17,17 @@ public:
 
     std::function<void(int x, int y)> OnMouseDown;
     std::function<void(int x, int y)> OnMouseUp;
+    // Asked to draw the image again for the screen's device pixel ratio when it paints at another
+    // one: the window has moved to a screen of another ratio, or the ratio changed under it.
+    std::function<void(double ratio)> OnDevicePixelRatio;
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, Image); }
+    void paintEvent(QPaintEvent*) override
+    {
+        if (OnDevicePixelRatio && Image.devicePixelRatio() != devicePixelRatioF())
+            OnDevicePixelRatio(devicePixelRatioF());
+        QPainter(this).drawImage(0, 0, Image);
+    }
     // Every button counts and modifiers make no difference; a double click's second press is an
     // ordinary press (Qt's default double-click handler forwards it here).
     void mousePressEvent(QMouseEvent* event) override { forward(OnMouseDown, event); }

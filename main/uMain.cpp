@@ -5,6 +5,7 @@
 #include "ComponentStream.h"
 #include "LCDLabel.h"
 #include "PaintBox.h"
+#include "ScaledPicture.h"
 #include "StoreFailureBox.h"
 #include "UWave.h"
 #include "Version.h"
@@ -62,7 +63,7 @@ TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options)), Store
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zenkle! "));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zenkle-32.png")));
+    setWindowIcon(IconAtEveryScale(QStringLiteral(":/icons/zenkle-32.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -75,6 +76,13 @@ TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options)), Store
     pbGrid->setObjectName(QStringLiteral("pbGrid"));
     pbGrid->OnMouseDown = [this](int x, int y) { pbGridMouseDown(x, y); };
     pbGrid->OnMouseUp = [this](int x, int y) { pbGridMouseUp(x, y); };
+    // Both images are drawn for the screen the window is on, and again when that changes.
+    Bitmaps.SetDevicePixelRatio(devicePixelRatioF());
+    pbGrid->OnDevicePixelRatio = [this](double ratio) {
+        Bitmaps.SetDevicePixelRatio(ratio);
+        pbGrid->update();
+        pbTopBalls->update();
+    };
 
     Panel1 = new TBevelPanel(TBevelPanel::TBevel::Raised, TBevelPanel::TBevel::Lowered, Client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -85,6 +93,7 @@ TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options)), Store
     pbTopBalls = new TPaintBox(Bitmaps.PreviewBitmap, Panel1);
     pbTopBalls->setObjectName(QStringLiteral("pbTopBalls"));
     pbTopBalls->setGeometry(86, 9, TBoardRenderer::PreviewWidth, TBoardRenderer::PreviewHeight);
+    pbTopBalls->OnDevicePixelRatio = pbGrid->OnDevicePixelRatio;
     lblScore = new TLCDLabel(Panel1);
     lblScore->setObjectName(QStringLiteral("lblScore"));
     Wave1 = new TWave(this);

@@ -10,12 +10,16 @@ add_library(zenkle_window STATIC
 target_link_libraries(zenkle_window PUBLIC zenkle_engine zenkle_lcd zenkle_wave zenkle_forms zenkle_store zenkle_dialogs Qt6::Widgets)
 target_include_directories(zenkle_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 
+# The sprites, the window icon and the dialogs' balls at 1x, 2x and 3x (name.png, name@2x.png, name@3x.png).
 set(ZENKLE_PICTURES
-  sprites/ball0.png sprites/ball1.png sprites/ball2.png sprites/ball3.png
-  sprites/ball4.png sprites/ball5.png sprites/ball6.png
-  icons/zenkle-16.png icons/zenkle-32.png icons/zenkle-48.png
-  pictures/green-ball.png pictures/violet-ball.png
+  sprites/ball0 sprites/ball1 sprites/ball2 sprites/ball3 sprites/ball4 sprites/ball5 sprites/ball6
+  icons/zenkle-32 pictures/green-ball pictures/violet-ball
 )
+set(_scaled "")
+foreach(_picture ${ZENKLE_PICTURES})
+  list(APPEND _scaled ${_picture}.png ${_picture}@2x.png ${_picture}@3x.png)
+endforeach()
+set(ZENKLE_PICTURES ${_scaled} icons/zenkle-16.png icons/zenkle-48.png)
 list(TRANSFORM ZENKLE_PICTURES PREPEND ${PROJECT_SOURCE_DIR}/resources/)
 qt_add_resources(zenkle_window pictures
   PREFIX /

@@ -3,3 +3,5 @@ add_test(NAME e2e_play COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_play.sh
 set_tests_properties(e2e_play PROPERTIES LABELS e2e TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 add_test(NAME e2e_highscore COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_highscore.sh $<TARGET_FILE:zenkle>)
 set_tests_properties(e2e_highscore PROPERTIES LABELS e2e TIMEOUT 900 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+add_test(NAME e2e_hidpi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_hidpi.sh $<TARGET_FILE:zenkle>)
+set_tests_properties(e2e_hidpi PROPERTIES LABELS e2e TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")

@@ -5,12 +5,16 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaProperty>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QDropEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 using LCDMatrices::TDotMatrix;
 using TPixelShape = TLCDLabel::TPixelShape;
@@ -174,6 +178,11 @@ private slots:
     void frameIsDrawnByBorderStyle();
     void dotsAreDrawnByPixelShape_data();
     void dotsAreDrawnByPixelShape();
+    void dotShapesAtEveryDotSize_data();
+    void dotShapesAtEveryDotSize();
+    void mouseEventsAreSignalsWithPositions_data();
+    void mouseEventsAreSignalsWithPositions();
+    void dragOverAndDropAreSignals();
     void equalValueDoesNotRepaintAndANewOneDoes_data();
     void equalValueDoesNotRepaintAndANewOneDoes();
     void newCaptionIsPaintedAtOnce();
@@ -485,6 +494,184 @@ void TestLcdLabel::dotsAreDrawnByPixelShape()
     QCOMPARE(image.pixel(lit + QPoint(5, 5)), Rgb(litCorner));
     QCOMPARE(image.pixel(unlit + QPoint(3, 3)), Rgb(unlitCentre));
     QCOMPARE(image.pixel(unlit), Rgb(unlitCorner));
+}
+
+// One lit and one unlit dot, pixel by pixel, per dot size and shape. In the pictures 'X' is
+// PixelOn (red), 's' ShadeColor (0x7F0000), 'o' PixelOff (grey) and '.' the background.
+void TestLcdLabel::dotShapesAtEveryDotSize_data()
+{
+    QTest::addColumn<TPixelSize>("size");
+    QTest::addColumn<TPixelShape>("shape");
+    QTest::addColumn<QStringList>("lit");
+    QTest::addColumn<QStringList>("unlit");
+    const auto square = [](int n, QChar c) { return QStringList(n, QString(n, c)); };
+    for (const auto& [size, n] : {std::pair{TPixelSize::pix2x2, 2}, {TPixelSize::pix3x3, 3},
+                                  {TPixelSize::pix4x4, 4}, {TPixelSize::pix6x6, 6}})
+        QTest::addRow("pix%dx%d Square", n, n) << size << TPixelShape::Square << square(n, 'X') << square(n, 'o');
+    // A two-pixel dot is all corners: its ellipse lights the top-left pixel only.
+    QTest::newRow("pix2x2 Round: one pixel") << TPixelSize::pix2x2 << TPixelShape::Round
+                                             << QStringList{"X.", ".."} << QStringList{"o.", ".."};
+    QTest::newRow("pix2x2 Shaped: red circles on 0x7F squares")
+        << TPixelSize::pix2x2 << TPixelShape::Shaped << QStringList{"Xs", "ss"} << square(2, 'o');
+    QTest::newRow("pix3x3 Round: corners keep the background")
+        << TPixelSize::pix3x3 << TPixelShape::Round << QStringList{".X.", "XXX", ".X."} << QStringList{".o.", "ooo", ".o."};
+    QTest::newRow("pix3x3 Shaped: red circles on 0x7F squares")
+        << TPixelSize::pix3x3 << TPixelShape::Shaped << QStringList{"sXs", "XXX", "sXs"} << square(3, 'o');
+    QTest::newRow("pix4x4 Round") << TPixelSize::pix4x4 << TPixelShape::Round
+                                  << QStringList{".XX.", "XXXX", "XXXX", ".XX."} << QStringList{".oo.", "oooo", "oooo", ".oo."};
+    QTest::newRow("pix4x4 Shaped") << TPixelSize::pix4x4 << TPixelShape::Shaped
+                                   << QStringList{"sXXs", "XXXX", "XXXX", "sXXs"} << square(4, 'o');
+    const QStringList six{".XXXX.", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", ".XXXX."};
+    QStringList sixShaped = six, sixUnlit = six;
+    for (QString& row : sixShaped)
+        row.replace('.', 's');
+    for (QString& row : sixUnlit)
+        row.replace('X', 'o');
+    QTest::newRow("pix6x6 Round") << TPixelSize::pix6x6 << TPixelShape::Round << six << sixUnlit;
+    QTest::newRow("pix6x6 Shaped") << TPixelSize::pix6x6 << TPixelShape::Shaped << sixShaped << square(6, 'o');
+}
+
+void TestLcdLabel::dotShapesAtEveryDotSize()
+{
+    QFETCH(TPixelSize, size);
+    QFETCH(TPixelShape, shape);
+    QFETCH(QStringList, lit);
+    QFETCH(QStringList, unlit);
+    TLCDLabel label;
+    label.SetPixelSize(size);
+    label.SetPixelShape(shape);
+    label.SetPixelOn(QColor(0xFF, 0, 0));
+    label.SetPixelOff(QColor(0xAA, 0xAA, 0xAA));
+    label.SetCaption(QStringLiteral("1"));  // top row of '1': ..X..
+    const QImage image = Painted(label);
+    const QHash<QChar, QRgb> colours = {
+        {'X', qRgb(0xFF, 0, 0)}, {'s', qRgb(0x7F, 0, 0)}, {'o', qRgb(0xAA, 0xAA, 0xAA)}, {'.', qRgb(0xC0, 0xC0, 0xC0)}};
+    const int n = int(size) + 2;
+    const int step = n + 1;
+    const auto check = [&](QPoint dot, const QStringList& picture) {
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                if (image.pixel(dot + QPoint(x, y)) != colours.value(picture[y][x]))
+                    return QStringLiteral("pixel (%1, %2) of the dot at (%3, %4) is #%5, expected '%6'")
+                        .arg(x).arg(y).arg(dot.x()).arg(dot.y())
+                        .arg(image.pixel(dot + QPoint(x, y)) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                        .arg(picture[y][x]);
+        return QString();
+    };
+    const QString litFault = check({6 + 2 * step, 6}, lit);  // dot (1, 3)
+    QVERIFY2(litFault.isEmpty(), qPrintable(litFault));
+    const QString unlitFault = check({6, 6}, unlit);  // dot (1, 1)
+    QVERIFY2(unlitFault.isEmpty(), qPrintable(unlitFault));
+}
+
+// What the label reports, in the order it reports it, for one way of using the mouse on it.
+void TestLcdLabel::mouseEventsAreSignalsWithPositions_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("left click")
+        << "click" << QStringList{"down left (10,7)", "click (10,7)", "up left (10,7)"};
+    QTest::newRow("right click: no OnClick")
+        << "right click" << QStringList{"down right (10,7)", "up right (10,7)"};
+    QTest::newRow("double click: one OnClick, then OnDblClick with the second press")
+        << "double click"
+        << QStringList{"down left (10,7)", "click (10,7)", "up left (10,7)", "dblclick (10,7)", "down left (10,7)", "up left (10,7)"};
+    QTest::newRow("released outside: no OnClick")
+        << "press and leave" << QStringList{"down left (10,7)", "move left (300,7)", "up left (300,7)"};
+    QTest::newRow("moving with no button held")
+        << "move" << QStringList{"move none (20,12)"};
+}
+
+void TestLcdLabel::mouseEventsAreSignalsWithPositions()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QStringList, expected);
+    QWidget window;
+    auto* label = new TLCDLabel(&window);
+    label->move(30, 40);
+    window.resize(400, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList seen;
+    const auto point = [](QPoint p) { return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y()); };
+    const auto button = [](Qt::MouseButton b) {
+        return b == Qt::LeftButton ? QStringLiteral("left") : b == Qt::RightButton ? QStringLiteral("right") : QStringLiteral("none");
+    };
+    connect(label, &TLCDLabel::OnClick, label, [&](QPoint p) { seen << "click " + point(p); });
+    connect(label, &TLCDLabel::OnDblClick, label, [&](QPoint p) { seen << "dblclick " + point(p); });
+    connect(label, &TLCDLabel::OnMouseDown, label,
+            [&](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint p) { seen << "down " + button(b) + " " + point(p); });
+    connect(label, &TLCDLabel::OnMouseUp, label,
+            [&](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint p) { seen << "up " + button(b) + " " + point(p); });
+    connect(label, &TLCDLabel::OnMouseMove, label, [&](Qt::MouseButtons b, Qt::KeyboardModifiers, QPoint p) {
+        seen << "move " + button(b & Qt::LeftButton ? Qt::LeftButton : Qt::NoButton) + " " + point(p);
+    });
+    const QPoint at(10, 7);
+    if (gesture == "click") {
+        QTest::mouseClick(label, Qt::LeftButton, {}, at);
+    } else if (gesture == "right click") {
+        QTest::mouseClick(label, Qt::RightButton, {}, at);
+    } else if (gesture == "double click") {
+        QTest::mouseClick(label, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(label, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, at);
+    } else if (gesture == "press and leave") {
+        QTest::mousePress(label, Qt::LeftButton, {}, at);
+        // The grab keeps the events with the label while the button is held.
+        QMouseEvent move(QEvent::MouseMove, QPointF(300, 7), label->mapToGlobal(QPointF(300, 7)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &move);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(300, 7));
+    } else {
+        QMouseEvent move(QEvent::MouseMove, QPointF(20.6, 12.2), label->mapToGlobal(QPointF(20.6, 12.2)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &move);
+    }
+    // QTest's double click is the double-click event alone: with the click before it and the
+    // release after it, it makes the full sequence a player produces.
+    QCOMPARE(seen.join(" / "), expected.join(" / "));
+}
+
+// Drops are taken only once something answers OnDragOver, which may refuse them.
+void TestLcdLabel::dragOverAndDropAreSignals()
+{
+    TLCDLabel label;
+    QVERIFY(!label.acceptDrops());
+    QStringList seen;
+    bool refuse = false;
+    connect(&label, &TLCDLabel::OnDragOver, &label,
+            [&](QObject* source, QPoint p, TLCDLabel::TDragState state, bool* accept) {
+                seen << QStringLiteral("over %1 (%2,%3) from %4")
+                            .arg(QMetaEnum::fromType<TLCDLabel::TDragState>().valueToKey(int(state)))
+                            .arg(p.x()).arg(p.y()).arg(source ? source->objectName() : QStringLiteral("outside"));
+                if (refuse)
+                    *accept = false;
+            });
+    connect(&label, &TLCDLabel::OnDragDrop, &label,
+            [&](QObject*, QPoint p) { seen << QStringLiteral("drop (%1,%2)").arg(p.x()).arg(p.y()); });
+    QVERIFY(label.acceptDrops());
+
+    QMimeData data;
+    data.setText(QStringLiteral("42"));
+    QDragEnterEvent enter(QPoint(5, 6), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(QPoint(7, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &move);
+    QDropEvent drop(QPointF(7, 8), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &drop);
+
+    QDragEnterEvent again(QPoint(3, 4), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &again);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(&label, &leave);
+    refuse = true;
+    QDragEnterEvent refused(QPoint(1, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&label, &refused);
+    QVERIFY(!refused.isAccepted());
+    QCOMPARE(seen.join(" / "), (QStringList{"over DragEnter (5,6) from outside", "over DragMove (7,8) from outside", "drop (7,8)",
+                                "over DragEnter (3,4) from outside", "over DragLeave (3,4) from outside",
+                                "over DragEnter (1,2) from outside"}).join(" / "));
 }
 
 void TestLcdLabel::equalValueDoesNotRepaintAndANewOneDoes_data()

@@ -2,6 +2,8 @@
 #include "BoardRenderer.h"
 
 #include <QtTest>
+#include <array>
+#include <cstring>
 
 namespace {
 
@@ -19,6 +21,59 @@ QList<QPoint> ring(TCellPos cell)
 }
 
 QRgb at(const QImage& image, QPoint p) { return image.pixel(p) | 0xFF000000; }
+
+// The logical pixel that a device pixel belongs to, along one axis, at the renderer's ratio.
+int logicalOf(const TDevicePixels& device, int devicePixel)
+{
+    int v = int(devicePixel / device.Ratio);
+    while (device(v) > devicePixel)
+        --v;
+    while (device(v + 1) <= devicePixel)
+        ++v;
+    return v;
+}
+
+// Aligned 2 x 2 blocks of device pixels in a square area that are not one colour: a picture blown
+// up from 1x has none.
+int mixedBlocks(const QImage& image, const QRect& area)
+{
+    int mixed = 0;
+    for (int y = area.top() & ~1; y + 1 <= area.bottom(); y += 2)
+        for (int x = area.left() & ~1; x + 1 <= area.right(); x += 2) {
+            const QRgb p = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p)
+                ++mixed;
+        }
+    return mixed;
+}
+
+// Ratios other than 1 that screens report: whole, and fractional ones drawn from a larger sprite.
+void addRatios()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("ratio 1.25") << 1.25;
+    QTest::newRow("ratio 1.5") << 1.5;
+    QTest::newRow("ratio 2") << 2.0;
+    QTest::newRow("ratio 3") << 3.0;
+}
+
+// One little game as the engine would draw it: balls, a framed ball, an erased cell, preview overlays.
+void playSomeMoves(TBoardRenderer& r)
+{
+    r.ResizeBoard(11 * 27 + 1);
+    r.ClearBoardImage(11);
+    r.DrawBall({0, 0}, 1);
+    r.DrawBall({4, 2}, 4);
+    r.DrawBall({10, 10}, 6);
+    r.ToggleCellFrame({4, 2}, 4);
+    r.ToggleCellFrame({7, 3}, -1);
+    r.DrawBall({5, 5}, 0);
+    r.EraseCell({5, 5});
+    r.DrawPreviewBall(1, 0);
+    r.DrawPreviewBall(5, 0);
+    r.DrawPreviewBall(1, 0);
+    r.DrawPreviewBall(3, 2);
+}
 
 }  // namespace
 
@@ -204,6 +259,181 @@ private slots:
         QCOMPARE(at(r.BoardBitmap, {243, 0}), qRgb(0, 0, 0));
         QCOMPARE(at(r.BoardBitmap, {300, 300}), White);
         QCOMPARE(at(r.BoardBitmap, {405, 405}), White);
+    }
+    // At every ratio the image is the logical board in device pixels: a line one logical pixel wide
+    // covers exactly the device pixels of that logical pixel, sharp, with nothing grey beside it.
+    void gridLinesAtDeviceResolution_data() { addRatios(); }
+    void gridLinesAtDeviceResolution()
+    {
+        QFETCH(double, ratio);
+        TBoardRenderer r(ratio);
+        const TDevicePixels device{ratio};
+        r.ClearBoardImage(9);
+        QCOMPARE(r.BoardBitmap.size(), QSize(device(244), device(244)));
+        QCOMPARE(r.BoardBitmap.devicePixelRatio(), ratio);
+        QCOMPARE(r.BoardBitmap.deviceIndependentSize(), QSizeF(244, 244));
+        for (int y = 0; y < r.BoardBitmap.height(); ++y) {
+            for (int x = 0; x < r.BoardBitmap.width(); ++x) {
+                const int lx = logicalOf(device, x), ly = logicalOf(device, y);
+                const bool line = (ly % 27 == 0 && lx < 243) || (lx % 27 == 0 && ly < 243);
+                if (at(r.BoardBitmap, {x, y}) != (line ? qRgb(0, 0, 0) : White))
+                    QFAIL(qPrintable(QString("device pixel %1,%2 (logical %3,%4)").arg(x).arg(y).arg(lx).arg(ly)));
+            }
+        }
+    }
+
+    // The ball comes from a sprite drawn for the ratio, placed at logical offset 2 of the cell: its
+    // edge has as many steps as the screen has pixels, not the 1x picture's in blocks.
+    void ballEdgeAtDeviceResolution_data() { addRatios(); }
+    void ballEdgeAtDeviceResolution()
+    {
+        QFETCH(double, ratio);
+        TBoardRenderer r(ratio);
+        const TDevicePixels device{ratio};
+        r.ClearBoardImage(9);
+        const TCellPos cell{3, 5};
+        r.DrawBall(cell, 1);
+        const QImage& sprite = r.DeviceDots[1];
+        QCOMPARE(sprite.size(), QSize(device(25), device(25)));
+        const QRect ball = device(QRect(cell.x * 27 + 2, cell.y * 27 + 2, 24, 24));
+        for (int y = ball.top(); y <= ball.bottom(); ++y)
+            for (int x = ball.left(); x <= ball.right(); ++x)
+                QCOMPARE(at(r.BoardBitmap, {x, y}), sprite.pixel(x - ball.left(), y - ball.top()) | 0xFF000000);
+        // Around the ball: the white frame ring and the black grid lines, each whole device pixels.
+        const QRect interior = device(QRect(cell.x * 27 + 1, cell.y * 27 + 1, 26, 26));
+        for (int x = interior.left(); x <= interior.right(); ++x) {
+            QCOMPARE(at(r.BoardBitmap, {x, interior.top()}), White);
+            QCOMPARE(at(r.BoardBitmap, {x, interior.top() - 1}), qRgb(0, 0, 0));
+        }
+        QVERIFY2(mixedBlocks(r.BoardBitmap, ball) > 20, "the ball's edge is drawn at device resolution");
+        // Not the 1x sprite blown up: the drawing for the ratio differs from it.
+        const QImage blownUp = r.imgDots[1].scaled(sprite.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QVERIFY(blownUp != sprite);
+    }
+
+    void frameRingAndDoubleToggleAtDeviceResolution_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("colour");
+        for (const double ratio : {1.25, 1.5, 2.0, 3.0}) {
+            QTest::addRow("ratio %g, empty cell", ratio) << ratio << -1;
+            QTest::addRow("ratio %g, ball", ratio) << ratio << 4;
+        }
+    }
+    void frameRingAndDoubleToggleAtDeviceResolution()
+    {
+        QFETCH(double, ratio);
+        QFETCH(int, colour);
+        TBoardRenderer r(ratio);
+        const TDevicePixels device{ratio};
+        r.ClearBoardImage(9);
+        const TCellPos cell{8, 7};
+        if (colour >= 0)
+            r.DrawBall(cell, static_cast<TCellValue>(colour));
+        const QImage before = r.BoardBitmap.copy();
+        r.ToggleCellFrame(cell, static_cast<TCellValue>(colour));
+        const QRect outer = device(QRect(cell.x * 27 + 1, cell.y * 27 + 1, 26, 26));
+        const QRect inner = device(QRect(cell.x * 27 + 2, cell.y * 27 + 2, 24, 24));
+        for (int y = outer.top() - 1; y <= outer.bottom() + 1; ++y) {
+            for (int x = outer.left() - 1; x <= outer.right() + 1; ++x) {
+                const QPoint p(x, y);
+                if (outer.contains(p) && !inner.contains(p))
+                    QCOMPARE(at(r.BoardBitmap, p), Red);  // the ring, one logical pixel wide
+                else
+                    QCOMPARE(at(r.BoardBitmap, p), at(before, p));  // the grid and the ball untouched
+            }
+        }
+        r.ToggleCellFrame(cell, static_cast<TCellValue>(colour));
+        QCOMPARE(r.BoardBitmap, before);
+        for (int y = 0; y < before.height(); ++y)
+            QVERIFY(std::memcmp(r.BoardBitmap.constScanLine(y), before.constScanLine(y), before.width() * 4) == 0);
+    }
+
+    void previewAtDeviceResolution_data() { addRatios(); }
+    void previewAtDeviceResolution()
+    {
+        QFETCH(double, ratio);
+        TBoardRenderer r(ratio);
+        const TDevicePixels device{ratio};
+        QCOMPARE(r.PreviewBitmap.size(), QSize(device(72), device(26)));
+        for (int slot = 0; slot < 3; ++slot)
+            r.DrawPreviewBall(static_cast<TCellValue>(slot + 1), slot);
+        for (int slot = 0; slot < 3; ++slot) {
+            const QRect square = device(QRect(slot * 24, 0, 24, 24));
+            QVERIFY(at(r.PreviewBitmap, square.center()) != White);
+            QVERIFY2(mixedBlocks(r.PreviewBitmap, square) > 20, "the preview ball's edge is drawn at device resolution");
+        }
+        // The two rows under the slots are never drawn.
+        for (int y = device(24); y < device(26); ++y)
+            for (int x = 0; x < r.PreviewBitmap.width(); ++x)
+                QCOMPARE(at(r.PreviewBitmap, {x, y}), White);
+    }
+
+    // A window moved to a screen of another ratio draws its images again: the board and the preview
+    // show what they showed, as if drawn at the new ratio all along, and moving back restores them
+    // bit for bit.
+    void changingTheRatioKeepsThePicture_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::newRow("1 to 2") << 1.0 << 2.0;
+        QTest::newRow("2 to 1") << 2.0 << 1.0;
+        QTest::newRow("1 to 1.5") << 1.0 << 1.5;
+        QTest::newRow("3 to 1.25") << 3.0 << 1.25;
+    }
+    void changingTheRatioKeepsThePicture()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        TBoardRenderer moved(from);
+        playSomeMoves(moved);
+        const QImage boardBefore = moved.BoardBitmap.copy();
+        const QImage previewBefore = moved.PreviewBitmap.copy();
+        moved.SetDevicePixelRatio(to);
+        TBoardRenderer drawnThere(to);
+        playSomeMoves(drawnThere);
+        QCOMPARE(moved.BoardBitmap.devicePixelRatio(), to);
+        QCOMPARE(moved.BoardBitmap, drawnThere.BoardBitmap);
+        QCOMPARE(moved.PreviewBitmap, drawnThere.PreviewBitmap);
+        moved.SetDevicePixelRatio(from);
+        QCOMPARE(moved.BoardBitmap, boardBefore);
+        QCOMPARE(moved.PreviewBitmap, previewBefore);
+    }
+
+    // The drawings for 2x and 3x are the 1x ball on a finer grid: the same colours on average.
+    void spritesForEveryRatioAreTheSameBall_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("colour");
+        for (const double ratio : {1.5, 2.0, 3.0})
+            for (int c = 0; c < 7; ++c)
+                QTest::addRow("ratio %g, colour %d", ratio, c) << ratio << c;
+    }
+    void spritesForEveryRatioAreTheSameBall()
+    {
+        QFETCH(double, ratio);
+        QFETCH(int, colour);
+        TBoardRenderer r(ratio);
+        const QImage small = r.imgDots[colour];
+        const QImage large = r.DeviceDots[colour];
+        const auto average = [](const QImage& image, double scale) {
+            double sum[3] = {};
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (std::hypot((x + 0.5) / scale - 12, (y + 0.5) / scale - 12) <= 10) {
+                        const QRgb p = image.pixel(x, y);
+                        sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p);
+                        ++count;
+                    }
+            return std::array<double, 3>{sum[0] / count, sum[1] / count, sum[2] / count};
+        };
+        const auto a = average(small, 1), b = average(large, ratio);
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(std::abs(a[c] - b[c]) <= 6, qPrintable(QString("channel %1: %2 at 1x, %3 here").arg(c).arg(a[c]).arg(b[c])));
+        // Outside the disc, and in the last logical row and column, the sprite is white.
+        QCOMPARE(large.pixel(large.width() - 1, large.height() / 2) | 0xFF000000, White);
+        QCOMPARE(large.pixel(0, 0) | 0xFF000000, White);
     }
 };
 
