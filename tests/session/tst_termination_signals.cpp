@@ -1,6 +1,8 @@
 // Termination signals close the application's windows through the event loop; a second one ends the program.
 #include "TerminationSignals.h"
 
+#include <QDialog>
+#include <QTimer>
 #include <QtTest>
 #include <QWidget>
 
@@ -67,6 +69,31 @@ private slots:
             QTRY_VERIFY(!mainWindow.isVisible());
             QVERIFY(!aboutBox.isVisible());
         }
+    }
+
+    // With a modal box open (the rules, a high-score dialog) the program sits in the box's own event
+    // loop; the signal must end that loop too, or the program would wait for a click nobody makes.
+    void signalEndsAnOpenModalBox()
+    {
+        QWidget mainWindow;
+        mainWindow.show();
+        QDialog box(&mainWindow);
+        CloseWindowsOnTerminationSignals();
+        bool raised = false;
+        QTimer::singleShot(0, &box, [&] { raised = std::raise(SIGTERM) == 0; });
+        // The limit only keeps a failing run from hanging.
+        bool stillOpen = false;
+        QTimer::singleShot(10000, &box, [&] {
+            stillOpen = true;
+            box.reject();
+        });
+
+        box.exec();
+
+        QVERIFY(raised);
+        QVERIFY(!stillOpen);
+        QTRY_VERIFY(!mainWindow.isVisible());
+        QVERIFY(!box.isVisible());
     }
 
     // A program that cannot close (a dialog refusing, a hang) must still end when asked again.
