@@ -1,7 +1,9 @@
-# Run while installing: writes the desktop entry with the program's full path under the prefix being installed to.
-# Expects zenkle_desktop_template, zenkle_desktop_entry and zenkle_games_dir from the install rules.
+# Run while installing: installs the desktop entry with the program's full path under the prefix being installed to.
+# Expects zenkle_desktop_template, zenkle_packaging_dir, zenkle_games_dir and zenkle_applications_dir from the install rules.
 cmake_path(ABSOLUTE_PATH zenkle_games_dir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE
   OUTPUT_VARIABLE zenkle_games_path)
+cmake_path(ABSOLUTE_PATH zenkle_applications_dir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE
+  OUTPUT_VARIABLE zenkle_applications_path)
 set(ZENKLE_PROGRAM "${zenkle_games_path}/zenkle")
 # A path with blanks or other reserved characters is quoted as the desktop entry format says:
 # backslash, quote, backquote and dollar escaped inside the quotes, every backslash then doubled
@@ -14,4 +16,11 @@ if(ZENKLE_PROGRAM MATCHES "[^-A-Za-z0-9/._+]")
   string(REPLACE "%" "%%" ZENKLE_PROGRAM "${ZENKLE_PROGRAM}")
   set(ZENKLE_PROGRAM "\"${ZENKLE_PROGRAM}\"")
 endif()
+# One made entry per destination, so that an install as root (sudo cmake --install) leaves no file
+# in the build tree that a later install as the user to another prefix would have to overwrite.
+string(SHA1 zenkle_destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+string(SUBSTRING "${zenkle_destination}" 0 12 zenkle_destination)
+set(zenkle_desktop_entry "${zenkle_packaging_dir}/desktop-${zenkle_destination}/zenkle.desktop")
 configure_file("${zenkle_desktop_template}" "${zenkle_desktop_entry}" @ONLY)
+# Installed the way install(FILES) would: under DESTDIR, listed in the install manifest.
+file(INSTALL DESTINATION "${zenkle_applications_path}" TYPE FILE FILES "${zenkle_desktop_entry}")

@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 # Debian keeps games apart from other programs; under any prefix the program goes to <prefix>/games.
 set(ZENKLE_INSTALL_GAMESDIR games CACHE PATH "Folder for the program, relative to the install prefix")
 set(zenkle_docdir ${CMAKE_INSTALL_DATADIR}/doc/zenkle)
-# Files made for installing: the compressed documents, and the desktop entry made at install time.
+# Files made for installing: the compressed documents, and the desktop entries made at install time.
 set(zenkle_packaging_dir ${CMAKE_BINARY_DIR}/packaging)
 
 install(TARGETS zenkle RUNTIME DESTINATION ${ZENKLE_INSTALL_GAMESDIR})
@@ -15,12 +15,11 @@ target_link_options(zenkle PRIVATE LINKER:-z,relro LINKER:-z,now)
 # the desktop entry gets the program's full path then, just before it is copied.
 install(CODE "
   set(zenkle_desktop_template [[${CMAKE_CURRENT_LIST_DIR}/zenkle.desktop.in]])
-  set(zenkle_desktop_entry [[${zenkle_packaging_dir}/zenkle.desktop]])
+  set(zenkle_packaging_dir [[${zenkle_packaging_dir}]])
   set(zenkle_games_dir [[${ZENKLE_INSTALL_GAMESDIR}]])
+  set(zenkle_applications_dir [[${CMAKE_INSTALL_DATADIR}/applications]])
 ")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install-desktop-entry.cmake)
-install(FILES ${zenkle_packaging_dir}/zenkle.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/invalid.zenkle.Zenkle.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN ITEMS 16 32 48 64 128 256)

@@ -88,6 +88,9 @@ while IFS='|' read -r prefix destdir expected_exec; do
   installed=$destdir$prefix
   files_under "$installed" | diff -u "$E2E_WORK/package-files" - ||
     fail "cmake --install --prefix $prefix installs other files than the package"
+  # The manifest lists every file where it ends up (without DESTDIR), so it can be found and removed again.
+  sed "s|^$prefix/|./|" "$build/install_manifest.txt" | sort | diff -u "$E2E_WORK/package-files" - ||
+    fail "install_manifest.txt does not list the files installed under $prefix"
   while read -r file; do
     case $file in ./games/zenkle | ./share/applications/zenkle.desktop) continue ;; esac
     cmp -s "$root/usr/$file" "$installed/$file" || fail "$file under $prefix differs from the package's"
