@@ -53,6 +53,7 @@ void CloseWindowsOnTerminationSignals()
         QObject::connect(notifier, &QSocketNotifier::activated, qApp, &CloseAllWindows);
     }
     for (int i = 0; i < SignalCount; ++i) {
+        Handled[i] = false;
         struct sigaction current {};
         if (::sigaction(TerminationSignals[i], nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
             continue;

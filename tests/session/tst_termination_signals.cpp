@@ -59,12 +59,15 @@ private slots:
         QCOMPARE(std::raise(signal), 0);
 
         if (ignoredAtStart) {
-            struct sigaction action {};
-            QCOMPARE(::sigaction(signal, nullptr, &action), 0);
-            QVERIFY(action.sa_handler == SIG_IGN);
             QCoreApplication::processEvents();
             QVERIFY(mainWindow.isVisible());
             QVERIFY(aboutBox.isVisible());
+            // Still ignored once another signal has started the closing.
+            QCOMPARE(std::raise(SIGTERM), 0);
+            QTRY_VERIFY(!mainWindow.isVisible());
+            struct sigaction action {};
+            QCOMPARE(::sigaction(signal, nullptr, &action), 0);
+            QVERIFY(action.sa_handler == SIG_IGN);
         } else {
             QTRY_VERIFY(!mainWindow.isVisible());
             QVERIFY(!aboutBox.isVisible());
