@@ -106,17 +106,19 @@ echo "title $title, app id $app_id, fixed size ($min_size)"
 
 # The empty board, cell by cell, and the score display: a dark red digit on white.
 check_board() {
-  local line cell
-  for line in $(seq 0 9); do
-    for cell in $(seq 0 8); do
-      [ "$(pixel $((BOARD_X + line * 27)) $((BOARD_Y + cell * 27 + 13)))" = "#000000" ] ||
-        fail "no vertical grid line $line beside cell row $cell"
-      [ "$(pixel $((BOARD_X + cell * 27 + 13)) $((BOARD_Y + line * 27)))" = "#000000" ] ||
-        fail "no horizontal grid line $line above cell column $cell"
-      [ "$line" -eq 9 ] || [ "$(pixel $((BOARD_X + cell * 27 + 13)) $((BOARD_Y + line * 27 + 13)))" = "#FFFFFF" ] ||
-        fail "cell $cell, $line of the new board is not empty"
-    done
-  done
+  # One pass over the board's pixels: every grid line black beside each cell, every cell white.
+  local faults
+  faults=$(/usr/bin/convert "$E2E_WORK/shot.png" -crop "244x244+$BOARD_X+$BOARD_Y" +repage -depth 8 txt:- | awk -F'[,: ]+' '
+    NR > 1 { colour[$1 "," $2] = $0 ~ /#000000 / ? "black" : $0 ~ /#FFFFFF / ? "white" : "other" }
+    END {
+      for (line = 0; line <= 9; line++)
+        for (cell = 0; cell <= 8; cell++) {
+          if (colour[line * 27 "," cell * 27 + 13] != "black") print "no vertical grid line " line " beside cell row " cell
+          if (colour[cell * 27 + 13 "," line * 27] != "black") print "no horizontal grid line " line " above cell column " cell
+          if (line < 9 && colour[cell * 27 + 13 "," line * 27 + 13] != "white") print "cell " cell ", " line " of the new board is not empty"
+        }
+    }')
+  [ -z "$faults" ] || fail "$faults"
   # The score display sits under the board, at the left of the status panel.
   local maroon
   maroon=$(/usr/bin/convert "$E2E_WORK/shot.png" -crop "74x32+$((BOARD_X + 8))+$((BOARD_Y + 244 + 4 + 5))" +repage \
