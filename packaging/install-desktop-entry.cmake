@@ -16,11 +16,13 @@ if(ZENKLE_PROGRAM MATCHES "[^-A-Za-z0-9/._+]")
   string(REPLACE "%" "%%" ZENKLE_PROGRAM "${ZENKLE_PROGRAM}")
   set(ZENKLE_PROGRAM "\"${ZENKLE_PROGRAM}\"")
 endif()
-# One made entry per destination, so that an install as root (sudo cmake --install) leaves no file
-# in the build tree that a later install as the user to another prefix would have to overwrite.
+# The entry is made in a folder of its own for this destination and removed once installed, so an
+# install as root (sudo cmake --install) leaves nothing in the build tree for a later install as
+# the user to trip over.
 string(SHA1 zenkle_destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 string(SUBSTRING "${zenkle_destination}" 0 12 zenkle_destination)
-set(zenkle_desktop_entry "${zenkle_packaging_dir}/desktop-${zenkle_destination}/zenkle.desktop")
-configure_file("${zenkle_desktop_template}" "${zenkle_desktop_entry}" @ONLY)
+set(zenkle_desktop_folder "${zenkle_packaging_dir}/desktop-${zenkle_destination}")
+configure_file("${zenkle_desktop_template}" "${zenkle_desktop_folder}/zenkle.desktop" @ONLY)
 # Installed the way install(FILES) would: under DESTDIR, listed in the install manifest.
-file(INSTALL DESTINATION "${zenkle_applications_path}" TYPE FILE FILES "${zenkle_desktop_entry}")
+file(INSTALL DESTINATION "${zenkle_applications_path}" TYPE FILE FILES "${zenkle_desktop_folder}/zenkle.desktop")
+file(REMOVE_RECURSE "${zenkle_desktop_folder}")
