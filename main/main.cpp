@@ -1,4 +1,5 @@
 // Program entry: the application, the main window, and the message loop.
+#include "TerminationSignals.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    CloseWindowsOnTerminationSignals();
     TfrmMain frmMain;
     frmMain.show();
     return application.exec();

@@ -27,6 +27,6 @@ qt_add_resources(zenkle_window pictures
   FILES ${ZENKLE_PICTURES}
 )
 
-add_executable(zenkle main.cpp)
+add_executable(zenkle main.cpp TerminationSignals.h TerminationSignals.cpp)
 target_link_libraries(zenkle PRIVATE zenkle_window)
 set_target_properties(zenkle PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

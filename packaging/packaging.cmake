@@ -1,9 +1,25 @@
-# Install rules for the program and its desktop integration, and the Debian package CPack makes from them.
+# Install rules for the program, its desktop integration and its documentation, and the Debian package CPack makes from them.
 include(GNUInstallDirs)
 
-install(TARGETS zenkle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/zenkle.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Debian keeps games apart from other programs; under any prefix the program goes to <prefix>/games.
+set(ZENKLE_INSTALL_GAMESDIR games CACHE PATH "Folder for the program, relative to the install prefix")
+set(zenkle_docdir ${CMAKE_INSTALL_DATADIR}/doc/zenkle)
+# Files made for installing: the compressed documents, and the desktop entries made at install time.
+set(zenkle_packaging_dir ${CMAKE_BINARY_DIR}/packaging)
+
+install(TARGETS zenkle RUNTIME DESTINATION ${ZENKLE_INSTALL_GAMESDIR})
+# Debian's hardened link: relocations resolved at start-up and then made read-only.
+target_link_options(zenkle PRIVATE LINKER:-z,relro LINKER:-z,now)
+
+# The prefix is only known when installing (cmake --install --prefix, or /usr for the package), so
+# the desktop entry gets the program's full path then, just before it is copied.
+install(CODE "
+  set(zenkle_desktop_template [[${CMAKE_CURRENT_LIST_DIR}/zenkle.desktop.in]])
+  set(zenkle_packaging_dir [[${zenkle_packaging_dir}]])
+  set(zenkle_games_dir [[${ZENKLE_INSTALL_GAMESDIR}]])
+  set(zenkle_applications_dir [[${CMAKE_INSTALL_DATADIR}/applications]])
+")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install-desktop-entry.cmake)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/invalid.zenkle.Zenkle.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN ITEMS 16 32 48 64 128 256)
@@ -11,6 +27,30 @@ foreach(size IN ITEMS 16 32 48 64 128 256)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME zenkle.png)
 endforeach()
+
+# The manual page and the changelog are compressed as Debian wants them: gzip -9, without the name
+# and time stamp that would make two builds of the same source differ.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zenkle.6.in ${zenkle_packaging_dir}/zenkle.6 @ONLY)
+set(zenkle_compressed_docs)
+foreach(doc IN ITEMS ${zenkle_packaging_dir}/zenkle.6 ${CMAKE_CURRENT_LIST_DIR}/changelog)
+  cmake_path(GET doc FILENAME name)
+  set(compressed ${zenkle_packaging_dir}/gz/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${zenkle_packaging_dir}/gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${doc} ${zenkle_packaging_dir}/gz/${name}
+    COMMAND ${GZIP_PROGRAM} -n -9 -f ${zenkle_packaging_dir}/gz/${name}
+    DEPENDS ${doc}
+    VERBATIM)
+  list(APPEND zenkle_compressed_docs ${compressed})
+endforeach()
+add_custom_target(zenkle_docs ALL DEPENDS ${zenkle_compressed_docs})
+install(FILES ${zenkle_packaging_dir}/gz/zenkle.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES
+    ${zenkle_packaging_dir}/gz/changelog.gz
+    ${CMAKE_CURRENT_LIST_DIR}/copyright
+    ${PROJECT_SOURCE_DIR}/README.md
+  DESTINATION ${zenkle_docdir})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zenkle)
@@ -28,6 +68,11 @@ Three levels, each with a table of the ten best scores.]])
 # Debian requires a maintainer; whoever builds a package for others sets a real address here.
 set(CPACK_PACKAGE_CONTACT "Zenkle developers <maintainer@zenkle.invalid>"
   CACHE STRING "Maintainer named in the Debian package")
+# The package installs under /usr through DESTDIR, so the install rules see /usr as the prefix
+# (and the desktop entry names /usr/games/zenkle, not a path in CPack's staging folder).
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The debug information of RelWithDebInfo builds stays in the build tree, not in the package.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -36,4 +81,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL is loaded on the first sound, not linked, so the linker's list does not name it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0")
+# Qt's Wayland plugin lets the game run natively on Wayland desktops instead of through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

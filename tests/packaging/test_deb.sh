@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package made from this build tree: files in their places, a valid desktop entry and
-# AppStream record, dependencies from the linked libraries, and the installed program opening its window.
+# The Debian package made from this build tree: accepted by lintian, files in their places, a valid
+# desktop entry, AppStream record and manual page, dependencies from the linked libraries, the same
+# files from cmake --install under other prefixes, and the installed program opening its window.
 set -euo pipefail
 source "$(dirname "$0")/../e2e/lib.sh"
 build=${1:?usage: test_deb.sh build-directory source-directory}
@@ -15,16 +16,45 @@ deb=${debs[0]}
 root=$E2E_WORK/root
 dpkg -x "$deb" "$root"
 
-binary=$root/usr/bin/zenkle
+# Debian's own judge. Errors and warnings are what the archive rejects or asks to fix; info and
+# pedantic tags are shown for the log but are advice, and an upstream-built package follows some
+# of it by choice only.
+lintian --no-cfg --no-override --display-info --pedantic --tag-display-limit 0 \
+  --fail-on error,warning "$deb" >"$E2E_WORK/lintian.log" 2>&1 ||
+  { cat "$E2E_WORK/lintian.log"; fail "lintian rejects the package"; }
+echo "lintian accepts the package; its advice:"
+grep -E '^[IP]: ' "$E2E_WORK/lintian.log" || echo "  (none)"
+
+binary=$root/usr/games/zenkle
 desktop=$root/usr/share/applications/zenkle.desktop
-[ -x "$binary" ] || fail "no program at /usr/bin/zenkle"
+doc=$root/usr/share/doc/zenkle
+[ -x "$binary" ] || fail "no program at /usr/games/zenkle"
 [ -f "$desktop" ] || fail "no desktop entry at /usr/share/applications/zenkle.desktop"
 compgen -G "$root/usr/share/metainfo/*.metainfo.xml" >/dev/null || fail "no AppStream record in /usr/share/metainfo"
+[ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "the package is not in section games"
+grep -qw qt6-wayland <<<"$(dpkg-deb --field "$deb" Recommends)" || fail "the package does not recommend qt6-wayland"
+
+# The About box sends players to the README; the package brings it, with the licence and the changelog.
+cmp -s "$doc/README.md" "$source_dir/README.md" || fail "/usr/share/doc/zenkle/README.md is not the project's README"
+[ -f "$doc/copyright" ] || fail "no copyright file in /usr/share/doc/zenkle"
+changelog_version=$(gzip -dc "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$changelog_version" = "$(dpkg-deb --field "$deb" Version)" ] ||
+  fail "the changelog's latest entry is $changelog_version, the package $(dpkg-deb --field "$deb" Version)"
+
+# The manual page renders without a complaint from groff, and names the program and where the scores live.
+manual=$root/usr/share/man/man6/zenkle.6.gz
+[ -f "$manual" ] || fail "no manual page at /usr/share/man/man6/zenkle.6.gz"
+page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>"$E2E_WORK/man.log") ||
+  fail "man cannot show the manual page"
+[ ! -s "$E2E_WORK/man.log" ] || { cat "$E2E_WORK/man.log"; fail "groff warns about the manual page"; }
+for text in 'zenkle - ball puzzle' 'highscores.json' 'XDG_CONFIG_HOME' 'SDL_AUDIODRIVER' "Zenkle $(dpkg-deb --field "$deb" Version)"; do
+  grep -qF -- "$text" <<<"$page" || fail "the manual page does not mention '$text'"
+done
 
 # The menu finds the program and the icon by the names the desktop entry gives.
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+exec_path=$(sed -n 's/^Exec=//p' "$desktop")
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
-[ -x "$root/usr/bin/$exec_name" ] || fail "the desktop entry starts '$exec_name', which the package does not install"
+[ "$exec_path" = /usr/games/zenkle ] || fail "the desktop entry starts '$exec_path', not /usr/games/zenkle"
 for size in 16 32 48 64 128 256; do
   icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon_name.png
   [ -f "$icon" ] || fail "no ${size} px icon '$icon_name' in the hicolor theme"
@@ -46,6 +76,36 @@ for library in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') 
   grep -qxF "$owners" <<<"$depended" ||
     fail "$library (from ${owners//$'\n'/ }) is not among the package's dependencies"
 done
+
+# cmake --install puts the package's files in the same places under any prefix, and the desktop
+# entry names the program where it went, quoted where the path needs it. Cases: prefix, DESTDIR,
+# and the Exec line expected.
+files_under() { (cd "$1" && find . -type f -o -type l | sort); }
+files_under "$root/usr" >"$E2E_WORK/package-files"
+while IFS='|' read -r prefix destdir expected_exec; do
+  DESTDIR=$destdir cmake --install "$build" --prefix "$prefix" >"$E2E_WORK/install.log" 2>&1 ||
+    { cat "$E2E_WORK/install.log"; fail "cmake --install --prefix $prefix failed"; }
+  installed=$destdir$prefix
+  files_under "$installed" | diff -u "$E2E_WORK/package-files" - ||
+    fail "cmake --install --prefix $prefix installs other files than the package"
+  # The manifest lists every file where it ends up (without DESTDIR), so it can be found and removed again.
+  sed "s|^$prefix/|./|" "$build/install_manifest.txt" | sort | diff -u "$E2E_WORK/package-files" - ||
+    fail "install_manifest.txt does not list the files installed under $prefix"
+  while read -r file; do
+    case $file in ./games/zenkle | ./share/applications/zenkle.desktop) continue ;; esac
+    cmp -s "$root/usr/$file" "$installed/$file" || fail "$file under $prefix differs from the package's"
+  done <"$E2E_WORK/package-files"
+  [ -x "$installed/games/zenkle" ] || fail "no program at $prefix/games/zenkle"
+  entry=$installed/share/applications/zenkle.desktop
+  [ "$(sed -n 's/^Exec=//p' "$entry")" = "$expected_exec" ] ||
+    fail "installed under $prefix, the desktop entry says $(grep '^Exec=' "$entry"), not Exec=$expected_exec"
+  desktop-file-validate "$entry" || fail "desktop-file-validate rejects the desktop entry installed under $prefix"
+  echo "cmake --install --prefix '$prefix'${destdir:+ with DESTDIR}: the package's files, Exec=$expected_exec"
+done <<EOF
+$E2E_WORK/prefix||$E2E_WORK/prefix/games/zenkle
+/opt/zenkle|$E2E_WORK/stage|/opt/zenkle/games/zenkle
+$E2E_WORK/my games||"$E2E_WORK/my games/games/zenkle"
+EOF
 
 start_xvfb
 export XDG_CONFIG_HOME=$E2E_WORK/config XDG_RUNTIME_DIR=$E2E_WORK/runtime SDL_AUDIODRIVER=dummy
