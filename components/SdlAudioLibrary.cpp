@@ -29,9 +29,12 @@ TSdlAudioLibrary* LoadOnce()
     const bool complete = Resolve(library, "SDL_SetHint", sdl.SetHint)
         && Resolve(library, "SDL_InitSubSystem", sdl.InitSubSystem)
         && Resolve(library, "SDL_QuitSubSystem", sdl.QuitSubSystem)
+        && Resolve(library, "SDL_WasInit", sdl.WasInit)
         && Resolve(library, "SDL_RWFromConstMem", sdl.RWFromConstMem)
         && Resolve(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW)
         && Resolve(library, "SDL_FreeWAV", sdl.FreeWAV)
+        && Resolve(library, "SDL_BuildAudioCVT", sdl.BuildAudioCVT)
+        && Resolve(library, "SDL_ConvertAudio", sdl.ConvertAudio)
         && Resolve(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice)
         && Resolve(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice)
         && Resolve(library, "SDL_LockAudioDevice", sdl.LockAudioDevice)
@@ -39,7 +42,8 @@ TSdlAudioLibrary* LoadOnce()
         && Resolve(library, "SDL_ClearQueuedAudio", sdl.ClearQueuedAudio)
         && Resolve(library, "SDL_QueueAudio", sdl.QueueAudio)
         && Resolve(library, "SDL_GetQueuedAudioSize", sdl.GetQueuedAudioSize)
-        && Resolve(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice);
+        && Resolve(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice)
+        && Resolve(library, "SDL_GetAudioDeviceStatus", sdl.GetAudioDeviceStatus);
     return complete ? &sdl : nullptr;
 }
 
