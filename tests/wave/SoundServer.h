@@ -39,7 +39,7 @@ public:
     {
         const QStringList programs = Kind == TSoundServerKind::PulseAudio
                                          ? QStringList{"pulseaudio", "parec", "pactl"}
-                                         : QStringList{"pipewire", "wireplumber", "pipewire-pulse", "parec", "pactl"};
+                                         : QStringList{"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "parec", "pactl"};
         QStringList missing;
         for (const QString& program : programs) {
             if (QStandardPaths::findExecutable(program).isEmpty())
@@ -56,18 +56,26 @@ public:
     {
         Stop();
         QFile::remove(SocketPath());
+        QFile::remove(Dir.filePath("runtime/pipewire-0"));
         if (Kind == TSoundServerKind::PulseAudio) {
             // The output is loaded before the socket, so that a socket means a server ready to play.
             Launch("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--log-target=stderr",
                                   "-L", QString("module-null-sink sink_name=%1 rate=%2 format=s16le channels=%3 norewinds=1")
                                             .arg(SinkName).arg(Rate).arg(Channels),
                                   "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + SocketPath()});
-            return WaitForSocket();
+            return WaitFor(SocketPath());
         }
+        // PipeWire's session manager wants a session bus: a private one, like everything here.
+        QFile::remove(Dir.filePath("bus"));
+        Launch("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--address=" + BusAddress()});
+        if (!WaitFor(Dir.filePath("bus")))
+            return false;
         Launch("pipewire", {});
+        if (!WaitFor(Dir.filePath("runtime/pipewire-0")))
+            return false;
         Launch("wireplumber", {});
         Launch("pipewire-pulse", {});
-        if (!WaitForSocket())
+        if (!WaitFor(SocketPath()))
             return false;
         // The null output is made through the PulseAudio service, as a PulseAudio client would.
         QProcess load;
@@ -123,8 +131,8 @@ public:
         environment.insert("XDG_STATE_HOME", Dir.filePath("state"));
         environment.insert("PULSE_SERVER", Address());
         environment.insert("PIPEWIRE_RUNTIME_DIR", RuntimeDir());
-        // Nothing of the desktop the test may run in: no session bus, no display to reach one by.
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        // Nothing of the desktop the test may run in: no session bus but our own, no display.
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", Kind == TSoundServerKind::PipeWire ? BusAddress() : "disabled:");
         environment.remove("DISPLAY");
         environment.remove("WAYLAND_DISPLAY");
         return environment;
@@ -162,10 +170,13 @@ private:
         Processes.push_back(std::move(process));
     }
 
-    bool WaitForSocket() const
+    QString BusAddress() const { return "unix:path=" + Dir.filePath("bus"); }
+
+    // Waits, within a bound, for a socket that a server makes once it takes clients.
+    bool WaitFor(const QString& Socket) const
     {
         QDeadlineTimer deadline(15000);
-        while (!QFile::exists(SocketPath())) {
+        while (!QFile::exists(Socket)) {
             if (deadline.hasExpired())
                 return false;
             for (const auto& process : Processes) {

@@ -122,6 +122,7 @@ void TestWaveSoundServer::AddServerRows()
 {
     QTest::addColumn<TSoundServerKind>("kind");
     QTest::newRow("PulseAudio") << TSoundServerKind::PulseAudio;
+    QTest::newRow("PipeWire's PulseAudio service") << TSoundServerKind::PipeWire;
 }
 
 bool TestWaveSoundServer::UseServer(TSoundServer& Server)
