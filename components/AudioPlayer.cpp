@@ -1,4 +1,4 @@
-// Converting WAV file images to one output format with SDL, and queueing them on one audio device
+// Converting WAV file images to one output format with SDL, and feeding them to one audio device
 // that is opened off the calling thread and opened again when the sound server comes back.
 #include "AudioPlayer.h"
 
@@ -8,6 +8,15 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
+
+// The sound a device plays and how far it has got; read by the device thread, changed by Play,
+// both under the device's lock.
+struct TDeviceFeed {
+    QByteArray Sound;
+    qsizetype Position = 0;
+};
 
 namespace {
 
@@ -23,28 +32,17 @@ constexpr auto FirstOpeningWait = 500ms;
 // While no device can be opened, a play tries again at most this often; a machine without audio
 // then spends almost nothing on it.
 constexpr auto RetryInterval = 1s;
+// The game holds three sounds.
+constexpr qsizetype RememberedConversions = 4;
 
-// Runs on the opening thread. The audio subsystem starts afresh, so that SDL picks whichever
-// driver works now (the sound server may have come back after SDL fell back to another), and
-// the device opens in the output format whatever the driver prefers: SDL converts where it must.
-quint32 OpenOutputDevice(const TSdlAudioLibrary& Sdl, quint32 LostDevice)
+// Runs on the device thread: the rest of the sound, then silence.
+void SDLCALL FillDeviceBuffer(void* Feed, Uint8* Buffer, int Length)
 {
-    if (LostDevice != 0)
-        Sdl.CloseAudioDevice(LostDevice);
-    if (Sdl.WasInit(SDL_INIT_AUDIO) != 0)
-        Sdl.QuitSubSystem(SDL_INIT_AUDIO);
-    if (Sdl.InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return 0;
-    SDL_AudioSpec wanted{};
-    wanted.freq = TAudioPlayer::OutputRate;
-    wanted.format = OutputFormat;
-    wanted.channels = TAudioPlayer::OutputChannels;
-    wanted.samples = DeviceBufferFrames;
-    wanted.callback = nullptr;
-    const SDL_AudioDeviceID device = Sdl.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device != 0)
-        Sdl.PauseAudioDevice(device, 0);
-    return device;
+    TDeviceFeed& feed = *static_cast<TDeviceFeed*>(Feed);
+    const qsizetype taken = std::clamp<qsizetype>(feed.Sound.size() - feed.Position, 0, Length);
+    std::memcpy(Buffer, feed.Sound.constData() + feed.Position, size_t(taken));
+    std::memset(Buffer + taken, 0, size_t(Length - taken));
+    feed.Position += taken;
 }
 
 } // namespace
@@ -57,8 +55,9 @@ TAudioPlayer& TAudioPlayer::Shared()
 
 TAudioPlayer::~TAudioPlayer()
 {
-    // An opening stuck on a sound server that does not answer must not hold up the program's end.
-    if (Opening && Opening->Device.wait_for(0s) != std::future_status::ready) {
+    // An opening stuck on a sound server that does not answer must not hold up the program's end;
+    // it keeps what it works on to itself.
+    if (Opening && Opening->Opened.wait_for(0s) != std::future_status::ready) {
         Opening->Worker.detach();
         return;
     }
@@ -116,23 +115,62 @@ QByteArray TAudioPlayer::Convert(const QByteArray& Image)
     return converted;
 }
 
-void TAudioPlayer::StartOpening(quint32 LostDevice)
+const QByteArray& TAudioPlayer::Converted(const QByteArray& Image)
 {
-    std::promise<quint32> opened;
+    const auto known = std::find_if(Conversions.begin(), Conversions.end(),
+                                    [&](const QPair<QByteArray, QByteArray>& conversion) { return conversion.first == Image; });
+    if (known != Conversions.end()) {
+        Conversions.move(known - Conversions.begin(), 0);
+    } else {
+        Conversions.prepend({Image, Convert(Image)});
+        if (Conversions.size() > RememberedConversions)
+            Conversions.removeLast();
+    }
+    return Conversions.first().second;
+}
+
+void TAudioPlayer::StartOpening(TOutput Lost)
+{
+    std::promise<TOutput> opened;
     Opening.emplace();
-    Opening->Device = opened.get_future();
-    // The thread holds only what outlives the player: the library's function table.
-    Opening->Worker = std::thread([sdl = Sdl, LostDevice, opened = std::move(opened)]() mutable {
-        opened.set_value(OpenOutputDevice(*sdl, LostDevice));
+    Opening->Opened = opened.get_future();
+    // The thread holds only what outlives the player or is its own: the library's function table,
+    // the lost device and its feed.
+    Opening->Worker = std::thread([sdl = Sdl, lost = std::move(Lost), opened = std::move(opened)]() mutable {
+        if (lost.Device != 0)
+            sdl->CloseAudioDevice(lost.Device);
+        lost.Feed.reset();
+        // The audio subsystem starts afresh, so that SDL picks whichever driver works now: the
+        // sound server may have come back after SDL fell back to another.
+        if (sdl->WasInit(SDL_INIT_AUDIO) != 0)
+            sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        TOutput output;
+        if (sdl->InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            output.Feed = std::make_unique<TDeviceFeed>();
+            // The output format whatever the driver prefers: SDL converts where it must.
+            SDL_AudioSpec wanted{};
+            wanted.freq = OutputRate;
+            wanted.format = OutputFormat;
+            wanted.channels = OutputChannels;
+            wanted.samples = DeviceBufferFrames;
+            wanted.callback = FillDeviceBuffer;
+            wanted.userdata = output.Feed.get();
+            output.Device = sdl->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+            if (output.Device != 0)
+                sdl->PauseAudioDevice(output.Device, 0);
+            else
+                output.Feed.reset();
+        }
+        opened.set_value(std::move(output));
     });
     LastOpeningStart = std::chrono::steady_clock::now();
 }
 
 void TAudioPlayer::AdoptOpenedDevice(std::chrono::milliseconds Wait)
 {
-    if (!Opening || Opening->Device.wait_for(Wait) != std::future_status::ready)
+    if (!Opening || Opening->Opened.wait_for(Wait) != std::future_status::ready)
         return;
-    Device = Opening->Device.get();
+    Output = Opening->Opened.get();
     Opening->Worker.join();
     Opening.reset();
 }
@@ -142,17 +180,14 @@ void TAudioPlayer::KeepDeviceOpen()
     AdoptOpenedDevice(0ms);
     if (Opening)
         return;
-    quint32 lost = 0;
-    if (Device != 0) {
+    if (Output.Device != 0) {
         // SDL stops a device whose server has gone; it never starts again, so a new one is opened.
-        if (Sdl->GetAudioDeviceStatus(Device) != SDL_AUDIO_STOPPED)
+        if (Sdl->GetAudioDeviceStatus(Output.Device) != SDL_AUDIO_STOPPED)
             return;
-        lost = Device;
-        Device = 0;
     } else if (!FirstOpening && std::chrono::steady_clock::now() - LastOpeningStart < RetryInterval) {
         return;
     }
-    StartOpening(lost);
+    StartOpening(std::exchange(Output, TOutput()));
 }
 
 void TAudioPlayer::Play(const QByteArray& Image, TPlayableSound& Sound)
@@ -162,18 +197,16 @@ void TAudioPlayer::Play(const QByteArray& Image, TPlayableSound& Sound)
     KeepDeviceOpen();
     // Converted while the first opening runs, so the first sound pays for the slower of the two.
     if (!Sound.Made)
-        Sound = {true, Convert(Image)};
+        Sound = {true, Converted(Image)};
     AdoptOpenedDevice(FirstOpening ? FirstOpeningWait : 0ms);
     FirstOpening = false;
-    if (Device == 0)
+    if (Output.Device == 0)
         return;
-    // Under the device's lock the device thread cannot take a buffer between the old sound's end
-    // and the new one's start.
-    Sdl->LockAudioDevice(Device);
-    Sdl->ClearQueuedAudio(Device);
-    if (!Sound.Samples.isEmpty())
-        Sdl->QueueAudio(Device, Sound.Samples.constData(), Uint32(Sound.Samples.size()));
-    Sdl->UnlockAudioDevice(Device);
+    // Only a reference changes hands, so a sound of any length starts at the same small cost.
+    Sdl->LockAudioDevice(Output.Device);
+    Output.Feed->Sound = Sound.Samples;
+    Output.Feed->Position = 0;
+    Sdl->UnlockAudioDevice(Output.Device);
 }
 
 void TAudioPlayer::Play(const QByteArray& Image)
@@ -184,13 +217,22 @@ void TAudioPlayer::Play(const QByteArray& Image)
 
 void TAudioPlayer::Stop()
 {
-    if (Device != 0)
-        Sdl->ClearQueuedAudio(Device);
+    if (Output.Device == 0)
+        return;
+    Sdl->LockAudioDevice(Output.Device);
+    Output.Feed->Sound = QByteArray();
+    Output.Feed->Position = 0;
+    Sdl->UnlockAudioDevice(Output.Device);
 }
 
 qint64 TAudioPlayer::PendingBytes() const
 {
-    return Device != 0 ? qint64(Sdl->GetQueuedAudioSize(Device)) : 0;
+    if (Output.Device == 0)
+        return 0;
+    Sdl->LockAudioDevice(Output.Device);
+    const qint64 pending = Output.Feed->Sound.size() - Output.Feed->Position;
+    Sdl->UnlockAudioDevice(Output.Device);
+    return pending;
 }
 
 void TAudioPlayer::Close()
@@ -199,8 +241,8 @@ void TAudioPlayer::Close()
         Opening->Worker.join();
         AdoptOpenedDevice(0ms);
     }
-    if (Device != 0)
-        Sdl->CloseAudioDevice(Device);
-    Device = 0;
+    if (Output.Device != 0)
+        Sdl->CloseAudioDevice(Output.Device);
+    Output = TOutput();
     FirstOpening = true;
 }

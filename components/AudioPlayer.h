@@ -2,13 +2,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 
 struct TSdlAudioLibrary;
+struct TDeviceFeed;
 
 // A sound in the player's output format, made from a WAV image on its first play and kept by its
 // owner so that later plays only queue it. Samples is empty where the image holds no playable sound.
@@ -32,9 +35,11 @@ public:
     TAudioPlayer& operator=(const TAudioPlayer&) = delete;
 
     // Stops the sound that is playing and starts Image, a RIFF WAVE file image (PCM or MS ADPCM),
-    // without waiting for it to play. The first play of Sound fills it from Image; later plays
-    // reuse it, so its owner keeps it until Image changes. A broken image, a sound server that is
-    // gone, or no audio at all plays nothing; a lost device is opened again in the background.
+    // without waiting for it to play. The first play of Sound fills it with Image converted to the
+    // output format (the player also remembers the last few images it converted); later plays
+    // only hand it to the device, so its owner keeps it until Image changes. A broken image, a
+    // sound server that is gone, or no audio at all plays nothing; a device whose server has gone
+    // is opened again in the background, and a later play is heard once the server is back.
     void Play(const QByteArray& Image, TPlayableSound& Sound);
     // The same, for a caller that keeps no converted sound.
     void Play(const QByteArray& Image);
@@ -43,7 +48,7 @@ public:
     QByteArray Convert(const QByteArray& Image);
     // Silences the device at once.
     void Stop();
-    // Bytes of output-format sound not yet taken by the device.
+    // Bytes of the sound not yet taken by the device.
     qint64 PendingBytes() const;
     // Closes the device, so that all it took is out; the next Play opens it again as the first did.
     void Close();
@@ -52,23 +57,33 @@ private:
     TAudioPlayer() = default;
     ~TAudioPlayer();
 
-    bool LoadSdl();
-    void KeepDeviceOpen();
-    void StartOpening(quint32 LostDevice);
-    void AdoptOpenedDevice(std::chrono::milliseconds Wait);
-
+    // An open device and the sound it is fed from, which its device thread reads under its lock.
+    // Each device has a feed of its own: a lost device still runs until it is closed.
+    struct TOutput {
+        quint32 Device = 0;
+        std::unique_ptr<TDeviceFeed> Feed;
+    };
     // An opening of the device on a thread of its own, so that a sound server that is slow or
-    // gone never holds up the caller.
+    // gone never holds up the caller. It closes the lost device it is given first.
     struct TOpening {
         std::thread Worker;
-        std::future<quint32> Device;
+        std::future<TOutput> Opened;
     };
+
+    bool LoadSdl();
+    const QByteArray& Converted(const QByteArray& Image);
+    void KeepDeviceOpen();
+    void StartOpening(TOutput Lost);
+    void AdoptOpenedDevice(std::chrono::milliseconds Wait);
 
     enum class TSdlState { Untried, Loaded, Missing };
     TSdlState SdlState = TSdlState::Untried;
     const TSdlAudioLibrary* Sdl = nullptr;
-    quint32 Device = 0;
+    TOutput Output;
     std::optional<TOpening> Opening;
+    // The latest images converted and what they became, so that a wave made anew with the same
+    // bytes (a dialog's, each time it opens) is not converted again.
+    QList<QPair<QByteArray, QByteArray>> Conversions;
     // The first opening is waited for, within a bound, so that the first sound is heard.
     bool FirstOpening = true;
     std::chrono::steady_clock::time_point LastOpeningStart;

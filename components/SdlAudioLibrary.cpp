@@ -39,9 +39,6 @@ TSdlAudioLibrary* LoadOnce()
         && Resolve(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice)
         && Resolve(library, "SDL_LockAudioDevice", sdl.LockAudioDevice)
         && Resolve(library, "SDL_UnlockAudioDevice", sdl.UnlockAudioDevice)
-        && Resolve(library, "SDL_ClearQueuedAudio", sdl.ClearQueuedAudio)
-        && Resolve(library, "SDL_QueueAudio", sdl.QueueAudio)
-        && Resolve(library, "SDL_GetQueuedAudioSize", sdl.GetQueuedAudioSize)
         && Resolve(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice)
         && Resolve(library, "SDL_GetAudioDeviceStatus", sdl.GetAudioDeviceStatus);
     return complete ? &sdl : nullptr;

@@ -83,12 +83,18 @@ public:
         load.start("pactl", {"--server=" + Address(), "load-module", "module-null-sink",
                              QString("sink_name=%1").arg(SinkName), QString("rate=%1").arg(Rate),
                              QString("channels=%1").arg(Channels), "format=s16le"});
-        if (!load.waitForFinished(10000) || load.exitCode() != 0)
+        if (!load.waitForFinished(10000) || load.exitCode() != 0) {
+            Note("loading the null output: " + load.readAllStandardError());
             return false;
+        }
         QProcess setDefault;
         setDefault.setProcessEnvironment(Environment());
         setDefault.start("pactl", {"--server=" + Address(), "set-default-sink", SinkName});
-        return setDefault.waitForFinished(10000) && setDefault.exitCode() == 0;
+        if (!setDefault.waitForFinished(10000) || setDefault.exitCode() != 0) {
+            Note("choosing the null output: " + setDefault.readAllStandardError());
+            return false;
+        }
+        return true;
     }
 
     // Ends the server at once, as a crash would.
@@ -170,18 +176,30 @@ private:
         Processes.push_back(std::move(process));
     }
 
+    // A step of starting that failed, for the log.
+    void Note(const QString& Failure)
+    {
+        QFile log(Dir.filePath("start.log"));
+        if (log.open(QIODevice::Append))
+            log.write(Failure.toLocal8Bit() + "\n");
+    }
+
     QString BusAddress() const { return "unix:path=" + Dir.filePath("bus"); }
 
     // Waits, within a bound, for a socket that a server makes once it takes clients.
-    bool WaitFor(const QString& Socket) const
+    bool WaitFor(const QString& Socket)
     {
         QDeadlineTimer deadline(15000);
         while (!QFile::exists(Socket)) {
-            if (deadline.hasExpired())
+            if (deadline.hasExpired()) {
+                Note("no socket " + Socket);
                 return false;
+            }
             for (const auto& process : Processes) {
-                if (process->state() == QProcess::NotRunning)
+                if (process->state() == QProcess::NotRunning) {
+                    Note(process->program() + " ended");
                     return false;
+                }
             }
             QThread::msleep(10);
         }

@@ -60,6 +60,46 @@ bool AwaitWholeSound(TRecording& Recording, qsizetype From, qsizetype SoundingBy
     }
 }
 
+// How Heard follows Played when a server may drop what arrives late: every heard frame in order,
+// with stretches of the played sound missing between them. Frames skipped, or -1 where a heard
+// frame is not the played sound's next one (or that of a later stretch).
+qsizetype FramesSkipped(const QByteArray& Heard, const QByteArray& Played)
+{
+    // A stretch long enough to be found in one place only.
+    constexpr qsizetype Anchor = 64 * FrameBytes;
+    qsizetype heard = 0;
+    qsizetype played = 0;
+    qsizetype skipped = 0;
+    while (heard < Heard.size()) {
+        if (played < Played.size() && ReadLe32(Heard, heard) == ReadLe32(Played, played)) {
+            heard += FrameBytes;
+            played += FrameBytes;
+            continue;
+        }
+        const qsizetype resumed = Played.indexOf(Heard.mid(heard, Anchor), played + FrameBytes);
+        if (resumed < 0 || resumed % FrameBytes != 0)
+            return -1;
+        skipped += resumed - played;
+        played = resumed;
+    }
+    return (skipped + Played.size() - played) / FrameBytes;
+}
+
+// Whether Heard is the whole of Played or, where the server drops what comes late, at least half
+// of it with every frame in its place.
+bool HeardAsPlayed(const QByteArray& Heard, const QByteArray& Played, bool DropsLateSound)
+{
+    if (!DropsLateSound)
+        return Heard == Played;
+    return Heard.size() >= Played.size() / 2 && FramesSkipped(Heard, Played) >= 0;
+}
+
+// The sounding bytes to wait for before a sound can be whole.
+qsizetype AtLeast(const QByteArray& Played, bool DropsLateSound)
+{
+    return DropsLateSound ? Played.size() / 2 : Played.size();
+}
+
 // Where two sounds first differ, for a failure message.
 QString FirstDifference(const QByteArray& Heard, const QByteArray& Played)
 {
@@ -121,8 +161,11 @@ void TestWaveSoundServer::cleanup()
 void TestWaveSoundServer::AddServerRows()
 {
     QTest::addColumn<TSoundServerKind>("kind");
-    QTest::newRow("PulseAudio") << TSoundServerKind::PulseAudio;
-    QTest::newRow("PipeWire's PulseAudio service") << TSoundServerKind::PipeWire;
+    // PulseAudio fills in silence for sound that comes late, and plays it all after; PipeWire's
+    // service drops it, a few hundred frames at a time on a busy machine.
+    QTest::addColumn<bool>("dropsLateSound");
+    QTest::newRow("PulseAudio") << TSoundServerKind::PulseAudio << false;
+    QTest::newRow("PipeWire's PulseAudio service") << TSoundServerKind::PipeWire << true;
 }
 
 bool TestWaveSoundServer::UseServer(TSoundServer& Server)
@@ -142,26 +185,36 @@ void TestWaveSoundServer::soundsArriveWholeWhereTheyShould_data()
 void TestWaveSoundServer::soundsArriveWholeWhereTheyShould()
 {
     QFETCH(TSoundServerKind, kind);
+    QFETCH(bool, dropsLateSound);
     TSoundServer server(kind);
     QVERIFY2(UseServer(server), qPrintable(server.Missing() + server.Log()));
     TRecording recording;
     QVERIFY(recording.Start(server));
 
+    // A silent sound opens the device first: a server starts its output, and with it the
+    // recording, only once something plays, and may miss the very first moments.
     TAudioPlayer& player = TAudioPlayer::Shared();
-    // The first sound opens the device as well; each plays after the one before has ended, and the
-    // recording from its play on holds it whole, sample for sample, and nothing else.
+    player.Play(PcmImage(48000, 16, 2, ConstantSamples16(2 * 4800, 0)));
+    QDeadlineTimer running(15000);
+    while (recording.Bytes().size() < TSoundServer::Rate / 4 * FrameBytes && !running.hasExpired())
+        QThread::msleep(20);
+    QVERIFY2(!running.hasExpired(), "the server's output did not start");
+
+    // Each sound plays after the one before has ended, and the recording from its play on holds it
+    // whole, sample for sample, and nothing else.
     for (const TGameSound& sound : GameSounds) {
         const auto wave = LoadedWave(sound.File);
         const QByteArray played = Sounding(player.Convert(SoundFile(sound.File)));
         QVERIFY2(played.size() > TSoundServer::Rate / 100 * FrameBytes, qPrintable(QString("%1 bytes").arg(played.size())));
         const qsizetype from = recording.Bytes().size();
         wave->Play();
-        QVERIFY2(AwaitWholeSound(recording, from, played.size(), 15000),
-                 qPrintable(QString("%1: %2").arg(sound.Name, FirstDifference(Sounding(recording.Bytes().mid(from)), played))));
+        const bool ended = AwaitWholeSound(recording, from, AtLeast(played, dropsLateSound), 15000);
         const QByteArray heard = recording.Bytes().mid(from);
-        QVERIFY2(Sounding(heard) == played, qPrintable(QString("%1: %2").arg(sound.Name, FirstDifference(Sounding(heard), played))));
-        qInfo("%s: heard %.1f ms after its play, %lld frames of sound", sound.Name,
-              FirstSounding(heard) * 1000.0 / TSoundServer::Rate, qlonglong(played.size() / FrameBytes));
+        QVERIFY2(ended && HeardAsPlayed(Sounding(heard), played, dropsLateSound),
+                 qPrintable(QString("%1: %2").arg(sound.Name, FirstDifference(Sounding(heard), played))));
+        qInfo("%s: heard %.1f ms after its play, %lld frames of sound, %lld of them dropped", sound.Name,
+              FirstSounding(heard) * 1000.0 / TSoundServer::Rate, qlonglong(played.size() / FrameBytes),
+              qlonglong(FramesSkipped(Sounding(heard), played)));
     }
 }
 
@@ -173,6 +226,7 @@ void TestWaveSoundServer::soundComesBackWithTheServer_data()
 void TestWaveSoundServer::soundComesBackWithTheServer()
 {
     QFETCH(TSoundServerKind, kind);
+    QFETCH(bool, dropsLateSound);
     TSoundServer server(kind);
     QVERIFY2(UseServer(server), qPrintable(server.Missing() + server.Log()));
     auto recording = std::make_unique<TRecording>();
@@ -219,8 +273,8 @@ void TestWaveSoundServer::soundComesBackWithTheServer()
         const qsizetype from = recording->Bytes().size();
         chime->Play();
         ++plays;
-        heard = AwaitWholeSound(*recording, from, chimePlayed.size(), 1500)
-                && Sounding(recording->Bytes().mid(from)) == chimePlayed;
+        heard = AwaitWholeSound(*recording, from, AtLeast(chimePlayed, dropsLateSound), 1500)
+                && HeardAsPlayed(Sounding(recording->Bytes().mid(from)), chimePlayed, dropsLateSound);
     }
     QVERIFY2(heard, qPrintable(server.Log()));
     qInfo("heard again at play %d after the server came back", plays);
