@@ -87,12 +87,19 @@ public:
             Note("loading the null output: " + load.readAllStandardError());
             return false;
         }
-        QProcess setDefault;
-        setDefault.setProcessEnvironment(Environment());
-        setDefault.start("pactl", {"--server=" + Address(), "set-default-sink", SinkName});
-        if (!setDefault.waitForFinished(10000) || setDefault.exitCode() != 0) {
-            Note("choosing the null output: " + setDefault.readAllStandardError());
-            return false;
+        // PipeWire's session manager keeps the default output; it may still be starting.
+        QDeadlineTimer deadline(15000);
+        for (;;) {
+            QProcess setDefault;
+            setDefault.setProcessEnvironment(Environment());
+            setDefault.start("pactl", {"--server=" + Address(), "set-default-sink", SinkName});
+            if (setDefault.waitForFinished(10000) && setDefault.exitCode() == 0)
+                break;
+            if (deadline.hasExpired()) {
+                Note("choosing the null output: " + setDefault.readAllStandardError());
+                return false;
+            }
+            QThread::msleep(100);
         }
         return true;
     }

@@ -60,38 +60,51 @@ bool AwaitWholeSound(TRecording& Recording, qsizetype From, qsizetype SoundingBy
     }
 }
 
-// How Heard follows Played when a server may drop what arrives late: every heard frame in order,
-// with stretches of the played sound missing between them. Frames skipped, or -1 where a heard
-// frame is not the played sound's next one (or that of a later stretch).
-qsizetype FramesSkipped(const QByteArray& Heard, const QByteArray& Played)
+// Where Needle lies in Haystack at a whole frame from From on, or -1.
+qsizetype FrameIndexOf(const QByteArray& Haystack, const QByteArray& Needle, qsizetype From)
+{
+    qsizetype at = Haystack.indexOf(Needle, From);
+    while (at >= 0 && at % FrameBytes != 0)
+        at = Haystack.indexOf(Needle, at + 1);
+    return at;
+}
+
+// Frames of Heard that are Played's own, in order. Where a server drops sound that comes late, or
+// garbles a moment of it, the rest still lines up with what was played.
+qsizetype FramesInPlace(const QByteArray& Heard, const QByteArray& Played)
 {
     // A stretch long enough to be found in one place only.
     constexpr qsizetype Anchor = 64 * FrameBytes;
     qsizetype heard = 0;
     qsizetype played = 0;
-    qsizetype skipped = 0;
-    while (heard < Heard.size()) {
-        if (played < Played.size() && ReadLe32(Heard, heard) == ReadLe32(Played, played)) {
+    qsizetype inPlace = 0;
+    while (heard + FrameBytes <= Heard.size() && played + FrameBytes <= Played.size()) {
+        if (ReadLe32(Heard, heard) == ReadLe32(Played, played)) {
+            ++inPlace;
             heard += FrameBytes;
             played += FrameBytes;
             continue;
         }
-        const qsizetype resumed = Played.indexOf(Heard.mid(heard, Anchor), played + FrameBytes);
-        if (resumed < 0 || resumed % FrameBytes != 0)
-            return -1;
-        skipped += resumed - played;
+        qsizetype resumed = -1;
+        for (; resumed < 0 && heard + Anchor <= Heard.size(); heard += FrameBytes)
+            resumed = FrameIndexOf(Played, Heard.mid(heard, Anchor), played);
+        if (resumed < 0)
+            break;
+        heard -= FrameBytes;
         played = resumed;
     }
-    return (skipped + Played.size() - played) / FrameBytes;
+    return inPlace;
 }
 
-// Whether Heard is the whole of Played or, where the server drops what comes late, at least half
-// of it with every frame in its place.
+// Whether Heard is the whole of Played or, where the server drops or garbles what comes late,
+// mostly Played's own frames in order with little else.
 bool HeardAsPlayed(const QByteArray& Heard, const QByteArray& Played, bool DropsLateSound)
 {
     if (!DropsLateSound)
         return Heard == Played;
-    return Heard.size() >= Played.size() / 2 && FramesSkipped(Heard, Played) >= 0;
+    const qsizetype inPlace = FramesInPlace(Heard, Played);
+    const qsizetype played = Played.size() / FrameBytes;
+    return inPlace >= played * 3 / 4 && Heard.size() / FrameBytes - inPlace <= played / 4;
 }
 
 // The sounding bytes to wait for before a sound can be whole.
@@ -212,9 +225,9 @@ void TestWaveSoundServer::soundsArriveWholeWhereTheyShould()
         const QByteArray heard = recording.Bytes().mid(from);
         QVERIFY2(ended && HeardAsPlayed(Sounding(heard), played, dropsLateSound),
                  qPrintable(QString("%1: %2").arg(sound.Name, FirstDifference(Sounding(heard), played))));
-        qInfo("%s: heard %.1f ms after its play, %lld frames of sound, %lld of them dropped", sound.Name,
-              FirstSounding(heard) * 1000.0 / TSoundServer::Rate, qlonglong(played.size() / FrameBytes),
-              qlonglong(FramesSkipped(Sounding(heard), played)));
+        qInfo("%s: heard %.1f ms after its play, %lld of its %lld frames of sound in place", sound.Name,
+              FirstSounding(heard) * 1000.0 / TSoundServer::Rate, qlonglong(FramesInPlace(Sounding(heard), played)),
+              qlonglong(played.size() / FrameBytes));
     }
 }
 
