@@ -35,6 +35,14 @@ constexpr auto RetryInterval = 1s;
 // The game holds three sounds.
 constexpr qsizetype RememberedConversions = 4;
 
+// A final MS ADPCM block may be short; its whole frames are real sound. The "fact" chunk says how
+// many frames the last block really holds.
+void SetWaveHints(const TSdlAudioLibrary& Sdl)
+{
+    Sdl.SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
+    Sdl.SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+}
+
 // Runs on the device thread: the rest of the sound, then silence.
 void SDLCALL FillDeviceBuffer(void* Feed, Uint8* Buffer, int Length)
 {
@@ -72,10 +80,14 @@ bool TAudioPlayer::LoadSdl()
     if (SdlState == TSdlState::Untried) {
         Sdl = TSdlAudioLibrary::Load();
         SdlState = Sdl != nullptr ? TSdlState::Loaded : TSdlState::Missing;
-        // Audio brings up SDL's events, whose signal handlers would turn Ctrl+C and SIGTERM into
-        // SDL quit events that nobody reads: the game would no longer stop on them.
-        if (Sdl != nullptr)
+        if (Sdl != nullptr) {
+            // Audio brings up SDL's events, whose signal handlers would turn Ctrl+C and SIGTERM
+            // into SDL quit events that nobody reads: the game would no longer stop on them.
             Sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            // Set before any opening thread reads hints; setting them again to the same value, as
+            // each conversion does, changes nothing.
+            SetWaveHints(*Sdl);
+        }
     }
     return SdlState == TSdlState::Loaded;
 }
@@ -84,10 +96,8 @@ QByteArray TAudioPlayer::Convert(const QByteArray& Image)
 {
     if (!IsWellFormedWaveImage(Image) || !LoadSdl())
         return QByteArray();
-    // A final MS ADPCM block may be short; its whole frames are real sound. The "fact" chunk says
-    // how many frames the last block really holds. Set for each sound, as hints are the process's.
-    Sdl->SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
-    Sdl->SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+    // Hints are the process's: whatever else changed them, the decoder gets ours.
+    SetWaveHints(*Sdl);
     SDL_RWops* source = Sdl->RWFromConstMem(Image.constData(), int(Image.size()));
     SDL_AudioSpec format{};
     Uint8* decoded = nullptr;

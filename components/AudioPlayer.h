@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 
 #include <chrono>
 #include <future>
@@ -14,7 +15,8 @@ struct TSdlAudioLibrary;
 struct TDeviceFeed;
 
 // A sound in the player's output format, made from a WAV image on its first play and kept by its
-// owner so that later plays only queue it. Samples is empty where the image holds no playable sound.
+// owner so that later plays only hand it to the device. Samples is empty where the image holds no
+// playable sound.
 struct TPlayableSound {
     bool Made = false;
     QByteArray Samples;
