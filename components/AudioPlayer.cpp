@@ -66,7 +66,7 @@ TAudioPlayer::~TAudioPlayer()
     // An opening stuck on a sound server that does not answer must not hold up the program's end;
     // it keeps what it works on to itself.
     if (Opening && Opening->Opened.wait_for(0s) != std::future_status::ready) {
-        Opening->Worker.detach();
+        Sdl->DetachThread(Opening->Worker);
         return;
     }
     Close();
@@ -139,40 +139,59 @@ const QByteArray& TAudioPlayer::Converted(const QByteArray& Image)
     return Conversions.first().second;
 }
 
-void TAudioPlayer::StartOpening(TOutput Lost)
+namespace {
+
+// What an opening thread works on: only what outlives the player or is the thread's own.
+struct TOpeningJob {
+    const TSdlAudioLibrary* Sdl;
+    TAudioOutput Lost;
+    std::promise<TAudioOutput> Opened;
+};
+
+int SDLCALL RunOpening(void* Job)
 {
-    std::promise<TOutput> opened;
+    const std::unique_ptr<TOpeningJob> job(static_cast<TOpeningJob*>(Job));
+    const TSdlAudioLibrary& sdl = *job->Sdl;
+    if (job->Lost.Device != 0)
+        sdl.CloseAudioDevice(job->Lost.Device);
+    job->Lost.Feed.reset();
+    // The audio subsystem starts afresh, so that SDL picks whichever driver works now: the sound
+    // server may have come back after SDL fell back to another.
+    if (sdl.WasInit(SDL_INIT_AUDIO) != 0)
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
+    TAudioOutput output;
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        output.Feed = std::make_unique<TDeviceFeed>();
+        // The output format whatever the driver prefers: SDL converts where it must.
+        SDL_AudioSpec wanted{};
+        wanted.freq = TAudioPlayer::OutputRate;
+        wanted.format = OutputFormat;
+        wanted.channels = TAudioPlayer::OutputChannels;
+        wanted.samples = DeviceBufferFrames;
+        wanted.callback = FillDeviceBuffer;
+        wanted.userdata = output.Feed.get();
+        output.Device = sdl.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (output.Device != 0)
+            sdl.PauseAudioDevice(output.Device, 0);
+        else
+            output.Feed.reset();
+    }
+    job->Opened.set_value(std::move(output));
+    return 0;
+}
+
+} // namespace
+
+void TAudioPlayer::StartOpening(TAudioOutput Lost)
+{
+    auto job = std::make_unique<TOpeningJob>(TOpeningJob{Sdl, std::move(Lost), {}});
     Opening.emplace();
-    Opening->Opened = opened.get_future();
-    // The thread holds only what outlives the player or is its own: the library's function table,
-    // the lost device and its feed.
-    Opening->Worker = std::thread([sdl = Sdl, lost = std::move(Lost), opened = std::move(opened)]() mutable {
-        if (lost.Device != 0)
-            sdl->CloseAudioDevice(lost.Device);
-        lost.Feed.reset();
-        // The audio subsystem starts afresh, so that SDL picks whichever driver works now: the
-        // sound server may have come back after SDL fell back to another.
-        if (sdl->WasInit(SDL_INIT_AUDIO) != 0)
-            sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        TOutput output;
-        if (sdl->InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            output.Feed = std::make_unique<TDeviceFeed>();
-            // The output format whatever the driver prefers: SDL converts where it must.
-            SDL_AudioSpec wanted{};
-            wanted.freq = OutputRate;
-            wanted.format = OutputFormat;
-            wanted.channels = OutputChannels;
-            wanted.samples = DeviceBufferFrames;
-            wanted.callback = FillDeviceBuffer;
-            wanted.userdata = output.Feed.get();
-            output.Device = sdl->OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-            if (output.Device != 0)
-                sdl->PauseAudioDevice(output.Device, 0);
-            else
-                output.Feed.reset();
-        }
-        opened.set_value(std::move(output));
-    });
+    Opening->Opened = job->Opened.get_future();
+    Opening->Worker = Sdl->StartThread(RunOpening, "ZenkleAudioOpen", job.get());
+    if (Opening->Worker != nullptr)
+        job.release();  // the thread's now
+    else
+        job->Opened.set_value(TAudioOutput());
     LastOpeningStart = std::chrono::steady_clock::now();
 }
 
@@ -181,7 +200,8 @@ void TAudioPlayer::AdoptOpenedDevice(std::chrono::milliseconds Wait)
     if (!Opening || Opening->Opened.wait_for(Wait) != std::future_status::ready)
         return;
     Output = Opening->Opened.get();
-    Opening->Worker.join();
+    if (Opening->Worker != nullptr)
+        Sdl->WaitThread(Opening->Worker, nullptr);
     Opening.reset();
 }
 
@@ -197,7 +217,7 @@ void TAudioPlayer::KeepDeviceOpen()
     } else if (!FirstOpening && std::chrono::steady_clock::now() - LastOpeningStart < RetryInterval) {
         return;
     }
-    StartOpening(std::exchange(Output, TOutput()));
+    StartOpening(std::exchange(Output, TAudioOutput()));
 }
 
 void TAudioPlayer::Play(const QByteArray& Image, TPlayableSound& Sound)
@@ -248,11 +268,11 @@ qint64 TAudioPlayer::PendingBytes() const
 void TAudioPlayer::Close()
 {
     if (Opening) {
-        Opening->Worker.join();
+        Opening->Opened.wait();
         AdoptOpenedDevice(0ms);
     }
     if (Output.Device != 0)
         Sdl->CloseAudioDevice(Output.Device);
-    Output = TOutput();
+    Output = TAudioOutput();
     FirstOpening = true;
 }

@@ -9,10 +9,17 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <thread>
 
+struct SDL_Thread;
 struct TSdlAudioLibrary;
 struct TDeviceFeed;
+
+// An open device and the sound it is fed from, which its device thread reads under its lock.
+// Each device has a feed of its own: a lost device still runs until it is closed.
+struct TAudioOutput {
+    quint32 Device = 0;
+    std::unique_ptr<TDeviceFeed> Feed;
+};
 
 // A sound in the player's output format, made from a WAV image on its first play and kept by its
 // owner so that later plays only hand it to the device. Samples is empty where the image holds no
@@ -59,29 +66,23 @@ private:
     TAudioPlayer() = default;
     ~TAudioPlayer();
 
-    // An open device and the sound it is fed from, which its device thread reads under its lock.
-    // Each device has a feed of its own: a lost device still runs until it is closed.
-    struct TOutput {
-        quint32 Device = 0;
-        std::unique_ptr<TDeviceFeed> Feed;
-    };
     // An opening of the device on a thread of its own, so that a sound server that is slow or
     // gone never holds up the caller. It closes the lost device it is given first.
     struct TOpening {
-        std::thread Worker;
-        std::future<TOutput> Opened;
+        SDL_Thread* Worker = nullptr;
+        std::future<TAudioOutput> Opened;
     };
 
     bool LoadSdl();
     const QByteArray& Converted(const QByteArray& Image);
     void KeepDeviceOpen();
-    void StartOpening(TOutput Lost);
+    void StartOpening(TAudioOutput Lost);
     void AdoptOpenedDevice(std::chrono::milliseconds Wait);
 
     enum class TSdlState { Untried, Loaded, Missing };
     TSdlState SdlState = TSdlState::Untried;
     const TSdlAudioLibrary* Sdl = nullptr;
-    TOutput Output;
+    TAudioOutput Output;
     std::optional<TOpening> Opening;
     // The latest images converted and what they became, so that a wave made anew with the same
     // bytes (a dialog's, each time it opens) is not converted again.

@@ -30,6 +30,9 @@ TSdlAudioLibrary* LoadOnce()
         && Resolve(library, "SDL_InitSubSystem", sdl.InitSubSystem)
         && Resolve(library, "SDL_QuitSubSystem", sdl.QuitSubSystem)
         && Resolve(library, "SDL_WasInit", sdl.WasInit)
+        && Resolve(library, "SDL_CreateThread", sdl.CreateThread)
+        && Resolve(library, "SDL_WaitThread", sdl.WaitThread)
+        && Resolve(library, "SDL_DetachThread", sdl.DetachThread)
         && Resolve(library, "SDL_RWFromConstMem", sdl.RWFromConstMem)
         && Resolve(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW)
         && Resolve(library, "SDL_FreeWAV", sdl.FreeWAV)
@@ -45,6 +48,16 @@ TSdlAudioLibrary* LoadOnce()
 }
 
 }  // namespace
+
+SDL_Thread* TSdlAudioLibrary::StartThread(SDL_ThreadFunction Function, const char* Name, void* Data) const
+{
+#ifdef SDL_PASSED_BEGINTHREAD_ENDTHREAD
+    return CreateThread(Function, Name, Data, pfnSDL_CurrentBeginThread(SDL_beginthread),
+                        pfnSDL_CurrentEndThread(SDL_endthread));
+#else
+    return CreateThread(Function, Name, Data);
+#endif
+}
 
 const TSdlAudioLibrary* TSdlAudioLibrary::Load()
 {
