@@ -1,26 +1,42 @@
-// The process's one sound player: WAV file images from memory on SDL's audio device, one at a time.
+// The process's one sound player: WAV file images from memory on one SDL audio device, one at a time.
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 
-#include <SDL2/SDL_audio.h>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
 
+struct SDL_Thread;
 struct TSdlAudioLibrary;
+struct TDeviceFeed;
 
-// SDL's decoded copy of an image, released with SDL's own call.
-struct TDecodedSound {
-    SDL_AudioSpec Format{};
-    Uint8* Samples = nullptr;
-    Uint32 Length = 0;
+// An open device and the sound it is fed from, which its device thread reads under its lock.
+// Each device has a feed of its own: a lost device still runs until it is closed.
+struct TAudioOutput {
+    quint32 Device = 0;
+    std::unique_ptr<TDeviceFeed> Feed;
+};
 
-    TDecodedSound() = default;
-    TDecodedSound(const TDecodedSound&) = delete;
-    TDecodedSound& operator=(const TDecodedSound&) = delete;
-    ~TDecodedSound();
+// A sound in the player's output format, made from a WAV image on its first play and kept by its
+// owner so that later plays only hand it to the device. Samples is empty where the image holds no
+// playable sound.
+struct TPlayableSound {
+    bool Made = false;
+    QByteArray Samples;
 };
 
 class TAudioPlayer {
 public:
+    // Every sound is converted to this one format, and the device is opened in it once: a sound of
+    // another format then needs no new device, which would cost a round trip to the sound server.
+    static constexpr int OutputRate = 48000;
+    static constexpr int OutputChannels = 2;
+    static constexpr int OutputBytesPerFrame = OutputChannels * 2;  // 16-bit signed, native byte order
+
     // One audio device serves every wave, so that a new sound replaces the one still playing.
     static TAudioPlayer& Shared();
 
@@ -28,27 +44,50 @@ public:
     TAudioPlayer& operator=(const TAudioPlayer&) = delete;
 
     // Stops the sound that is playing and starts Image, a RIFF WAVE file image (PCM or MS ADPCM),
-    // without waiting for it. Image is decoded into a copy before this returns, so the caller may
-    // release or change its bytes at once. A broken image, or no audio at all, plays nothing.
+    // without waiting for it to play. The first play of Sound fills it with Image converted to the
+    // output format (the player also remembers the last few images it converted); later plays
+    // only hand it to the device, so its owner keeps it until Image changes. A broken image, a
+    // sound server that is gone, or no audio at all plays nothing; a device whose server has gone
+    // is opened again in the background, and a later play is heard once the server is back.
+    void Play(const QByteArray& Image, TPlayableSound& Sound);
+    // The same, for a caller that keeps no converted sound.
     void Play(const QByteArray& Image);
+    // Image decoded and converted to the output format; empty when it holds no playable sound or
+    // SDL is missing.
+    QByteArray Convert(const QByteArray& Image);
     // Silences the device at once.
     void Stop();
-    // Bytes of decoded sound not yet taken by the device.
+    // Bytes of the sound not yet taken by the device.
     qint64 PendingBytes() const;
-    // Closes the device, so that all it took is out; the next Play opens it again.
+    // Closes the device, so that all it took is out; the next Play opens it again as the first did.
     void Close();
 
 private:
     TAudioPlayer() = default;
     ~TAudioPlayer();
 
-    bool InitialiseAudio();
-    bool Decode(const QByteArray& Image, TDecodedSound& Sound);
-    bool OpenDevice(const SDL_AudioSpec& Format);
+    // An opening of the device on a thread of its own, so that a sound server that is slow or
+    // gone never holds up the caller. It closes the lost device it is given first.
+    struct TOpening {
+        SDL_Thread* Worker = nullptr;
+        std::future<TAudioOutput> Opened;
+    };
 
-    enum class TAudioState { Untried, Ready, Unavailable };
-    TAudioState AudioState = TAudioState::Untried;
+    bool LoadSdl();
+    const QByteArray& Converted(const QByteArray& Image);
+    void KeepDeviceOpen();
+    void StartOpening(TAudioOutput Lost);
+    void AdoptOpenedDevice(std::chrono::milliseconds Wait);
+
+    enum class TSdlState { Untried, Loaded, Missing };
+    TSdlState SdlState = TSdlState::Untried;
     const TSdlAudioLibrary* Sdl = nullptr;
-    SDL_AudioDeviceID Device = 0;
-    SDL_AudioSpec DeviceFormat{};
+    TAudioOutput Output;
+    std::optional<TOpening> Opening;
+    // The latest images converted and what they became, so that a wave made anew with the same
+    // bytes (a dialog's, each time it opens) is not converted again.
+    QList<QPair<QByteArray, QByteArray>> Conversions;
+    // The first opening is waited for, within a bound, so that the first sound is heard.
+    bool FirstOpening = true;
+    std::chrono::steady_clock::time_point LastOpeningStart;
 };

@@ -29,21 +29,35 @@ TSdlAudioLibrary* LoadOnce()
     const bool complete = Resolve(library, "SDL_SetHint", sdl.SetHint)
         && Resolve(library, "SDL_InitSubSystem", sdl.InitSubSystem)
         && Resolve(library, "SDL_QuitSubSystem", sdl.QuitSubSystem)
+        && Resolve(library, "SDL_WasInit", sdl.WasInit)
+        && Resolve(library, "SDL_CreateThread", sdl.CreateThread)
+        && Resolve(library, "SDL_WaitThread", sdl.WaitThread)
+        && Resolve(library, "SDL_DetachThread", sdl.DetachThread)
         && Resolve(library, "SDL_RWFromConstMem", sdl.RWFromConstMem)
         && Resolve(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW)
         && Resolve(library, "SDL_FreeWAV", sdl.FreeWAV)
+        && Resolve(library, "SDL_BuildAudioCVT", sdl.BuildAudioCVT)
+        && Resolve(library, "SDL_ConvertAudio", sdl.ConvertAudio)
         && Resolve(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice)
         && Resolve(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice)
         && Resolve(library, "SDL_LockAudioDevice", sdl.LockAudioDevice)
         && Resolve(library, "SDL_UnlockAudioDevice", sdl.UnlockAudioDevice)
-        && Resolve(library, "SDL_ClearQueuedAudio", sdl.ClearQueuedAudio)
-        && Resolve(library, "SDL_QueueAudio", sdl.QueueAudio)
-        && Resolve(library, "SDL_GetQueuedAudioSize", sdl.GetQueuedAudioSize)
-        && Resolve(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice);
+        && Resolve(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice)
+        && Resolve(library, "SDL_GetAudioDeviceStatus", sdl.GetAudioDeviceStatus);
     return complete ? &sdl : nullptr;
 }
 
 }  // namespace
+
+SDL_Thread* TSdlAudioLibrary::StartThread(SDL_ThreadFunction Function, const char* Name, void* Data) const
+{
+#ifdef SDL_PASSED_BEGINTHREAD_ENDTHREAD
+    return CreateThread(Function, Name, Data, pfnSDL_CurrentBeginThread(SDL_beginthread),
+                        pfnSDL_CurrentEndThread(SDL_endthread));
+#else
+    return CreateThread(Function, Name, Data);
+#endif
+}
 
 const TSdlAudioLibrary* TSdlAudioLibrary::Load()
 {

@@ -2,15 +2,18 @@
 set(zenkle_wave_test_definitions ZENKLE_SOUNDS_DIR="${PROJECT_SOURCE_DIR}/resources/sounds")
 
 # Each suite with the libraries it needs beyond the wave component; the playback suite plays
-# through SDL's disk audio driver, which writes what reaches the device into a file.
+# through SDL's disk audio driver, which writes what reaches the device into a file, and the sound
+# server suite through a PulseAudio server of its own (and PipeWire's, where it runs).
 foreach(suite_and_libraries
     "test_wave_stream;zenkle_forms"
     "test_wave_data;SDL2::SDL2"
+    "test_wave_conversion;SDL2::SDL2"
     "test_wave_playback;SDL2::SDL2"
-    "test_wave_silent;SDL2::SDL2")
+    "test_wave_silent;SDL2::SDL2"
+    "test_wave_sound_server")
   list(POP_FRONT suite_and_libraries suite)
   zenkle_add_qtest(${suite}
-    SOURCES wave/${suite}.cpp wave/WaveFixtures.h
+    SOURCES wave/${suite}.cpp wave/WaveFixtures.h wave/SoundServer.h
     LIBS zenkle_wave ${suite_and_libraries}
     LABELS components wave)
   target_compile_definitions(${suite} PRIVATE ${zenkle_wave_test_definitions})
@@ -28,9 +31,13 @@ endif()
 if(ZENKLE_GUI AND TARGET zenkle)
   zenkle_add_qtest(test_wave_e2e_refusal
     SOURCES wave/test_wave_e2e_refusal.cpp wave/WaveFixtures.h
-    LIBS Qt6::Core
+    LIBS zenkle_wave
     LABELS wave e2e)
   target_compile_definitions(test_wave_e2e_refusal PRIVATE ${zenkle_wave_test_definitions}
                              ZENKLE_PROGRAM="$<TARGET_FILE:zenkle>")
   add_dependencies(test_wave_e2e_refusal zenkle)
 endif()
+
+# Leaks inside SDL's PulseAudio back end are not ours to fix; the sanitizer build reports the rest.
+set_property(TEST test_wave_sound_server APPEND PROPERTY ENVIRONMENT
+             "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/wave/sound-server-leaks.supp")

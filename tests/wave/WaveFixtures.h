@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QRandomGenerator>
 #include <QString>
 #include <QtEndian>
 
@@ -80,5 +81,15 @@ inline QByteArray ConstantSamples16(qsizetype Count, qint16 Value)
     QByteArray samples;
     for (qsizetype i = 0; i < Count; ++i)
         samples += Le16(quint16(Value));
+    return samples;
+}
+
+// Count 16-bit samples of noise from a fixed seed.
+inline QByteArray NoiseSamples16(qsizetype Count, quint32 Seed)
+{
+    QRandomGenerator random(Seed);
+    QByteArray samples;
+    for (qsizetype i = 0; i < Count; ++i)
+        samples += Le16(quint16(random.bounded(-20000, 20000)));
     return samples;
 }

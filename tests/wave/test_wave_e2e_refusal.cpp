@@ -1,4 +1,5 @@
 // End to end: in the real program under Xvfb, a refused click plays the knock on the audio device.
+#include "AudioPlayer.h"
 #include "WaveFixtures.h"
 
 #include <QDeadlineTimer>
@@ -110,9 +111,9 @@ void TestWaveEndToEnd::refusedClickPlaysTheKnock()
     const QString y = QString::number(height - 2 - 41 - 4 - 244 / 2);
     QVERIFY(Run(XdoTool, {"mousemove", "--window", window, x, y, "click", "1"}, environment).has_value());
 
-    const QByteArray knock = SoundFile("refused.wav");
-    const TChunk data = FindChunk(knock, "data");
-    const QByteArray samples = knock.mid(data.Offset, data.Length);
+    // The knock as the player converts it for the device.
+    const QByteArray samples = TAudioPlayer::Shared().Convert(SoundFile("refused.wav"));
+    QVERIFY(!samples.isEmpty());
     QByteArray device;
     QDeadlineTimer deadline(10000);
     while (!device.contains(samples) && !deadline.hasExpired()) {

@@ -1,0 +1,114 @@
+// The time a wave's Play takes on the calling thread against a real PulseAudio server that this
+// program starts on a private socket: the first call, the same sound again, each change of sound,
+// and while the server is gone and after it is back. Prints figures; asserts nothing.
+// usage: audio_bench [rounds]
+#include "AudioPlayer.h"
+#include "SoundServer.h"
+#include "UWave.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The game's pace: a sound now and then, never two in the same instant.
+constexpr int PauseMs = 300;
+
+std::unique_ptr<TWave> Wave(const char* File)
+{
+    QFile file(QStringLiteral(ZENKLE_SOUNDS_DIR "/") + QLatin1String(File));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray image = file.readAll();
+    auto wave = std::make_unique<TWave>();
+    wave->WaveData()->SetData(qint32(image.size()), image.constData());
+    return wave;
+}
+
+double PlayMs(TWave& Wave)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Wave.Play();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    QThread::msleep(PauseMs);
+    return ms;
+}
+
+void Report(const char* What, QList<double> Ms)
+{
+    std::sort(Ms.begin(), Ms.end());
+    if (Ms.size() == 1) {
+        std::printf("%-58s %9.3f ms\n", What, Ms.first());
+        return;
+    }
+    std::printf("%-58s median %9.3f ms, max %9.3f ms (%lld calls)\n", What, Ms[Ms.size() / 2], Ms.last(),
+                qlonglong(Ms.size()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+
+    TSoundServer server(TSoundServerKind::PulseAudio);
+    if (!server.Missing().isEmpty() || !server.Start()) {
+        std::fprintf(stderr, "no PulseAudio server: %s%s\n", qPrintable(server.Missing()), qPrintable(server.Log()));
+        return 1;
+    }
+    qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+    qputenv("SDL_AUDIODRIVER", "pulseaudio");
+
+    const auto knock = Wave("refused.wav");         // 16-bit PCM, 22,050 Hz, mono
+    const auto chime = Wave("line-cleared.wav");    // 8-bit PCM, 11,025 Hz, mono
+    const auto fanfare = Wave("high-score.wav");    // MS ADPCM, 22,050 Hz, stereo
+
+    std::printf("Play on the calling thread, PulseAudio %s, a null output; %d ms between calls\n",
+                qPrintable(server.Address()), PauseMs);
+    Report("first call (loads SDL, opens the device, converts the chime)", {PlayMs(*chime)});
+
+    QList<double> same;
+    for (int i = 0; i < rounds; ++i)
+        same << PlayMs(*chime);
+    Report("the same sound again", same);
+
+    Report("first play of the knock (converts it)", {PlayMs(*knock)});
+    Report("first play of the fanfare (converts it)", {PlayMs(*fanfare)});
+
+    QMap<QString, QList<double>> changes;
+    TWave* const order[] = {chime.get(), knock.get(), fanfare.get(), knock.get(), chime.get(), fanfare.get()};
+    const char* const names[] = {"chime", "knock", "fanfare", "knock", "chime", "fanfare"};
+    for (int i = 0; i < rounds; ++i) {
+        for (int step = 0; step < 6; ++step)
+            changes[QString("change of sound: %1 after %2").arg(names[step], names[(step + 5) % 6])] << PlayMs(*order[step]);
+    }
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        Report(qPrintable(it.key()), it.value());
+
+    fanfare->Play();
+    QThread::msleep(PauseMs);
+    server.Kill();
+    QList<double> gone;
+    for (int i = 0; i < rounds; ++i)
+        gone << PlayMs(i % 2 ? *knock : *chime);
+    Report("with the server killed during the fanfare", gone);
+
+    if (!server.Start()) {
+        std::fprintf(stderr, "the server did not start again: %s\n", qPrintable(server.Log()));
+        return 1;
+    }
+    QList<double> back;
+    for (int i = 0; i < 3 * rounds; ++i)
+        back << PlayMs(i % 2 ? *knock : *chime);
+    Report("after the server is back (reopening in the background)", back);
+    std::printf("pending bytes on the device after the last play: %lld\n", qlonglong(TAudioPlayer::Shared().PendingBytes()));
+    TAudioPlayer::Shared().Close();
+    return 0;
+}
