@@ -101,7 +101,7 @@ TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options)), Store
     setWindowTitle(windowTitle() + QLatin1String(ProgramVersion));
     Engine.SetBoardSize(9);
     Engine.Level = 1;
-    RandomSource.Seed(TRandomSource::ClockSeed());
+    RandomSource.Seed(TRandomSource::StartSeed());
     Engine.ResetGame();
     ClearOldScores(*Store);
     LoadHighScores(*Store, BestPlayers);
