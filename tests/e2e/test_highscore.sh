@@ -43,7 +43,8 @@ wait_for "F2 to deal five balls" ball_count_is 5
 winner() { xdotool search --onlyvisible --name "^Zenkle - You're a winner!\$" 2>/dev/null | head -n 1; }
 winner_shown() { [ -n "$(winner)" ]; }
 # A turn has ended once the click sent after the move has selected the moved ball; a run cleared by the
-# move leaves both cells empty, and the turn that fills the board ends in the end-of-game dialog.
+# move leaves both cells empty. The turn that fills the board ends in the end-of-game dialog instead,
+# which may cover part of the board.
 turn_over() {
   if is_ball "$to"; then
     is_framed "$to"
@@ -52,12 +53,15 @@ turn_over() {
   fi
   return 0
 }
-turn_over_or_full() { turn_over || { ! is_framed "$to" && ball_count_is 81; }; }
+board_filled() { ball_count_is 81 || winner_shown; }
+turn_ended() { turn_over || { ((could_fill)) && board_filled; }; }
 
 # Each turn: an empty cell next to a ball, and that ball moved into it.
 turns=0
-while ! ball_count_is 81; do
+while :; do
   [ "$turns" -lt 120 ] || fail "the board never filled"
+  count_balls
+  could_fill=$((BALL_COUNT + 3 >= 81))
   move=""
   for ((cell = 0; cell < 81; cell++)); do
     is_ball "$cell" && continue
@@ -70,8 +74,9 @@ while ! ball_count_is 81; do
   read -r from to <<<"$move"
   xdotool mousemove "$(cell_x "$from")" "$(cell_y "$from")" click 1 \
     mousemove "$(cell_x "$to")" "$(cell_y "$to")" click 1 click 1
-  wait_for "turn $((turns + 1)), from $from to $to, to end" turn_over_or_full
+  wait_for "turn $((turns + 1)), from $from to $to, to end" turn_ended
   turns=$((turns + 1))
+  if ((could_fill)) && board_filled; then break; fi
 done
 wait_for "the new-high-score dialog" winner_shown
 echo "the board filled after $turns turns"
