@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QString>
+#include <QtGlobal>
 #include <QTime>
 #include <cstdint>
 #include <limits>
@@ -13,6 +15,14 @@ public:
     static std::uint32_t ClockSeed()
     {
         return static_cast<std::uint32_t>(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
+    }
+
+    // The clock, unless ZENKLE_SEED holds a seed (0..4294967295): tests use it to replay one game.
+    static std::uint32_t StartSeed()
+    {
+        bool ok = false;
+        const std::uint32_t seed = qEnvironmentVariable("ZENKLE_SEED").trimmed().toUInt(&ok);
+        return ok ? seed : ClockSeed();
     }
 
     void Seed(std::uint32_t seed) { Generator.seed(seed); }

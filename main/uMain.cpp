@@ -110,7 +110,7 @@ TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options)), Store
     setWindowTitle(windowTitle() + QLatin1String(ProgramVersion));
     Engine.SetBoardSize(9);
     Engine.Level = 1;
-    RandomSource.Seed(TRandomSource::ClockSeed());
+    RandomSource.Seed(TRandomSource::StartSeed());
     Engine.ResetGame();
     // Trouble with the store is told once the window stands, in one box over it.
     StoreTrouble = StartHighScores(*Store, BestPlayers);

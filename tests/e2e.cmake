@@ -1,7 +1,9 @@
 # End-to-end tests: the real program in its own Xvfb, driven by xdotool, checked on screen pixels.
+# Each plays on a fixed seed, so every run checks the same things. COST starts the longest first;
+# the TIMEOUT only stops a hung program from holding up the suite.
 add_test(NAME e2e_play COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_play.sh $<TARGET_FILE:zenkle>)
-set_tests_properties(e2e_play PROPERTIES LABELS e2e TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+set_tests_properties(e2e_play PROPERTIES LABELS e2e COST 50 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 add_test(NAME e2e_highscore COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_highscore.sh $<TARGET_FILE:zenkle>)
-set_tests_properties(e2e_highscore PROPERTIES LABELS e2e TIMEOUT 900 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+set_tests_properties(e2e_highscore PROPERTIES LABELS e2e COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 add_test(NAME e2e_hidpi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_hidpi.sh $<TARGET_FILE:zenkle>)
-set_tests_properties(e2e_hidpi PROPERTIES LABELS e2e TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+set_tests_properties(e2e_hidpi PROPERTIES LABELS e2e COST 20 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")

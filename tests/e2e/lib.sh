@@ -1,13 +1,20 @@
 # Shared helpers for driving the real program in a private X server: start it, look at its pixels, click its board.
-# Sourced by the end-to-end tests and by scripts/make-screenshot. Needs Xvfb, xdotool and ImageMagick.
+# Sourced by the end-to-end tests, the package test and scripts/make-screenshot. Needs Xvfb, xdotool, ImageMagick
+# and xxd.
+#
+# Waiting is always for a state the test expects, polled on fresh screenshots until a deadline; a test never
+# sleeps a fixed time and never takes a quiet screen for a finished turn.
 
 E2E_WORK=$(mktemp -d)
 E2E_PIDS=()
+# Seconds a wait may take before it counts as a failure: far more than any step needs on a busy machine.
+E2E_DEADLINE=${E2E_DEADLINE:-30}
 
 e2e_cleanup() {
   local status=$?
   # Processes that already ended are no failure of the test.
-  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A process a test stopped must be continued to receive the signal.
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$E2E_WORK"
   return "$status"
@@ -16,61 +23,92 @@ trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY; the screen is 640x560 unless a WIDTHxHEIGHT is given.
 start_xvfb() {
-  local file="$E2E_WORK/display"
-  Xvfb -displayfd 4 -screen 0 640x560x24 -nolisten tcp 4>"$file" >/dev/null 2>&1 &
+  local size=${1:-640x560} file="$E2E_WORK/display.$RANDOM"
+  Xvfb -displayfd 4 -screen 0 "${size}x24" -nolisten tcp 4>"$file" >/dev/null 2>&1 &
   E2E_PIDS+=($!)
-  for _ in $(seq 100); do
-    [ -s "$file" ] && break
-    sleep 0.1
+  local deadline=$((SECONDS + E2E_DEADLINE))
+  until [ -s "$file" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start"
+    sleep 0.05
   done
-  [ -s "$file" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$file")"
+  SCREEN_WIDTH=${size%x*} SCREEN_HEIGHT=${size#*x}
 }
+SCREEN_WIDTH=640 SCREEN_HEIGHT=560
 
 # Starts the game with a private config directory; sets GAME_PID, WINDOW and the board's screen origin.
+# With a seed, the game deals the same balls on every run (ZENKLE_SEED); without one, it seeds from the clock.
 start_game() {
-  local binary=$1
+  local binary=$1 seed=${2:-}
   export XDG_CONFIG_HOME="$E2E_WORK/config" XDG_RUNTIME_DIR="$E2E_WORK/runtime"
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-  "$binary" >"$E2E_WORK/game.log" 2>&1 &
+  if [ -n "$seed" ]; then
+    ZENKLE_SEED=$seed "$binary" >>"$E2E_WORK/game.log" 2>&1 &
+  else
+    "$binary" >>"$E2E_WORK/game.log" 2>&1 &
+  fi
   GAME_PID=$!
   E2E_PIDS+=("$GAME_PID")
-  WINDOW=$(xdotool search --sync --limit 1 --name '^Zenkle! v1\.14$') || fail "no main window"
-  # Wait until the window is mapped and painted: the grid's top-left pixel turns black.
-  local geometry
-  for _ in $(seq 50); do
-    geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
-    eval "$geometry"
-    WINDOW_X=$X WINDOW_Y=$Y WINDOW_W=$WIDTH WINDOW_H=$HEIGHT
-    shot
-    BOARD_X=$((WINDOW_X + 8))
-    BOARD_Y=""
-    for dy in $(seq 8 60); do
-      if [ "$(pixel $((BOARD_X)) $((WINDOW_Y + dy)))" = "#000000" ]; then BOARD_Y=$((WINDOW_Y + dy)); break; fi
-    done
-    [ -n "$BOARD_Y" ] && return 0
-    sleep 0.1
-  done
-  fail "the board never showed"
+  WINDOW=$(timeout "$E2E_DEADLINE" xdotool search --sync --all --onlyvisible --limit 1 --pid "$GAME_PID" --name '^Zenkle! v1\.14$') ||
+    { cat "$E2E_WORK/game.log" >&2; fail "no main window"; }
+  BOARD_N=9
+  # The window is mapped; it is painted once the grid's top-left pixel shows black.
+  wait_for "the board to show" board_shown
 }
 
-# Takes a screenshot of the whole screen, kept as PNG and as raw RGB bytes for pixel look-ups.
+# Reads the main window's place and size into WINDOW_X, WINDOW_Y, WINDOW_W, WINDOW_H.
+read_window_geometry() {
+  local X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+  WINDOW_X=$X WINDOW_Y=$Y WINDOW_W=$WIDTH WINDOW_H=$HEIGHT
+}
+
+# Finds the board's top-left corner below the menu bar, in the last screenshot.
+board_shown() {
+  read_window_geometry
+  BOARD_X=$((WINDOW_X + 8))
+  local y
+  for ((y = WINDOW_Y + 8; y <= WINDOW_Y + 60; y++)); do
+    read_pixel "$BOARD_X" "$y"
+    if [ "$PIXEL" = "#000000" ]; then BOARD_Y=$y; return 0; fi
+  done
+  return 1
+}
+
+# Takes a screenshot of the whole screen in one ImageMagick process, as raw RGB bytes, and turns them into
+# one line of hex digits per screen row, so that reading a pixel starts no process.
 shot() {
-  import -window root "$E2E_WORK/shot.png"
-  /usr/bin/convert "$E2E_WORK/shot.png" -depth 8 "rgb:$E2E_WORK/shot.rgb"
+  import -window root -depth 8 "rgb:$E2E_WORK/shot.rgb" || fail "no screenshot"
+  load_shot
+}
+# Takes $E2E_WORK/shot.rgb, made by shot or by another screenshot tool, as the last screenshot.
+load_shot() {
+  xxd -p -c $((SCREEN_WIDTH * 3)) "$E2E_WORK/shot.rgb" >"$E2E_WORK/shot.hex"
+  # From a file, not a pipe: bash reads a pipe one byte at a time.
+  mapfile -t SHOT_ROWS <"$E2E_WORK/shot.hex"
+  [ "${#SHOT_ROWS[@]}" -eq "$SCREEN_HEIGHT" ] || fail "a screenshot of ${#SHOT_ROWS[@]} rows, not $SCREEN_HEIGHT"
   CELL_COLOURS=()
 }
-declare -a CELL_COLOURS
+declare -a CELL_COLOURS SHOT_ROWS
 
-# The colour of a screen pixel in the last screenshot, as #RRGGBB.
-pixel() {
-  local bytes
-  bytes=$(od -An -tx1 -j $(( ($2 * SCREEN_WIDTH + $1) * 3 )) -N3 "$E2E_WORK/shot.rgb" | tr -d ' \n')
-  echo "#${bytes^^}"
+# The last screenshot as a PNG file, whole or cropped to WIDTHxHEIGHT+X+Y.
+shot_png() {
+  local file=$1 crop=${2:-}
+  /usr/bin/convert -size "${SCREEN_WIDTH}x${SCREEN_HEIGHT}" -depth 8 "rgb:$E2E_WORK/shot.rgb" \
+    ${crop:+-crop "$crop" +repage} "$file"
 }
-SCREEN_WIDTH=640
+
+# The colour of a screen pixel in the last screenshot, as #RRGGBB: in PIXEL, or printed by pixel.
+read_pixel() {
+  local bytes=${SHOT_ROWS[$2]:$(($1 * 6)):6}
+  PIXEL="#${bytes^^}"
+}
+pixel() {
+  read_pixel "$1" "$2"
+  echo "$PIXEL"
+}
 
 # Screen position of a board cell's centre, and of a point on its frame ring.
 cell_x() { echo $((BOARD_X + ($1 % BOARD_N) * 27 + 13)); }
@@ -78,39 +116,110 @@ cell_y() { echo $((BOARD_Y + ($1 / BOARD_N) * 27 + 13)); }
 ring_x() { echo $((BOARD_X + ($1 % BOARD_N) * 27 + 1)); }
 BOARD_N=9
 
-# Whether a cell shows a ball, looked up once per screenshot.
-is_ball() {
-  [ -n "${CELL_COLOURS[$1]:-}" ] || CELL_COLOURS[$1]=$(pixel "$(cell_x "$1")" "$(cell_y "$1")")
-  [ "${CELL_COLOURS[$1]}" != "#FFFFFF" ]
+# The colour at a cell's centre in the last screenshot, in PIXEL; white is an empty cell.
+cell_colour() {
+  if [ -z "${CELL_COLOURS[$1]:-}" ]; then
+    read_pixel $((BOARD_X + ($1 % BOARD_N) * 27 + 13)) $((BOARD_Y + ($1 / BOARD_N) * 27 + 13))
+    CELL_COLOURS[$1]=$PIXEL
+  fi
+  PIXEL=${CELL_COLOURS[$1]}
 }
-is_framed() { [ "$(pixel "$(ring_x "$1")" "$(cell_y "$1")")" = "#FF0000" ]; }
+is_ball() {
+  cell_colour "$1"
+  [ "$PIXEL" != "#FFFFFF" ]
+}
+is_framed() {
+  read_pixel $((BOARD_X + ($1 % BOARD_N) * 27 + 1)) $((BOARD_Y + ($1 / BOARD_N) * 27 + 13))
+  [ "$PIXEL" = "#FF0000" ]
+}
 
 # Lists the cells that hold a ball, from the last screenshot.
 balls() {
   local cell
-  for cell in $(seq 0 $((BOARD_N * BOARD_N - 1))); do is_ball "$cell" && echo "$cell"; done
-}
-
-click_cell() {
-  xdotool mousemove --sync "$(cell_x "$1")" "$(cell_y "$1")" click 1
-}
-
-# Waits until the game has nothing left to do: two screenshots a quarter second apart agree.
-settle() {
-  local before=""
-  for _ in $(seq 40); do
-    sleep 0.25
-    shot
-    local now
-    now=$(md5sum <"$E2E_WORK/shot.rgb")
-    [ "$now" = "$before" ] && return 0
-    before=$now
+  for ((cell = 0; cell < BOARD_N * BOARD_N; cell++)); do
+    if is_ball "$cell"; then echo "$cell"; fi
   done
-  fail "the screen never settled"
+}
+
+# The board as text, one "cell:colour" per ball, from the last screenshot: equal texts, equal boards.
+board_text() {
+  local cell text=""
+  for ((cell = 0; cell < BOARD_N * BOARD_N; cell++)); do
+    if is_ball "$cell"; then text+="$cell:$PIXEL "; fi
+  done
+  echo "$text"
+}
+
+# How many balls the last screenshot shows, in BALL_COUNT.
+count_balls() {
+  local cell
+  BALL_COUNT=0
+  for ((cell = 0; cell < BOARD_N * BOARD_N; cell++)); do
+    if is_ball "$cell"; then BALL_COUNT=$((BALL_COUNT + 1)); fi
+  done
+}
+ball_count_is() {
+  count_balls
+  [ "$BALL_COUNT" -eq "$1" ]
+}
+
+# The X server takes the move and the click in the order sent, so the click lands on the cell. (mousemove
+# --sync would wait many seconds when the pointer is already there.)
+click_cell() {
+  xdotool mousemove "$(cell_x "$1")" "$(cell_y "$1")" click 1
+}
+
+# Takes screenshots until a check passes on one of them, and fails once the deadline has passed:
+# wait_for "what is awaited" command [arguments...]
+wait_for() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + E2E_DEADLINE))
+  while :; do
+    shot
+    if "$@"; then return 0; fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "gave up waiting for $what"
+    if [ -n "${GAME_PID:-}" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+      cat "$E2E_WORK/game.log" >&2
+      fail "the game ended while waiting for $what"
+    fi
+    sleep 0.05
+  done
+}
+
+# Waits until the game has handled every input sent before, so the screen shows where that input led.
+# The game takes no input while a turn runs, so the Game menu, asked for now, opens only after the turn.
+settle() {
+  press_keys alt+g
+  wait_for "the Game menu to open once earlier input was handled" game_menu_open
+  xdotool key Escape
+  wait_for "the Game menu to close" board_corner_shown
+}
+# The menu drops over the board's top-left corner, which is otherwise always a black grid line.
+board_corner_shown() {
+  read_pixel "$BOARD_X" "$BOARD_Y"
+  [ "$PIXEL" = "#000000" ]
+}
+game_menu_open() { ! board_corner_shown; }
+
+# Waits until the game's process has ended.
+wait_for_exit() {
+  local what=$1 deadline=$((SECONDS + E2E_DEADLINE))
+  while kill -0 "$GAME_PID" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what: the program is still running"
+    sleep 0.05
+  done
+  wait "$GAME_PID" 2>/dev/null || true
+}
+
+# Ends the game without asking it.
+stop_game() {
+  kill "$GAME_PID" 2>/dev/null || true
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=""
 }
 
 # Real key presses to the game's window (events sent to a window directly are marked as synthetic and ignored).
 press_keys() {
-  xdotool windowfocus --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW"
-  xdotool key "$@"
+  xdotool windowfocus --sync "$WINDOW" key "$@" 2>/dev/null || xdotool windowfocus "$WINDOW" key "$@"
 }

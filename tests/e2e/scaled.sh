@@ -54,7 +54,7 @@ ball_detail() {
   local left top
   left=$(scaled_x $(( ($cell % BOARD_N) * 27 + 2 )))
   top=$(scaled_y $(( ($cell / BOARD_N) * 27 + 2 )))
-  /usr/bin/convert "$E2E_WORK/shot.png" -crop "${side}x${side}+${left}+${top}" +repage \
+  /usr/bin/convert -size "${SCREEN_WIDTH}x${SCREEN_HEIGHT}" -depth 8 "rgb:$E2E_WORK/shot.rgb" -crop "${side}x${side}+${left}+${top}" +repage \
     \( +clone -sample 24x24 -sample "${side}x${side}" \) \
     -compose difference -composite -colorspace gray -threshold 0 -format '%[fx:round(mean*w*h)]' info:
 }

@@ -1,10 +1,27 @@
 #!/usr/bin/env bash
-# The real program in a real X server, played by reading its board from screenshots until the board is
-# full; the name typed into the new-high-score dialog reaches the store file, and after a restart the
-# high-score tables show it.
+# The real program in a real X server, under a French locale, played by reading its board from screenshots
+# until the board is full; the name typed into the new-high-score dialog reaches the store file with the
+# day's date in French, and after a restart the high-score tables show it.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 binary=${1:?usage: test_highscore.sh path/to/zenkle}
+
+# On this seed the moves below fill the board in few turns.
+SEED=${ZENKLE_TEST_SEED:-4242}
+
+# A player whose desktop speaks French (scripts/install-deps generates the locale); the test's own tools
+# keep the suite's locale.
+french=fr_FR.UTF-8
+[ "$(LC_ALL=$french date -d 2026-12-03 +%b 2>/dev/null)" = "déc." ] ||
+  fail "the $french locale is missing: scripts/install-deps generates it"
+# Months as French writes them abbreviated (the common locale data), January first.
+french_months=(janv. févr. mars avr. mai juin juil. août sept. oct. nov. déc.)
+french_today() {
+  local day month year
+  read -r day month year < <(date '+%-d %-m %Y')
+  echo "$day-${french_months[month - 1]}-$year"
+}
+day_before=$(french_today)
 
 start_xvfb
 export XDG_CONFIG_HOME="$E2E_WORK/config"
@@ -19,57 +36,75 @@ mkdir -p "$(dirname "$store")"
   echo '}'
 } >"$store"
 
-start_game "$binary"
+LC_ALL=$french start_game "$binary" "$SEED"
 press_keys F2
-settle
+wait_for "F2 to deal five balls" ball_count_is 5
 
 winner() { xdotool search --onlyvisible --name "^Zenkle - You're a winner!\$" 2>/dev/null | head -n 1; }
+winner_shown() { [ -n "$(winner)" ]; }
+# A turn has ended once the click sent after the move has selected the moved ball; a run cleared by the
+# move leaves both cells empty. The turn that fills the board ends in the end-of-game dialog instead,
+# which may cover part of the board.
+turn_over() {
+  if is_ball "$to"; then
+    is_framed "$to"
+  elif is_ball "$from"; then
+    return 1
+  fi
+  return 0
+}
+board_filled() { ball_count_is 81 || winner_shown; }
+turn_ended() { turn_over || { ((could_fill)) && board_filled; }; }
 
 # Each turn: an empty cell next to a ball, and that ball moved into it.
 turns=0
-while [ -z "$(winner)" ]; do
+while :; do
   [ "$turns" -lt 120 ] || fail "the board never filled"
+  count_balls
+  could_fill=$((BALL_COUNT + 3 >= 81))
   move=""
-  for cell in $(seq 0 80); do
+  for ((cell = 0; cell < 81; cell++)); do
     is_ball "$cell" && continue
-    for n in $((cell - 9)) $((cell + 9)) $((cell - 1)) $((cell + 1)); do
-      [ "$n" -ge 0 ] && [ "$n" -lt 81 ] || continue
-      if [ $((n / 9)) -ne $((cell / 9)) ] && [ $((n % 9)) -ne $((cell % 9)) ]; then continue; fi
+    for n in $((cell - 9)) $((cell + 9)) $((cell % 9 > 0 ? cell - 1 : -1)) $((cell % 9 < 8 ? cell + 1 : -1)); do
+      ((n >= 0 && n < 81)) || continue
       if is_ball "$n"; then move="$n $cell"; break 2; fi
     done
   done
   [ -n "$move" ] || fail "no move found on a board that is not full"
   read -r from to <<<"$move"
-  click_cell "$from"
-  click_cell "$to"
-  settle
+  xdotool mousemove "$(cell_x "$from")" "$(cell_y "$from")" click 1 \
+    mousemove "$(cell_x "$to")" "$(cell_y "$to")" click 1 click 1
+  wait_for "turn $((turns + 1)), from $from to $to, to end" turn_ended
   turns=$((turns + 1))
+  if ((could_fill)) && board_filled; then break; fi
 done
+wait_for "the new-high-score dialog" winner_shown
 echo "the board filled after $turns turns"
 
 dialog=$(winner)
 xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
 xdotool type --delay 20 'Ada & <b>Lovelace</b>'
 xdotool key Return
-for _ in $(seq 50); do [ -z "$(winner)" ] && break; sleep 0.1; done
-[ -z "$(winner)" ] || fail "the dialog did not close on Enter"
+winner_gone() { ! winner_shown; }
+wait_for "the dialog to close on Enter" winner_gone
 
 # Saved at once, before the program ends.
 grep -q '"PlayerName": "Ada & <b>Lovelace</b>"' "$store" || fail "the new entry is not in the store file"
+day_after=$(french_today)
+grep -qF -e "\"When\": \"$day_before\"" -e "\"When\": \"$day_after\"" "$store" ||
+  { grep '"When"' "$store" | sort | uniq -c >&2; fail "the new entry's date is not $day_after, the day in French"; }
 
 press_keys alt+x
-for _ in $(seq 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$GAME_PID" 2>/dev/null && fail "Alt+X did not end the program"
+wait_for_exit "Alt+X"
 grep -q '"PlayerName": "Ada & <b>Lovelace</b>"' "$store" || fail "the exit save lost the new entry"
 
 # After a restart the tables show the entry on the Beginner tab: row 1's name cell holds text,
 # row 2's (a blank name) does not.
-start_game "$binary"
+LC_ALL=$french start_game "$binary"
 press_keys alt+g h
-tables=$(xdotool search --sync --onlyvisible --name '^Zenkle! - High Score Tables$' | head -n 1)
-sleep 0.5
+tables=$(timeout "$E2E_DEADLINE" xdotool search --sync --onlyvisible --name '^Zenkle! - High Score Tables$' | head -n 1) ||
+  fail "the high-score tables did not open"
 eval "$(xdotool getwindowgeometry --shell "$tables")"
-shot
 # How many colours a row's name cell shows (the cell is 165 x 13 at x = 16 of the group box): one means blank.
 colours_in_row() {
   local y0=$1 x y
@@ -81,8 +116,7 @@ colours_in_row() {
 }
 # Page at 8,8; sheet contents below its tab row; the group box at 8,12 in the sheet; rows at 48 + 16(r-1).
 row_y() { echo $((8 + 22 + 12 + 48 + 16 * ($1 - 1))); }
-first=$(colours_in_row "$(row_y 1)")
-second=$(colours_in_row "$(row_y 2)")
-[ "$first" -gt 1 ] || fail "row 1 of the Beginner table shows no name"
-[ "$second" -eq 1 ] || fail "row 2 of the Beginner table is not blank"
-echo "1 passed, 0 failed"
+first_row_named() { [ "$(colours_in_row "$(row_y 1)")" -gt 1 ]; }
+wait_for "row 1 of the Beginner table to show a name" first_row_named
+[ "$(colours_in_row "$(row_y 2)")" -eq 1 ] || fail "row 2 of the Beginner table is not blank"
+echo "the entry is stored, dated $day_after, and shown after a restart"

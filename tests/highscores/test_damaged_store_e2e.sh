@@ -32,7 +32,7 @@ WINDOW=$(xdotool search --onlyvisible --name '^Zenkle! v1\.14$' | head -n 1)
 [ -n "$WINDOW" ] || fail "no main window"
 sleep 0.5
 shot
-[ -z "$keep_shot" ] || cp "$E2E_WORK/shot.png" "$keep_shot"
+[ -z "$keep_shot" ] || shot_png "$keep_shot"
 
 # The box stands over the main window. (The geometry's shell text sets WINDOW too.)
 main_window=$WINDOW

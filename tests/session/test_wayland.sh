@@ -41,8 +41,9 @@ wayland_shot() {
   png=$(compgen -G "$dir/*.png" | head -n 1) || return 1
   cp "$png" "$E2E_WORK/shot.png"
   /usr/bin/convert "$E2E_WORK/shot.png" -depth 8 "rgb:$E2E_WORK/shot.rgb"
+  load_shot
 }
-SCREEN_WIDTH=$screen_width
+SCREEN_WIDTH=$screen_width SCREEN_HEIGHT=$screen_height
 
 # The compositor is ready once a screenshot shows its background.
 for _ in $(seq 100); do
