@@ -10,12 +10,10 @@ minimal="$build/bench/bench_minimal_window"
 [ -x "$game" ] && [ -x "$minimal" ] || { echo "build $game and $minimal first" >&2; exit 1; }
 command -v /usr/bin/time >/dev/null || { echo "needs GNU time (Debian package time)" >&2; exit 1; }
 
-work=$(mktemp -d)
-Xvfb -displayfd 4 -screen 0 640x560x24 -nolisten tcp 4>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+source "$(dirname "$0")/../tests/e2e/lib.sh"
+work=$E2E_WORK
+start_xvfb
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # One launch: milliseconds until a window with the title is mapped, then the peak RSS in KiB once it has closed.

@@ -32,7 +32,8 @@ if(ZENKLE_GUI AND TARGET zenkle)
   zenkle_add_qtest(test_wave_e2e_refusal
     SOURCES wave/test_wave_e2e_refusal.cpp wave/WaveFixtures.h
     LIBS zenkle_wave
-    LABELS wave e2e)
+    LABELS wave e2e
+    RUNNER bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/with-xvfb.sh)
   target_compile_definitions(test_wave_e2e_refusal PRIVATE ${zenkle_wave_test_definitions}
                              ZENKLE_PROGRAM="$<TARGET_FILE:zenkle>")
   add_dependencies(test_wave_e2e_refusal zenkle)

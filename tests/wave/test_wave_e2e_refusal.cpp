@@ -44,35 +44,20 @@ class TestWaveEndToEnd : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void refusedClickPlaysTheKnock();
 
 private:
-    QProcess Display;
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     QString XdoTool;
 };
 
 void TestWaveEndToEnd::initTestCase()
 {
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    // CTest runs this test inside the suite's private X server (tests/e2e/with-xvfb.sh).
+    QVERIFY2(Environment.contains("DISPLAY"), "run under tests/e2e/with-xvfb.sh: no X server");
     XdoTool = QStandardPaths::findExecutable("xdotool");
-    if (xvfb.isEmpty() || XdoTool.isEmpty())
-        QSKIP("Xvfb and xdotool are needed");
-    // Xvfb picks a free display and writes its number to our pipe once it accepts clients.
-    Display.start(xvfb, {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-    QDeadlineTimer deadline(15000);
-    while (!Display.canReadLine() && !deadline.hasExpired() && Display.waitForReadyRead(int(deadline.remainingTime())))
-        ;
-    const QByteArray number = Display.readLine().trimmed();
-    QVERIFY2(!number.isEmpty(), "Xvfb did not start");
-    Environment.insert("DISPLAY", ":" + QString::fromLatin1(number));
+    QVERIFY2(!XdoTool.isEmpty(), "xdotool is needed");
     Environment.insert("QT_QPA_PLATFORM", "xcb");
-}
-
-void TestWaveEndToEnd::cleanupTestCase()
-{
-    Stop(Display);
 }
 
 void TestWaveEndToEnd::refusedClickPlaysTheKnock()
