@@ -1,5 +1,6 @@
 // The real window on screens of device pixel ratio 1 and 2: board, preview, score, pictures and icon at
 // the screen's resolution, and a game that survives moving between the two screens.
+#include "MixedBlocks.h"
 #include "WindowFixture.h"
 
 #include "LCDLabel.h"
@@ -14,19 +15,6 @@
 #include <QWindow>
 
 namespace {
-
-// Aligned 2 x 2 blocks of device pixels that are not one colour: a picture blown up from 1x has none.
-int mixedBlocks(const QImage& image, const QRect& area)
-{
-    int mixed = 0;
-    for (int y = area.top() & ~1; y + 1 <= area.bottom(); y += 2)
-        for (int x = area.left() & ~1; x + 1 <= area.right(); x += 2) {
-            const QRgb p = image.pixel(x, y);
-            if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p)
-                ++mixed;
-        }
-    return mixed;
-}
 
 QScreen* screenWithRatio(double ratio)
 {

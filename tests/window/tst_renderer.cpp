@@ -1,5 +1,6 @@
 // Board and preview rendering: grid, sprites, the inverting selection frame and the preview slots, pixel by pixel.
 #include "BoardRenderer.h"
+#include "MixedBlocks.h"
 
 #include <QtTest>
 #include <array>
@@ -31,20 +32,6 @@ int logicalOf(const TDevicePixels& device, int devicePixel)
     while (device(v + 1) <= devicePixel)
         ++v;
     return v;
-}
-
-// Aligned 2 x 2 blocks of device pixels in a square area that are not one colour: a picture blown
-// up from 1x has none.
-int mixedBlocks(const QImage& image, const QRect& area)
-{
-    int mixed = 0;
-    for (int y = area.top() & ~1; y + 1 <= area.bottom(); y += 2)
-        for (int x = area.left() & ~1; x + 1 <= area.right(); x += 2) {
-            const QRgb p = image.pixel(x, y);
-            if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p)
-                ++mixed;
-        }
-    return mixed;
 }
 
 // Ratios other than 1 that screens report: whole, and fractional ones drawn from a larger sprite.
