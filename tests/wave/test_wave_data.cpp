@@ -41,8 +41,8 @@ private slots:
 
 void TestWaveData::audioOpensOnTheFirstSoundAndLeavesSignalsAlone()
 {
-    // As in the game, Ctrl+C and SIGTERM have their default actions; the test runner's own
-    // handlers come back afterwards.
+    // Loading SDL's audio must not take over Ctrl+C and SIGTERM, whatever handlers the program has
+    // set (the game sets its own, which close the windows); the test runner's own come back afterwards.
     struct sigaction defaultAction {};
     defaultAction.sa_handler = SIG_DFL;
     struct sigaction runnerInterrupt {};
@@ -61,7 +61,7 @@ void TestWaveData::audioOpensOnTheFirstSoundAndLeavesSignalsAlone()
     QVERIFY(SDL_WasInit(SDL_INIT_AUDIO));
     TAudioPlayer::Shared().Stop();
 
-    // They still end the program.
+    // They are still the handlers that were there before.
     struct sigaction interrupt {};
     struct sigaction terminate {};
     sigaction(SIGINT, nullptr, &interrupt);
