@@ -104,7 +104,8 @@ LC_ALL=$french start_game "$binary"
 press_keys alt+g h
 tables=$(timeout "$E2E_DEADLINE" xdotool search --sync --onlyvisible --name '^Zenkle! - High Score Tables$' | head -n 1) ||
   fail "the high-score tables did not open"
-eval "$(xdotool getwindowgeometry --shell "$tables")"
+# Only its place: the shell text also names the window, which must stay the game's.
+eval "$(xdotool getwindowgeometry --shell "$tables" | grep -E '^[XY]=')"
 # How many colours a row's name cell shows (the cell is 165 x 13 at x = 16 of the group box): one means blank.
 colours_in_row() {
   local y0=$1 x y
