@@ -27,6 +27,11 @@ qt_add_resources(zenkle_window pictures
   FILES ${ZENKLE_PICTURES}
 )
 
-add_executable(zenkle main.cpp TerminationSignals.h TerminationSignals.cpp)
-target_link_libraries(zenkle PRIVATE zenkle_window)
+# Termination signals close the windows; a library of its own so its test links the same code.
+add_library(zenkle_signals STATIC TerminationSignals.h TerminationSignals.cpp)
+target_link_libraries(zenkle_signals PUBLIC Qt6::Widgets)
+target_include_directories(zenkle_signals PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+
+add_executable(zenkle main.cpp)
+target_link_libraries(zenkle PRIVATE zenkle_window zenkle_signals)
 set_target_properties(zenkle PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

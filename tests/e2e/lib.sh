@@ -38,17 +38,19 @@ start_xvfb() {
 }
 SCREEN_WIDTH=640 SCREEN_HEIGHT=560
 
+# Qt's scale factor for the game; every board position below is in device pixels of that scale.
+SCALE=1
+
 # Starts the game with a private config directory; sets GAME_PID, WINDOW and the board's screen origin.
 # With a seed, the game deals the same balls on every run (ZENKLE_SEED); without one, it seeds from the clock.
 start_game() {
   local binary=$1 seed=${2:-}
   export XDG_CONFIG_HOME="$E2E_WORK/config" XDG_RUNTIME_DIR="$E2E_WORK/runtime"
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-  if [ -n "$seed" ]; then
-    ZENKLE_SEED=$seed "$binary" >>"$E2E_WORK/game.log" 2>&1 &
-  else
-    "$binary" >>"$E2E_WORK/game.log" 2>&1 &
-  fi
+  local settings=()
+  [ -z "$seed" ] || settings+=("ZENKLE_SEED=$seed")
+  [ "$SCALE" = 1 ] || settings+=("QT_SCALE_FACTOR=$SCALE")
+  env "${settings[@]}" "$binary" >>"$E2E_WORK/game.log" 2>&1 &
   GAME_PID=$!
   E2E_PIDS+=("$GAME_PID")
   WINDOW=$(timeout "$E2E_DEADLINE" xdotool search --sync --all --onlyvisible --limit 1 --pid "$GAME_PID" --name '^Zenkle! v1\.14$') ||
@@ -68,9 +70,9 @@ read_window_geometry() {
 # Finds the board's top-left corner below the menu bar, in the last screenshot.
 board_shown() {
   read_window_geometry
-  BOARD_X=$((WINDOW_X + 8))
+  BOARD_X=$((WINDOW_X + 8 * SCALE))
   local y
-  for ((y = WINDOW_Y + 8; y <= WINDOW_Y + 60; y++)); do
+  for ((y = WINDOW_Y + 8 * SCALE; y <= WINDOW_Y + 60 * SCALE; y++)); do
     read_pixel "$BOARD_X" "$y"
     if [ "$PIXEL" = "#000000" ]; then BOARD_Y=$y; return 0; fi
   done
@@ -110,16 +112,19 @@ pixel() {
   echo "$PIXEL"
 }
 
+# Screen position of a logical offset from the board's top-left corner.
+board_x() { echo $((BOARD_X + $1 * SCALE)); }
+board_y() { echo $((BOARD_Y + $1 * SCALE)); }
 # Screen position of a board cell's centre, and of a point on its frame ring.
-cell_x() { echo $((BOARD_X + ($1 % BOARD_N) * 27 + 13)); }
-cell_y() { echo $((BOARD_Y + ($1 / BOARD_N) * 27 + 13)); }
-ring_x() { echo $((BOARD_X + ($1 % BOARD_N) * 27 + 1)); }
+cell_x() { board_x $(( ($1 % BOARD_N) * 27 + 13 )); }
+cell_y() { board_y $(( ($1 / BOARD_N) * 27 + 13 )); }
+ring_x() { board_x $(( ($1 % BOARD_N) * 27 + 1 )); }
 BOARD_N=9
 
 # The colour at a cell's centre in the last screenshot, in PIXEL; white is an empty cell.
 cell_colour() {
   if [ -z "${CELL_COLOURS[$1]:-}" ]; then
-    read_pixel $((BOARD_X + ($1 % BOARD_N) * 27 + 13)) $((BOARD_Y + ($1 / BOARD_N) * 27 + 13))
+    read_pixel $((BOARD_X + (($1 % BOARD_N) * 27 + 13) * SCALE)) $((BOARD_Y + (($1 / BOARD_N) * 27 + 13) * SCALE))
     CELL_COLOURS[$1]=$PIXEL
   fi
   PIXEL=${CELL_COLOURS[$1]}
@@ -129,7 +134,7 @@ is_ball() {
   [ "$PIXEL" != "#FFFFFF" ]
 }
 is_framed() {
-  read_pixel $((BOARD_X + ($1 % BOARD_N) * 27 + 1)) $((BOARD_Y + ($1 / BOARD_N) * 27 + 13))
+  read_pixel $((BOARD_X + (($1 % BOARD_N) * 27 + 1) * SCALE)) $((BOARD_Y + (($1 / BOARD_N) * 27 + 13) * SCALE))
   [ "$PIXEL" = "#FF0000" ]
 }
 

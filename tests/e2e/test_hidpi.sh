@@ -4,26 +4,40 @@
 # and the selection frame shows around a clicked ball.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/scaled.sh"
 binary=${1:?usage: test_hidpi.sh path/to/zenkle}
 
-start_xvfb
-start_scaled_game "$binary" 2
-[ -z "$(scaled_balls)" ] || fail "the board is not empty at start"
+# How many device pixels of a cell's 24 x 24 logical ball square differ from the picture that the
+# same square would show if it were drawn at 1x and blown up (each logical pixel one colour).
+ball_detail() {
+  local cell=$1 side=$((24 * SCALE)) left top
+  left=$(board_x $(( ($cell % BOARD_N) * 27 + 2 )))
+  top=$(board_y $(( ($cell / BOARD_N) * 27 + 2 )))
+  /usr/bin/convert -size "${SCREEN_WIDTH}x${SCREEN_HEIGHT}" -depth 8 "rgb:$E2E_WORK/shot.rgb" \
+    -crop "${side}x${side}+${left}+${top}" +repage \
+    \( +clone -sample 24x24 -sample "${side}x${side}" \) \
+    -compose difference -composite -colorspace gray -threshold 0 -format '%[fx:round(mean*w*h)]' info:
+}
+
+# A screen tall enough for the whole window at scale 2.
+start_xvfb 800x720
+SCALE=2
+start_game "$binary"
+count_balls
+[ "$BALL_COUNT" -eq 0 ] || fail "the board is not empty at start"
 
 # The first inner grid line, across the board's middle: two black device pixels between white ones.
-row=$(scaled_y 40)
+row=$(board_y 40)
 for dx in 26 27; do
   for half in 0 1; do
-    [ "$(pixel $((BOARD_X + 2 * dx + half)) "$row")" = "$([ "$dx" = 27 ] && echo '#000000' || echo '#FFFFFF')" ] \
+    read_pixel $((BOARD_X + 2 * dx + half)) "$row"
+    [ "$PIXEL" = "$([ "$dx" = 27 ] && echo '#000000' || echo '#FFFFFF')" ] \
       || fail "the grid line at logical x $((dx + half / 2)) is not two sharp device pixels"
   done
 done
 
 press_keys F2
-settle
-mapfile -t dealt < <(scaled_balls)
-[ "${#dealt[@]}" -eq 5 ] || fail "F2 dealt ${#dealt[@]} balls, not 5"
+wait_for "F2 to deal five balls" ball_count_is 5
+mapfile -t dealt < <(balls)
 for cell in "${dealt[@]}"; do
   detail=$(ball_detail "$cell")
   # A ball blown up from its 1x picture differs from that picture in no pixel at all.
@@ -31,20 +45,20 @@ for cell in "${dealt[@]}"; do
   echo "ball on cell $cell: $detail device pixels finer than its 1x picture"
 done
 
-# The selection frame: the ring at logical offset 1 is red in both of its device pixels.
+# The selection frame: the ring at logical offset 1 is red in both of its device pixels, not in a third.
 first=${dealt[0]}
-xdotool mousemove --sync "$(scaled_cell_x "$first")" "$(scaled_cell_y "$first")" click 1
-settle
-ring_left=$(scaled_x $(( (first % BOARD_N) * 27 + 1 )))
-for half in 0 1; do
-  [ "$(pixel $((ring_left + half)) "$(scaled_cell_y "$first")")" = "#FF0000" ] || fail "no frame around the selected ball"
+click_cell "$first"
+wait_for "a frame on the selected ball" is_framed "$first"
+ring_left=$(ring_x "$first")
+for offset in 0 1 2; do
+  read_pixel $((ring_left + offset)) "$(cell_y "$first")"
+  if [ "$offset" -lt 2 ]; then
+    [ "$PIXEL" = "#FF0000" ] || fail "no frame around the selected ball"
+  else
+    [ "$PIXEL" != "#FF0000" ] || fail "the frame is wider than one logical pixel"
+  fi
 done
-[ "$(pixel $((ring_left + 2)) "$(scaled_cell_y "$first")")" != "#FF0000" ] || fail "the frame is wider than one logical pixel"
 
 press_keys alt+x
-for _ in $(seq 50); do
-  kill -0 "$GAME_PID" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$GAME_PID" 2>/dev/null && fail "Alt+X did not end the program"
+wait_for_exit "Alt+X"
 echo "1 passed, 0 failed"
