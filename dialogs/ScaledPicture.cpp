@@ -1,6 +1,8 @@
 // Pictures kept at 1x, 2x and 3x: the one that suits a device pixel ratio, and a label that shows it.
 #include "ScaledPicture.h"
 
+#include "DevicePixels.h"
+
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
@@ -34,7 +36,8 @@ QImage PictureForRatio(const QString& resource, double ratio)
     if (std::abs(ratio - scale) > 1e-9) {
         // The logical size times the ratio, as the screen will show it.
         const QSize logical(drawing.width() / scale, drawing.height() / scale);
-        const QSize device(int(std::floor(logical.width() * ratio + 0.5)), int(std::floor(logical.height() * ratio + 0.5)));
+        const TDevicePixels toDevice{ratio};
+        const QSize device(toDevice(logical.width()), toDevice(logical.height()));
         drawing = drawing.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     drawing.setDevicePixelRatio(ratio);

@@ -3,7 +3,6 @@
 
 #include "ScaledPicture.h"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -66,12 +65,9 @@ void TBoardRenderer::ResizeBoard(int side)
         std::copy_n(Shown.begin() + std::ptrdiff_t(y) * Side, kept, resized.begin() + std::ptrdiff_t(y) * side);
     Shown = std::move(resized);
     Side = side;
-    QImage image = WhiteImage({Device(side), Device(side)}, Device.Ratio);
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), BoardBitmap, QRect(0, 0, Device(kept), Device(kept)));
-    painter.end();
-    BoardBitmap = image;
+    // Redrawn from the record rather than copied, so no ratio can scale the kept corner.
+    BoardBitmap = WhiteImage({Device(side), Device(side)}, Device.Ratio);
+    RenderBoard(QRect(0, 0, kept, kept));
 }
 
 void TBoardRenderer::FillShown(const QRect& logical, TShown shown)
