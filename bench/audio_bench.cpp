@@ -5,14 +5,15 @@
 #include "AudioPlayer.h"
 #include "SoundServer.h"
 #include "UWave.h"
+#include "WaveFixtures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMap>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -22,9 +23,12 @@ constexpr int PauseMs = 300;
 
 std::unique_ptr<TWave> Wave(const char* File)
 {
-    QFile file(QStringLiteral(ZENKLE_SOUNDS_DIR "/") + QLatin1String(File));
-    file.open(QIODevice::ReadOnly);
-    const QByteArray image = file.readAll();
+    const QByteArray image = SoundFile(QLatin1String(File));
+    // A missing sound would play nothing, and its near-zero times would read like real ones.
+    if (image.isEmpty()) {
+        std::fprintf(stderr, "audio_bench: no sound file %s in %s\n", File, ZENKLE_SOUNDS_DIR);
+        std::exit(1);
+    }
     auto wave = std::make_unique<TWave>();
     wave->WaveData()->SetData(qint32(image.size()), image.constData());
     return wave;

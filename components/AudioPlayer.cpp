@@ -171,9 +171,9 @@ int SDLCALL RunOpening(void* Job)
         wanted.callback = FillDeviceBuffer;
         wanted.userdata = output.Feed.get();
         output.Device = sdl.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-        if (output.Device != 0)
-            sdl.PauseAudioDevice(output.Device, 0);
-        else
+        // The device stays paused until the player adopts it: one left behind at the program's end
+        // must never call back into a feed that has gone with its job.
+        if (output.Device == 0)
             output.Feed.reset();
     }
     job->Opened.set_value(std::move(output));
@@ -200,6 +200,8 @@ void TAudioPlayer::AdoptOpenedDevice(std::chrono::milliseconds Wait)
     if (!Opening || Opening->Opened.wait_for(Wait) != std::future_status::ready)
         return;
     Output = Opening->Opened.get();
+    if (Output.Device != 0)
+        Sdl->PauseAudioDevice(Output.Device, 0);
     if (Opening->Worker != nullptr)
         Sdl->WaitThread(Opening->Worker, nullptr);
     Opening.reset();

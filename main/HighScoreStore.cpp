@@ -36,7 +36,9 @@ Entries ReadEntries(const StoreKey& key) {
 void WriteEntries(StoreKey& key, const HighScoreTable& table) {
     // What this program writes is never an old score. Without the marker (a store removed or set
     // aside while the game ran) the next start would take these entries for old ones and wipe them.
-    key.CreateKey(MarkerKey);
+    // Made only where missing: a marker that exists but cannot be opened for writing is no failure.
+    if (!key.KeyExists(MarkerKey))
+        key.CreateKey(MarkerKey);
     for (int k = 1; k <= HighScoreTable::EntryCount; ++k) {
         const QString section = SectionOf(k);
         key.WriteString(section, NameIdent, table[k].Name);

@@ -118,14 +118,21 @@ public:
     void Freeze(bool Frozen)
     {
         for (const auto& process : Processes)
-            ::kill(pid_t(process->processId()), Frozen ? SIGSTOP : SIGCONT);
+            Signal(*process, Frozen ? SIGSTOP : SIGCONT);
+    }
+
+    // A process that has ended has no id, and a signal to id 0 would reach this test's own group.
+    static void Signal(const QProcess& Process, int Number)
+    {
+        if (Process.processId() > 0)
+            ::kill(pid_t(Process.processId()), Number);
     }
 
     void Stop()
     {
         for (auto it = Processes.rbegin(); it != Processes.rend(); ++it) {
             QProcess& process = **it;
-            ::kill(pid_t(process.processId()), SIGCONT);
+            Signal(process, SIGCONT);
             process.terminate();
             if (!process.waitForFinished(5000)) {
                 process.kill();
