@@ -1,6 +1,8 @@
 // Helpers for the high-score tests: store files written and read as JSON trees, and a disk that fills up.
 #pragma once
 
+#include <algorithm>
+
 #include "HighScoreStore.h"
 
 #include <QByteArray>
@@ -116,14 +118,17 @@ public:
         return mount("tmpfs", folder_.constData(), "tmpfs", MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) == 0;
     }
 
-    // Takes every byte left with one file; returns its path, to delete it again.
-    QString Fill() const {
+    // Takes every byte left with one file but the given number of pages; returns its path, to
+    // delete it again.
+    QString Fill(int pagesLeft = 0) const {
         const QString path = QFile::decodeName(folder_) + QStringLiteral("/filler");
         QFile filler(path);
         if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             const QByteArray block(4096, 'x');
             while (filler.write(block) == block.size()) {
             }
+            const qint64 full = filler.size() - filler.size() % block.size();
+            filler.resize(std::max<qint64>(0, full - qint64(pagesLeft) * block.size()));
         }
         return path;
     }

@@ -481,9 +481,11 @@ private slots:
             const DiskFullAfter full(256);
             failure = AddHighScore(store, table, 1, newEntry);
         } else if (obstacle == "full tmpfs") {
-            const QString filler = smallDisk->Fill();
+            // One page left: room for the lock file, none for the new store, so the write itself fails.
+            const QString filler = smallDisk->Fill(1);
             failure = AddHighScore(store, table, 1, newEntry);
             QVERIFY(QFile::remove(filler));
+            QVERIFY2(failure && failure->contains(QStringLiteral("could not be written")), qPrintable(failure.value_or("no failure")));
         } else if (obstacle == "read-only folder") {
             readOnly->MakeReadOnly();
             failure = AddHighScore(store, table, 1, newEntry);
