@@ -84,8 +84,7 @@ bool TAudioPlayer::LoadSdl()
             // Audio brings up SDL's events, whose signal handlers would turn Ctrl+C and SIGTERM
             // into SDL quit events that nobody reads: the game would no longer stop on them.
             Sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            // Set before any opening thread reads hints; setting them again to the same value, as
-            // each conversion does, changes nothing.
+            // Set once, before any opening thread reads hints: SDL's hint list has no lock.
             SetWaveHints(*Sdl);
         }
     }
@@ -96,8 +95,6 @@ QByteArray TAudioPlayer::Convert(const QByteArray& Image)
 {
     if (!IsWellFormedWaveImage(Image) || !LoadSdl())
         return QByteArray();
-    // Hints are the process's: whatever else changed them, the decoder gets ours.
-    SetWaveHints(*Sdl);
     SDL_RWops* source = Sdl->RWFromConstMem(Image.constData(), int(Image.size()));
     SDL_AudioSpec format{};
     Uint8* decoded = nullptr;

@@ -8,6 +8,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -81,16 +82,24 @@ QByteArray Tones(int Rate, int Bits, const QList<double>& Pitches, double Second
 }
 
 // The samples SDL's decoder makes of a complete image, every whole frame of a short last block
-// included, and their format. The hints go back to SDL's defaults after, so the player has to ask
-// for the same itself.
+// included, and their format. The hints are the process's, shared with the player: they go back to
+// what they were.
 QByteArray Decoded(const QByteArray& Image, SDL_AudioSpec& Format)
 {
+    const char* const names[] = {SDL_HINT_WAVE_TRUNCATION, SDL_HINT_WAVE_FACT_CHUNK};
+    std::optional<QByteArray> before[2];
+    for (int i = 0; i < 2; ++i)
+        if (const char* value = SDL_GetHint(names[i]))
+            before[i] = QByteArray(value);
+    const auto restoreHints = qScopeGuard([&] {
+        for (int i = 0; i < 2; ++i)
+            if (before[i])
+                SDL_SetHint(names[i], before[i]->constData());
+            else
+                SDL_ResetHint(names[i]);
+    });
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
-    const auto resetHints = qScopeGuard([] {
-        SDL_ResetHint(SDL_HINT_WAVE_TRUNCATION);
-        SDL_ResetHint(SDL_HINT_WAVE_FACT_CHUNK);
-    });
     Uint8* samples = nullptr;
     Uint32 length = 0;
     if (SDL_LoadWAV_RW(SDL_RWFromConstMem(Image.constData(), int(Image.size())), 1, &Format, &samples, &length) == nullptr)
