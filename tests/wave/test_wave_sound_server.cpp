@@ -104,7 +104,7 @@ bool HeardAsPlayed(const QByteArray& Heard, const QByteArray& Played, bool Drops
         return Heard == Played;
     const qsizetype inPlace = FramesInPlace(Heard, Played);
     const qsizetype played = Played.size() / FrameBytes;
-    return inPlace >= played * 3 / 4 && Heard.size() / FrameBytes - inPlace <= played / 4;
+    return inPlace >= played && Heard.size() / FrameBytes - inPlace <= played / 4;
 }
 
 // The sounding bytes to wait for before a sound can be whole.
@@ -214,17 +214,27 @@ void TestWaveSoundServer::soundsArriveWholeWhereTheyShould()
     QVERIFY2(!running.hasExpired(), "the server's output did not start");
 
     // Each sound plays after the one before has ended, and the recording from its play on holds it
-    // whole, sample for sample, and nothing else.
+    // whole, sample for sample, and nothing else. A server that drops late sound can lose a whole
+    // device buffer when the machine stalls the player's thread once, which is more than a short
+    // sound can spare: such a play is played again, a few times at most. A fault of the player spoils
+    // every play alike.
+    const int plays = dropsLateSound ? 3 : 1;
     for (const TGameSound& sound : GameSounds) {
         const auto wave = LoadedWave(sound.File);
         const QByteArray played = Sounding(player.Convert(SoundFile(sound.File)));
         QVERIFY2(played.size() > TSoundServer::Rate / 100 * FrameBytes, qPrintable(QString("%1 bytes").arg(played.size())));
-        const qsizetype from = recording.Bytes().size();
-        wave->Play();
-        const bool ended = AwaitWholeSound(recording, from, AtLeast(played, dropsLateSound), 15000);
-        const QByteArray heard = recording.Bytes().mid(from);
-        QVERIFY2(ended && HeardAsPlayed(Sounding(heard), played, dropsLateSound),
-                 qPrintable(QString("%1: %2").arg(sound.Name, FirstDifference(Sounding(heard), played))));
+        QByteArray heard;
+        bool whole = false;
+        for (int play = 1; play <= plays && !whole; ++play) {
+            const qsizetype from = recording.Bytes().size();
+            wave->Play();
+            const bool ended = AwaitWholeSound(recording, from, AtLeast(played, dropsLateSound), 15000);
+            heard = recording.Bytes().mid(from);
+            whole = ended && HeardAsPlayed(Sounding(heard), played, dropsLateSound);
+            if (!whole)
+                qInfo("%s, play %d: %s", sound.Name, play, qPrintable(FirstDifference(Sounding(heard), played)));
+        }
+        QVERIFY2(whole, qPrintable(QString("%1: %2").arg(sound.Name, FirstDifference(Sounding(heard), played))));
         qInfo("%s: heard %.1f ms after its play, %lld of its %lld frames of sound in place", sound.Name,
               FirstSounding(heard) * 1000.0 / TSoundServer::Rate, qlonglong(FramesInPlace(Sounding(heard), played)),
               qlonglong(played.size() / FrameBytes));
