@@ -219,29 +219,22 @@ void TAudioPlayer::KeepDeviceOpen()
     StartOpening(std::exchange(Output, TAudioOutput()));
 }
 
-void TAudioPlayer::Play(const QByteArray& Image, TPlayableSound& Sound)
+void TAudioPlayer::Play(const QByteArray& Image)
 {
     if (!LoadSdl())
         return;
     KeepDeviceOpen();
     // Converted while the first opening runs, so the first sound pays for the slower of the two.
-    if (!Sound.Made)
-        Sound = {true, Converted(Image)};
+    const QByteArray sound = Converted(Image);
     AdoptOpenedDevice(FirstOpening ? FirstOpeningWait : 0ms);
     FirstOpening = false;
     if (Output.Device == 0)
         return;
     // Only a reference changes hands, so a sound of any length starts at the same small cost.
     Sdl->LockAudioDevice(Output.Device);
-    Output.Feed->Sound = Sound.Samples;
+    Output.Feed->Sound = sound;
     Output.Feed->Position = 0;
     Sdl->UnlockAudioDevice(Output.Device);
-}
-
-void TAudioPlayer::Play(const QByteArray& Image)
-{
-    TPlayableSound sound;
-    Play(Image, sound);
 }
 
 void TAudioPlayer::Stop()

@@ -21,14 +21,6 @@ struct TAudioOutput {
     std::unique_ptr<TDeviceFeed> Feed;
 };
 
-// A sound in the player's output format, made from a WAV image on its first play and kept by its
-// owner so that later plays only hand it to the device. Samples is empty where the image holds no
-// playable sound.
-struct TPlayableSound {
-    bool Made = false;
-    QByteArray Samples;
-};
-
 class TAudioPlayer {
 public:
     // Every sound is converted to this one format, and the device is opened in it once: a sound of
@@ -44,13 +36,11 @@ public:
     TAudioPlayer& operator=(const TAudioPlayer&) = delete;
 
     // Stops the sound that is playing and starts Image, a RIFF WAVE file image (PCM or MS ADPCM),
-    // without waiting for it to play. The first play of Sound fills it with Image converted to the
-    // output format (the player also remembers the last few images it converted); later plays
-    // only hand it to the device, so its owner keeps it until Image changes. A broken image, a
-    // sound server that is gone, or no audio at all plays nothing; a device whose server has gone
-    // is opened again in the background, and a later play is heard once the server is back.
-    void Play(const QByteArray& Image, TPlayableSound& Sound);
-    // The same, for a caller that keeps no converted sound.
+    // without waiting for it to play. Image is converted to the output format on its first play and
+    // the result kept for as long as Image is among the last few played, so later plays of the same
+    // bytes, from the same wave or another one, only hand it to the device. A broken image, a sound
+    // server that is gone, or no audio at all plays nothing; a device whose server has gone is
+    // opened again in the background, and a later play is heard once the server is back.
     void Play(const QByteArray& Image);
     // Image decoded and converted to the output format; empty when it holds no playable sound or
     // SDL is missing.
@@ -84,8 +74,9 @@ private:
     const TSdlAudioLibrary* Sdl = nullptr;
     TAudioOutput Output;
     std::optional<TOpening> Opening;
-    // The latest images converted and what they became, so that a wave made anew with the same
-    // bytes (a dialog's, each time it opens) is not converted again.
+    // The latest images played and what they became, most recent first. Keyed by the bytes, so a
+    // wave whose data changes is converted again, and a wave made anew with the same bytes (a
+    // dialog's, each time it opens) is not.
     QList<QPair<QByteArray, QByteArray>> Conversions;
     // The first opening is waited for, within a bound, so that the first sound is heard.
     bool FirstOpening = true;

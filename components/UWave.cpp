@@ -34,7 +34,6 @@ void TWaveData::Clear()
 {
     // Releases the memory rather than keeping it for reuse: a cleared wave holds nothing.
     FBuffer = QByteArray();
-    FPlayable = TPlayableSound();
 }
 
 void TWaveData::SetData(qint32 Count, const char* Source)
@@ -104,7 +103,7 @@ void TWaveData::LoadFromFile(const QString& FileName)
 void TWaveData::Play() const
 {
     if (!IsEmpty())
-        TAudioPlayer::Shared().Play(FBuffer, FPlayable);
+        TAudioPlayer::Shared().Play(FBuffer);
 }
 
 void TWaveData::DefineProperties(TFiler& Filer)

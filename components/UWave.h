@@ -1,7 +1,6 @@
 // TWave, a component that holds one sound as a WAV file image and plays it, and its TWaveData.
 #pragma once
 
-#include "AudioPlayer.h"
 #include "ComponentStream.h"
 
 #include <QByteArray>
@@ -48,8 +47,6 @@ public:
 
 private:
     QByteArray FBuffer;
-    // The sound in the player's format, made on the first play and dropped when the bytes change.
-    mutable TPlayableSound FPlayable;
 };
 
 // A non-visual component that plays its wave on request. The objectName is the component's name
