@@ -1,23 +1,21 @@
 // Helpers for the high-score tests: store files written and read as JSON trees, and a disk that fills up.
 #pragma once
 
-#include <algorithm>
-
 #include "HighScoreStore.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QString>
 #include <QTest>
 
-#include <memory>
-
-#include <QDir>
-#include <QFileInfo>
-
+#include <algorithm>
 #include <csignal>
+#include <memory>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -60,6 +58,32 @@ inline QByteArray ReadBytes(const QString& path) {
 }
 
 inline QJsonObject ReadTree(const QString& path) { return QJsonDocument::fromJson(ReadBytes(path)).object(); }
+
+// Store files that a slip in a hand edit, a crash or a wrong tool leaves, each as a row of a
+// QByteArray column "bytes": none may be read as the store, and none may be lost.
+inline void AddDamagedStoreFileRows() {
+    QList<TBestplayer> entries;
+    for (int k = 1; k <= 30; ++k)
+        entries << TBestplayer{QStringLiteral("Player %1").arg(k), QStringLiteral("1-Jan-2001"), 1000 - k};
+    const QByteArray stored = QJsonDocument(TreeOf(entries)).toJson();
+    QByteArray trailingComma = stored;
+    trailingComma.insert(trailingComma.lastIndexOf('}', trailingComma.lastIndexOf('}') - 1) + 1, ',');
+    QByteArray binary(4096, '\0');
+    QRandomGenerator random(20001129);
+    for (char& byte : binary)
+        byte = static_cast<char>(random.bounded(256));
+    const QString text = QString::fromUtf8(stored);
+    QByteArray utf16("\xFF\xFE");
+    utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+
+    QTest::newRow("trailing comma") << trailingComma;
+    QTest::newRow("truncated in the middle") << stored.left(stored.size() / 2);
+    QTest::newRow("binary bytes") << binary;
+    QTest::newRow("an array") << QByteArray("[{\"PlayerName\": \"Ann\", \"When\": \"1-Jan-2001\", \"Score\": \"5\"}]");
+    QTest::newRow("20 MB of spaces") << QByteArray(20 * 1000 * 1000, ' ');
+    QTest::newRow("UTF-16 text") << utf16;
+    QTest::newRow("empty file") << QByteArray();
+}
 
 // The table as a fresh start of the program would see it in the store.
 inline HighScoreTable LoadedFrom(const HighScoreStore& store) {

@@ -217,26 +217,12 @@ private slots:
     // wipe then wrote defaults over it: one stray comma from a hand edit lost all thirty entries.
     void damagedFileIsKeptAsideAndStoreStartsAfresh_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QByteArray binary(4096, '\0');
-        QRandomGenerator random(20001129);
-        for (char& byte : binary)
-            byte = static_cast<char>(random.bounded(256));
-        const QByteArray stored = QJsonDocument(TreeOf(QList<TBestplayer>(30, {"Ann", "x", 9}))).toJson();
-        QByteArray trailingComma = stored;
-        trailingComma.insert(trailingComma.lastIndexOf('}', trailingComma.lastIndexOf('}') - 1) + 1, ',');
-        const QString text = QString::fromUtf8(stored);
-        QByteArray utf16("\xFF\xFE");
-        utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-        QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("trailing comma") << trailingComma;
+        AddDamagedStoreFileRows();
         QTest::newRow("garbage text") << QByteArray("Player1 = Ann; score: lots\n[[[");
-        QTest::newRow("binary bytes") << binary;
-        QTest::newRow("cut short") << stored.left(stored.size() / 2);
-        QTest::newRow("a list, not a tree") << QByteArray("[{\"PlayerName\":\"Ann\"}]");
         QTest::newRow("nested a million deep") << QByteArray(1000000, '[');
         QTest::newRow("larger than any store") << QByteArray(17 * 1024 * 1024, ' ') + "{}";
-        QTest::newRow("20 MB of spaces") << QByteArray(20 * 1000 * 1000, ' ');
-        QTest::newRow("UTF-16 text") << utf16;
+        QTest::newRow("invalid UTF-8 in a name")
+            << QByteArray("{\"RegCleared\":{},\"Player1\":{\"PlayerName\":\"\xff\xfe\xc0\",\"Score\":\"5\"}}");
     }
     void damagedFileIsKeptAsideAndStoreStartsAfresh() {
         QFETCH(QByteArray, bytes);

@@ -88,26 +88,7 @@ private slots:
     // start afresh, and the player must be told once, with both files named.
     void damagedStoreIsKeptAsideAndToldOnce_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QList<TBestplayer> entries;
-        for (int k = 1; k <= 30; ++k)
-            entries << TBestplayer{QStringLiteral("Player %1").arg(k), "1-Jan-2001", 1000 - k};
-        const QByteArray stored = QJsonDocument(TreeOf(entries)).toJson();
-        QByteArray trailingComma = stored;
-        trailingComma.insert(trailingComma.lastIndexOf('}', trailingComma.lastIndexOf('}') - 1) + 1, ',');
-        QByteArray binary;
-        for (int i = 0; i < 4096; ++i)
-            binary.append(static_cast<char>((i * 7919 + 13) % 256));
-        const QString text = QString::fromUtf8(stored);
-        QByteArray utf16("\xFF\xFE");
-        utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-
-        QTest::newRow("trailing comma") << trailingComma;
-        QTest::newRow("truncated in the middle") << stored.left(stored.size() / 2);
-        QTest::newRow("binary bytes") << binary;
-        QTest::newRow("an array") << QByteArray("[{\"PlayerName\": \"Ann\", \"When\": \"1-Jan-2001\", \"Score\": \"5\"}]");
-        QTest::newRow("20 MB of spaces") << QByteArray(20 * 1000 * 1000, ' ');
-        QTest::newRow("UTF-16 text") << utf16;
-        QTest::newRow("empty file") << QByteArray();
+        AddDamagedStoreFileRows();
     }
     void damagedStoreIsKeptAsideAndToldOnce() {
         QFETCH(QByteArray, bytes);
