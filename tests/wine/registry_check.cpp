@@ -173,7 +173,8 @@ public:
             // Regression: a marker that was there but could not be opened counted as missing, and the
             // one-time wipe then erased every entry.
             store.CreateKey("Locked");
-            Check("a key can be shut to everyone", DenyEveryone("Locked") && !CanOpen("Locked"));
+            // This check's own look-up opens the key to read it, which a shut key refuses.
+            Check("a key can be shut to everyone", DenyEveryone("Locked") && !KeyIsThere("Locked"));
             Check("a key that cannot be opened still exists", store.KeyExists("Locked"));
             Check("a key never made does not exist", !store.KeyExists("Nowhere"));
 
@@ -202,14 +203,6 @@ private:
     }
 
     static bool KeyIsThere(const std::string& section) {
-        HKEY key = nullptr;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-            return false;
-        RegCloseKey(key);
-        return true;
-    }
-
-    static bool CanOpen(const std::string& section) {
         HKEY key = nullptr;
         if (RegOpenKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
             return false;
