@@ -138,30 +138,39 @@ is_framed() {
   [ "$PIXEL" = "#FF0000" ]
 }
 
-# Lists the cells that hold a ball, from the last screenshot.
-balls() {
+# Fills BALL_CELLS with the cells that hold a ball, in board order, from the last screenshot: the one scan
+# the helpers below share. It fills an array rather than printing, so it needs no subshell and the colours
+# it reads stay cached for the caller.
+scan_balls() {
   local cell
+  BALL_CELLS=()
   for ((cell = 0; cell < BOARD_N * BOARD_N; cell++)); do
-    if is_ball "$cell"; then echo "$cell"; fi
+    if is_ball "$cell"; then BALL_CELLS+=("$cell"); fi
   done
+}
+declare -a BALL_CELLS
+
+# Lists the cells that hold a ball, one a line, from the last screenshot.
+balls() {
+  scan_balls
+  [ "${#BALL_CELLS[@]}" -eq 0 ] || printf '%s\n' "${BALL_CELLS[@]}"
 }
 
 # The board as text, one "cell:colour" per ball, from the last screenshot: equal texts, equal boards.
 board_text() {
   local cell text=""
-  for ((cell = 0; cell < BOARD_N * BOARD_N; cell++)); do
-    if is_ball "$cell"; then text+="$cell:$PIXEL "; fi
+  scan_balls
+  for cell in "${BALL_CELLS[@]}"; do
+    cell_colour "$cell"
+    text+="$cell:$PIXEL "
   done
   echo "$text"
 }
 
 # How many balls the last screenshot shows, in BALL_COUNT.
 count_balls() {
-  local cell
-  BALL_COUNT=0
-  for ((cell = 0; cell < BOARD_N * BOARD_N; cell++)); do
-    if is_ball "$cell"; then BALL_COUNT=$((BALL_COUNT + 1)); fi
-  done
+  scan_balls
+  BALL_COUNT=${#BALL_CELLS[@]}
 }
 ball_count_is() {
   count_balls
