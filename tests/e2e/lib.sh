@@ -183,16 +183,24 @@ click_cell() {
   xdotool mousemove "$(cell_x "$1")" "$(cell_y "$1")" click 1
 }
 
+# The command that wait_for takes its screenshots with. A test on another display server puts its own here;
+# it loads the screen through load_shot, and returns non-zero while no screenshot can be had yet.
+SHOT_COMMAND=shot
+# Logs that a wait shows when it gives up, so the failure says what the programs beside the game said.
+E2E_LOGS=()
+
 # Takes screenshots until a check passes on one of them, and fails once the deadline has passed:
 # wait_for "what is awaited" command [arguments...]
 wait_for() {
   local what=$1
   shift
-  local deadline=$((SECONDS + E2E_DEADLINE))
+  local deadline=$((SECONDS + E2E_DEADLINE)) log
   while :; do
-    shot
-    if "$@"; then return 0; fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "gave up waiting for $what"
+    if "$SHOT_COMMAND" && "$@"; then return 0; fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      for log in "${E2E_LOGS[@]}"; do [ ! -s "$log" ] || cat "$log" >&2; done
+      fail "gave up waiting for $what"
+    fi
     if [ -n "${GAME_PID:-}" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
       cat "$E2E_WORK/game.log" >&2
       fail "the game ended while waiting for $what"
