@@ -138,30 +138,39 @@ is_framed() {
   [ "$PIXEL" = "#FF0000" ]
 }
 
-# Lists the cells that hold a ball, from the last screenshot.
-balls() {
+# Fills BALL_CELLS with the cells that hold a ball, in board order, from the last screenshot: the one scan
+# the helpers below share. It fills an array rather than printing, so it needs no subshell and the colours
+# it reads stay cached for the caller.
+scan_balls() {
   local cell
+  BALL_CELLS=()
   for ((cell = 0; cell < BOARD_N * BOARD_N; cell++)); do
-    if is_ball "$cell"; then echo "$cell"; fi
+    if is_ball "$cell"; then BALL_CELLS+=("$cell"); fi
   done
+}
+declare -a BALL_CELLS
+
+# Lists the cells that hold a ball, one a line, from the last screenshot.
+balls() {
+  scan_balls
+  [ "${#BALL_CELLS[@]}" -eq 0 ] || printf '%s\n' "${BALL_CELLS[@]}"
 }
 
 # The board as text, one "cell:colour" per ball, from the last screenshot: equal texts, equal boards.
 board_text() {
   local cell text=""
-  for ((cell = 0; cell < BOARD_N * BOARD_N; cell++)); do
-    if is_ball "$cell"; then text+="$cell:$PIXEL "; fi
+  scan_balls
+  for cell in "${BALL_CELLS[@]}"; do
+    cell_colour "$cell"
+    text+="$cell:$PIXEL "
   done
   echo "$text"
 }
 
 # How many balls the last screenshot shows, in BALL_COUNT.
 count_balls() {
-  local cell
-  BALL_COUNT=0
-  for ((cell = 0; cell < BOARD_N * BOARD_N; cell++)); do
-    if is_ball "$cell"; then BALL_COUNT=$((BALL_COUNT + 1)); fi
-  done
+  scan_balls
+  BALL_COUNT=${#BALL_CELLS[@]}
 }
 ball_count_is() {
   count_balls
@@ -174,16 +183,24 @@ click_cell() {
   xdotool mousemove "$(cell_x "$1")" "$(cell_y "$1")" click 1
 }
 
+# The command that wait_for takes its screenshots with. A test on another display server puts its own here;
+# it loads the screen through load_shot, and returns non-zero while no screenshot can be had yet.
+SHOT_COMMAND=shot
+# Logs that a wait shows when it gives up, so the failure says what the programs beside the game said.
+E2E_LOGS=()
+
 # Takes screenshots until a check passes on one of them, and fails once the deadline has passed:
 # wait_for "what is awaited" command [arguments...]
 wait_for() {
   local what=$1
   shift
-  local deadline=$((SECONDS + E2E_DEADLINE))
+  local deadline=$((SECONDS + E2E_DEADLINE)) log
   while :; do
-    shot
-    if "$@"; then return 0; fi
-    [ "$SECONDS" -lt "$deadline" ] || fail "gave up waiting for $what"
+    if "$SHOT_COMMAND" && "$@"; then return 0; fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      for log in "${E2E_LOGS[@]}"; do [ ! -s "$log" ] || cat "$log" >&2; done
+      fail "gave up waiting for $what"
+    fi
     if [ -n "${GAME_PID:-}" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
       cat "$E2E_WORK/game.log" >&2
       fail "the game ended while waiting for $what"

@@ -25,23 +25,42 @@ cp "$store" "$E2E_WORK/original.json"
 GAME_PID=$!
 E2E_PIDS+=("$GAME_PID")
 boxes() { xdotool search --onlyvisible --name '^Zenkle$' 2>/dev/null || true; }
-for _ in $(seq 100); do [ -n "$(boxes)" ] && break; sleep 0.1; done
+box_shown() { [ -n "$(boxes)" ]; }
+no_box() { [ -z "$(boxes)" ]; }
+wait_for "an error box at start" box_shown
 [ "$(boxes | wc -l)" -eq 1 ] || fail "expected one error box at start, saw $(boxes | wc -l)"
 box=$(boxes)
-WINDOW=$(xdotool search --onlyvisible --name '^Zenkle! v1\.14$' | head -n 1)
-[ -n "$WINDOW" ] || fail "no main window"
-sleep 0.5
-shot
+WINDOW=$(timeout "$E2E_DEADLINE" xdotool search --sync --onlyvisible --limit 1 --pid "$GAME_PID" --name '^Zenkle! v1\.14$') ||
+  fail "no main window"
+
+# The box's place and size, in BOX_X, BOX_Y, BOX_W and BOX_H.
+read_box_geometry() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  BOX_X=$X BOX_Y=$Y BOX_W=$WIDTH BOX_H=$HEIGHT
+}
+# Painted: the box is mostly the plain colour of its inner corner, which is not the black of the bare screen
+# around the main window, with its text, icon and button drawn on it. Until the box paints, its part of the
+# screen may still show what lay there: black screen, the board's white cells and black lines.
+box_painted() {
+  read_box_geometry
+  read_pixel $((BOX_X + 2)) $((BOX_Y + 2))
+  local plain=$PIXEL share
+  [ "$plain" != "#000000" ] || return 1
+  share=$(/usr/bin/convert -size "${SCREEN_WIDTH}x${SCREEN_HEIGHT}" -depth 8 "rgb:$E2E_WORK/shot.rgb" \
+    -crop "${BOX_W}x${BOX_H}+${BOX_X}+${BOX_Y}" +repage \
+    -fill black +opaque "$plain" -fill white -opaque "$plain" -format '%[fx:round(100*mean)]' info:)
+  [ "$share" -ge 70 ] && [ "$share" -lt 100 ]
+}
+wait_for "the error box to paint" box_painted
 [ -z "$keep_shot" ] || shot_png "$keep_shot"
 
-# The box stands over the main window. (The geometry's shell text sets WINDOW too.)
-main_window=$WINDOW
-eval "$(xdotool getwindowgeometry --shell "$main_window")"; wx=$X wy=$Y ww=$WIDTH wh=$HEIGHT
-eval "$(xdotool getwindowgeometry --shell "$box")"
-WINDOW=$main_window
-centre_x=$((X + WIDTH / 2)) centre_y=$((Y + HEIGHT / 2))
-[ "$centre_x" -gt "$wx" ] && [ "$centre_x" -lt $((wx + ww)) ] && [ "$centre_y" -gt "$wy" ] && [ "$centre_y" -lt $((wy + wh)) ] \
-  || fail "the box is not over the window"
+# The box stands over the main window.
+read_window_geometry
+centre_x=$((BOX_X + BOX_W / 2)) centre_y=$((BOX_Y + BOX_H / 2))
+[ "$centre_x" -gt "$WINDOW_X" ] && [ "$centre_x" -lt $((WINDOW_X + WINDOW_W)) ] &&
+  [ "$centre_y" -gt "$WINDOW_Y" ] && [ "$centre_y" -lt $((WINDOW_Y + WINDOW_H)) ] ||
+  fail "the box is not over the window"
 
 # Nothing is written before the player has read the box: the broken file is already set aside.
 aside=$(ls "$XDG_CONFIG_HOME/zenkle" | grep -E '^highscores\.json\.unreadable-[0-9]{8}-[0-9]{6}$') \
@@ -50,15 +69,17 @@ cmp "$E2E_WORK/original.json" "$XDG_CONFIG_HOME/zenkle/$aside" || fail "the kept
 
 xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
 xdotool key Return
-for _ in $(seq 50); do [ -z "$(boxes)" ] && break; sleep 0.1; done
-[ -z "$(boxes)" ] || fail "the box did not close on Enter"
-sleep 1
-[ -z "$(boxes)" ] || fail "a second box came"
+wait_for "the box to close on Enter" no_box
+# No second box: the board shows again, uncovered (the new game's 81 empty cells), and the Game menu opens
+# and closes, which a modal box would not let it do.
+board_uncovered() { board_shown && ball_count_is 0; }
+wait_for "the board to show again once the box closed" board_uncovered
+settle
+no_box || fail "a second box came"
 
+# A box at exit would be modal and hold the program open, so its ending shows that none came.
 press_keys alt+x
-for _ in $(seq 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$GAME_PID" 2>/dev/null && fail "Alt+X did not end the program"
-[ -z "$(boxes)" ] || fail "a box came at exit"
+wait_for_exit "Alt+X"
 
 cmp "$E2E_WORK/original.json" "$XDG_CONFIG_HOME/zenkle/$aside" || fail "the kept-aside file changed by the exit"
 [ "$(grep -c '"PlayerName": "Quib!"' "$store")" -eq 30 ] || fail "the new store does not hold thirty defaults"

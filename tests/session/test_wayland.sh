@@ -45,12 +45,16 @@ wayland_shot() {
 }
 SCREEN_WIDTH=$screen_width SCREEN_HEIGHT=$screen_height
 
+# Every wait below looks at the compositor's screenshots.
+SHOT_COMMAND=wayland_shot
+
 # The compositor is ready once a screenshot shows its background.
-for _ in $(seq 100); do
-  wayland_shot 2>/dev/null && [ "$(pixel 1 1)" = "$background" ] && break
-  sleep 0.1
-done
-[ "$(pixel 1 1 2>/dev/null)" = "$background" ] || { cat "$E2E_WORK/weston.log"; fail "Weston did not start"; }
+weston_ready() {
+  read_pixel 1 1
+  [ "$PIXEL" = "$background" ]
+}
+E2E_LOGS=("$E2E_WORK/weston.log")
+wait_for "Weston to show its background" weston_ready
 
 # Every request and event between the compositor and its clients, to see what the game asks for.
 weston-debug proto >"$E2E_WORK/proto.log" 2>&1 &
@@ -85,13 +89,9 @@ find_board() {
     sed -n 's/^\([0-9]*,[0-9]*\):.* #000000 .*/\1/p')
   return 1
 }
-shown=""
-for _ in $(seq 100); do
-  kill -0 "$GAME_PID" 2>/dev/null || { cat "$E2E_WORK/game.log"; fail "the game ended before it showed its window"; }
-  if [ -n "$(toplevel_request set_title)" ] && wayland_shot && find_board; then shown=yes; break; fi
-  sleep 0.2
-done
-[ -n "$shown" ] || { cat "$E2E_WORK/game.log"; fail "the game showed no board on the Wayland screen"; }
+window_with_board() { [ -n "$(toplevel_request set_title)" ] && find_board; }
+E2E_LOGS=("$E2E_WORK/game.log")
+wait_for "the game's board on the Wayland screen" window_with_board
 echo "the board shows at ($BOARD_X, $BOARD_Y)"
 
 # The window as the compositor knows it: its caption, an app id that names the desktop entry (so the
