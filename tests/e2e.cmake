@@ -7,3 +7,6 @@ add_test(NAME e2e_highscore COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_hi
 set_tests_properties(e2e_highscore PROPERTIES LABELS e2e COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 add_test(NAME e2e_hidpi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_hidpi.sh $<TARGET_FILE:zenkle>)
 set_tests_properties(e2e_hidpi PROPERTIES LABELS e2e COST 20 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+# The real program under a headless Wayland compositor.
+add_test(NAME e2e_wayland COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_wayland.sh $<TARGET_FILE:zenkle>)
+set_tests_properties(e2e_wayland PROPERTIES LABELS "e2e;session" TIMEOUT 600)

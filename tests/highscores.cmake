@@ -1,5 +1,5 @@
-# Tests of the high scores: the store (display-free, also under the sanitizers), the dialogs, and
-# the Windows registry back end under Wine.
+# Tests of the high scores: the store (display-free, also under the sanitizers), the window's start
+# on a damaged store, and the Windows registry back end under Wine.
 set(_hs ${CMAKE_CURRENT_LIST_DIR}/highscores)
 
 # Copies of the store code in processes of their own, for the tests of two copies and of a killed one.
@@ -16,35 +16,15 @@ target_compile_definitions(tst_highscorestore PRIVATE ZENKLE_STORE_DRIVER="$<TAR
 set_tests_properties(tst_highscorestore PROPERTIES TIMEOUT 600)
 
 if(ZENKLE_GUI)
-  zenkle_add_qtest(tst_newhighscore
-    SOURCES ${_hs}/tst_newhighscore.cpp ${_hs}/StoreTestKit.h ${CMAKE_CURRENT_SOURCE_DIR}/common/DialogTestKit.h
-    LIBS zenkle_dialogs
-    LABELS highscores)
-  zenkle_add_qtest(tst_scoreboard
-    SOURCES ${_hs}/tst_scoreboard.cpp ${_hs}/StoreTestKit.h ${CMAKE_CURRENT_SOURCE_DIR}/common/DialogTestKit.h
-    LIBS zenkle_dialogs
-    LABELS highscores)
-  zenkle_add_qtest(tst_about
-    SOURCES ${_hs}/tst_about.cpp ${CMAKE_CURRENT_SOURCE_DIR}/common/DialogTestKit.h
-    LIBS zenkle_dialogs
-    LABELS highscores)
   zenkle_add_qtest(tst_storestartup
     SOURCES ${_hs}/tst_storestartup.cpp ${_hs}/StoreTestKit.h
     LIBS zenkle_window
     LABELS highscores)
-  foreach(_test tst_newhighscore tst_scoreboard tst_about tst_storestartup)
-    target_include_directories(${_test} PRIVATE ${_hs})
-  endforeach()
+  target_include_directories(tst_storestartup PRIVATE ${_hs})
 
   # The real program on a broken store file, in its own Xvfb.
   add_test(NAME e2e_damaged_store COMMAND bash ${_hs}/test_damaged_store_e2e.sh $<TARGET_FILE:zenkle>)
   set_tests_properties(e2e_damaged_store PROPERTIES LABELS "highscores;e2e" TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
-
-  # The dialogs' pictures come from the program's resources; the test registers stand-ins at run time.
-  set(_pictures ${CMAKE_CURRENT_BINARY_DIR}/zenkle-test-pictures.rcc)
-  qt_add_binary_resources(zenkle_test_pictures ${_hs}/pictures/test-pictures.qrc DESTINATION ${_pictures})
-  add_dependencies(tst_about zenkle_test_pictures)
-  target_compile_definitions(tst_about PRIVATE ZENKLE_TEST_PICTURES="${_pictures}")
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/wine/registry.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/highscores/wine/registry.cmake OPTIONAL)

@@ -8,6 +8,8 @@ namespace {
 template <typename... Ts> struct TOverloaded : Ts... {
     using Ts::operator()...;
 };
+// Not every C++20 compiler deduces an aggregate's bases from its initialiser list yet.
+template <typename... Ts> TOverloaded(Ts...) -> TOverloaded<Ts...>;
 
 } // namespace
 

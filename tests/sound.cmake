@@ -13,7 +13,7 @@ foreach(suite_and_libraries
     "test_wave_sound_server")
   list(POP_FRONT suite_and_libraries suite)
   zenkle_add_qtest(${suite}
-    SOURCES wave/${suite}.cpp wave/WaveFixtures.h wave/SoundServer.h
+    SOURCES sound/${suite}.cpp sound/WaveFixtures.h sound/SoundServer.h
     LIBS zenkle_wave ${suite_and_libraries}
     LABELS components wave)
   target_compile_definitions(${suite} PRIVATE ${zenkle_wave_test_definitions})
@@ -22,7 +22,7 @@ endforeach()
 # The stream layer over the LCD label, once the label is part of the tree.
 if(TARGET zenkle_lcd)
   zenkle_add_qtest(test_wave_lcd_stream
-    SOURCES wave/test_wave_lcd_stream.cpp
+    SOURCES sound/test_wave_lcd_stream.cpp
     LIBS zenkle_wave zenkle_forms zenkle_lcd
     LABELS components wave)
 endif()
@@ -30,7 +30,7 @@ endif()
 # End to end, in the real program under Xvfb.
 if(ZENKLE_GUI AND TARGET zenkle)
   zenkle_add_qtest(test_wave_e2e_refusal
-    SOURCES wave/test_wave_e2e_refusal.cpp wave/WaveFixtures.h
+    SOURCES sound/test_wave_e2e_refusal.cpp sound/WaveFixtures.h
     LIBS zenkle_wave
     LABELS wave e2e
     RUNNER bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/with-xvfb.sh)
@@ -41,4 +41,4 @@ endif()
 
 # Leaks inside SDL's PulseAudio back end are not ours to fix; the sanitizer build reports the rest.
 set_property(TEST test_wave_sound_server APPEND PROPERTY ENVIRONMENT
-             "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/wave/sound-server-leaks.supp")
+             "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/sound/sound-server-leaks.supp")

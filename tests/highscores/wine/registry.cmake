@@ -10,11 +10,11 @@ find_program(ZENKLE_WINESERVER wineserver)
 
 if(ZENKLE_MINGW_CXX AND ZENKLE_WINE AND ZENKLE_WINESERVER)
   set(_driver ${CMAKE_CURRENT_BINARY_DIR}/registry-check.exe)
-  set(_sources ${PROJECT_SOURCE_DIR}/main/RegistryStore.cpp ${CMAKE_CURRENT_LIST_DIR}/registry_check.cpp)
+  set(_sources ${PROJECT_SOURCE_DIR}/highscores/RegistryStore.cpp ${CMAKE_CURRENT_LIST_DIR}/registry_check.cpp)
   add_custom_command(OUTPUT ${_driver}
-    COMMAND ${ZENKLE_MINGW_CXX} -std=c++20 -O1 -Wall -Wextra -static -I${PROJECT_SOURCE_DIR}/main
+    COMMAND ${ZENKLE_MINGW_CXX} -std=c++20 -O1 -Wall -Wextra -static -I${PROJECT_SOURCE_DIR}/highscores
             -o ${_driver} ${_sources}
-    DEPENDS ${_sources} ${PROJECT_SOURCE_DIR}/main/RegistryStore.h
+    DEPENDS ${_sources} ${PROJECT_SOURCE_DIR}/highscores/RegistryStore.h
     COMMENT "Cross-compiling the registry check for Windows"
     VERBATIM)
   add_custom_target(zenkle_registry_check ALL DEPENDS ${_driver})

@@ -21,6 +21,13 @@ struct TAudioOutput {
     std::unique_ptr<TDeviceFeed> Feed;
 };
 
+// An opening of the device on a thread of its own, so that a sound server that is slow or gone
+// never holds up the caller. It closes the lost device it is given first.
+struct TAudioOpening {
+    SDL_Thread* Worker = nullptr;
+    std::future<TAudioOutput> Opened;
+};
+
 class TAudioPlayer {
 public:
     // Every sound is converted to this one format, and the device is opened in it once: a sound of
@@ -56,13 +63,6 @@ private:
     TAudioPlayer() = default;
     ~TAudioPlayer();
 
-    // An opening of the device on a thread of its own, so that a sound server that is slow or
-    // gone never holds up the caller. It closes the lost device it is given first.
-    struct TOpening {
-        SDL_Thread* Worker = nullptr;
-        std::future<TAudioOutput> Opened;
-    };
-
     bool LoadSdl();
     const QByteArray& Converted(const QByteArray& Image);
     void KeepDeviceOpen();
@@ -73,7 +73,7 @@ private:
     TSdlState SdlState = TSdlState::Untried;
     const TSdlAudioLibrary* Sdl = nullptr;
     TAudioOutput Output;
-    std::optional<TOpening> Opening;
+    std::optional<TAudioOpening> Opening;
     // The latest images played and what they became, most recent first. Keyed by the bytes, so a
     // wave whose data changes is converted again, and a wave made anew with the same bytes (a
     // dialog's, each time it opens) is not.

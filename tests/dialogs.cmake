@@ -1,0 +1,25 @@
+# Tests of the dialogs: the new-high-score entry, the tables and the About box. Their labels are the
+# high scores' area, where players meet them.
+set(_dlg ${CMAKE_CURRENT_LIST_DIR}/dialogs)
+zenkle_add_qtest(tst_newhighscore
+  SOURCES ${_dlg}/tst_newhighscore.cpp ${CMAKE_CURRENT_LIST_DIR}/highscores/StoreTestKit.h ${CMAKE_CURRENT_SOURCE_DIR}/common/DialogTestKit.h
+  LIBS zenkle_dialogs
+  LABELS highscores)
+zenkle_add_qtest(tst_scoreboard
+  SOURCES ${_dlg}/tst_scoreboard.cpp ${CMAKE_CURRENT_LIST_DIR}/highscores/StoreTestKit.h ${CMAKE_CURRENT_SOURCE_DIR}/common/DialogTestKit.h
+  LIBS zenkle_dialogs
+  LABELS highscores)
+zenkle_add_qtest(tst_about
+  SOURCES ${_dlg}/tst_about.cpp ${CMAKE_CURRENT_SOURCE_DIR}/common/DialogTestKit.h
+  LIBS zenkle_dialogs
+  LABELS highscores)
+foreach(_test tst_newhighscore tst_scoreboard tst_about)
+  target_include_directories(${_test} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/highscores)
+endforeach()
+
+# The dialogs' pictures come from the program's resources; the test registers stand-ins at run time.
+set(_pictures ${CMAKE_CURRENT_BINARY_DIR}/zenkle-test-pictures.rcc)
+qt_add_binary_resources(zenkle_test_pictures ${_dlg}/pictures/test-pictures.qrc DESTINATION ${_pictures})
+add_dependencies(tst_about zenkle_test_pictures)
+target_compile_definitions(tst_about PRIVATE ZENKLE_TEST_PICTURES="${_pictures}")
+
