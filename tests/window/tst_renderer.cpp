@@ -3,7 +3,9 @@
 #include "MixedBlocks.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -118,13 +120,14 @@ private slots:
         }
     }
 
-    // The sprites: a lit disc of the ball's colour on white, with no pure white or pure yellow in it.
+    // The sprites: a lit disc of the ball's colour on white, with no pure white or pure yellow in it. The
+    // colour is the body's, around the mark in the ball's middle.
     void spritesAreShadedBallsOfTheirColours_data()
     {
         QTest::addColumn<int>("colour");
         QTest::addColumn<QColor>("average");
-        const QList<QColor> table = {{28, 28, 28}, {44, 82, 166}, {73, 157, 126}, {165, 165, 165},
-                                     {168, 116, 168}, {161, 71, 61}, {173, 159, 44}};
+        const QList<QColor> table = {{28, 28, 28}, {32, 56, 160}, {70, 180, 120}, {172, 172, 172},
+                                     {160, 90, 185}, {185, 55, 45}, {232, 205, 45}};
         const char* names[] = {"black", "blue", "green", "grey", "purple", "red", "yellow"};
         for (int c = 0; c < 7; ++c)
             QTest::newRow(names[c]) << c << table[c];
@@ -145,8 +148,10 @@ private slots:
                     continue;
                 }
                 QVERIFY(qRgb(qRed(p), qGreen(p), qBlue(p)) != qRgb(255, 255, 0));
-                if (distance <= 11) {
+                if (distance <= 11)
                     QVERIFY(qRgb(qRed(p), qGreen(p), qBlue(p)) != White);
+                const bool onMark = std::max(std::abs(x + 0.5 - 12), std::abs(y + 0.5 - 12)) <= 7;
+                if (distance <= 11 && !onMark) {
                     sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p);
                     ++count;
                     const long brightness = qRed(p) + qGreen(p) + qBlue(p);
