@@ -12,7 +12,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -22,6 +24,78 @@ namespace {
 constexpr qint64 MaxStoreFileSize = 16 * 1024 * 1024;
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The keys and value names the game writes; a file with anything else is not the game's.
+const QString MarkerKey = QStringLiteral("RegCleared");
+const QStringList EntryIdents{QStringLiteral("PlayerName"), QStringLiteral("When"), QStringLiteral("Score")};
+constexpr int EntryCount = 30;
+
+bool IsEntryKey(const QString& key) {
+    if (!key.startsWith(QLatin1String("Player")))
+        return false;
+    const QString number = key.mid(6);
+    bool ok = false;
+    const int k = number.toInt(&ok, 10);
+    return ok && k >= 1 && k <= EntryCount && number == QString::number(k);
+}
+
+QString Describe(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: return QStringLiteral("the number %1").arg(value.toDouble(), 0, 'g', 17);
+    case QJsonValue::Array: return QStringLiteral("a list");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    default: return QStringLiteral("text");
+    }
+}
+
+// A number typed where the game writes text, read as the person meant it: the decimal digits of a
+// whole number (a score must also fit in 32 bits); nullopt for any other number.
+std::optional<QString> NumberAsText(double number, bool isScore) {
+    // Beyond 2^53 a double no longer holds every whole number, so the digits would not be the typed ones.
+    constexpr double ExactLimit = 9007199254740992.0;
+    const double limit = isScore ? 2147483648.0 : ExactLimit;
+    if (number != std::trunc(number) || number >= limit || number < -limit)
+        return std::nullopt;
+    return QString::number(static_cast<qint64>(number));
+}
+
+// Why a parsed object is not the game's tree, or nullopt when it is one. Numbers in place of text
+// are turned into the text they stand for, so that they load and are saved as meant.
+std::optional<QString> CheckTree(QJsonObject& root) {
+    for (auto key = root.begin(); key != root.end(); ++key) {
+        const QString name = key.key();
+        if (name == MarkerKey) {
+            if (!key.value().isObject() || !key.value().toObject().isEmpty())
+                return QStringLiteral("\"%1\" is %2 where Zenkle keeps an empty object").arg(name, Describe(key.value()));
+            continue;
+        }
+        if (!IsEntryKey(name))
+            return QStringLiteral("it holds \"%1\", which is no part of Zenkle's high scores").arg(name);
+        if (!key.value().isObject())
+            return QStringLiteral("\"%1\" is %2 where Zenkle keeps an object of three texts").arg(name, Describe(key.value()));
+        QJsonObject entry = key.value().toObject();
+        for (auto value = entry.begin(); value != entry.end(); ++value) {
+            const QString ident = value.key();
+            if (!EntryIdents.contains(ident))
+                return QStringLiteral("\"%1\" holds \"%2\", which is no part of Zenkle's high scores").arg(name, ident);
+            if (value.value().isString())
+                continue;
+            const bool isScore = ident == EntryIdents[2];
+            const std::optional<QString> text =
+                value.value().isDouble() ? NumberAsText(value.value().toDouble(), isScore) : std::nullopt;
+            if (!text)
+                return QStringLiteral("\"%1\" of \"%2\" is %3, where Zenkle keeps %4")
+                    .arg(ident, name, Describe(value.value()),
+                         isScore ? QStringLiteral("a whole number of points that fits in 32 bits")
+                                 : QStringLiteral("text"));
+            value.value() = *text;
+        }
+        key.value() = entry;
+    }
+    return std::nullopt;
+}
 
 // Why the bytes of a file are not a store tree, or nullopt when they are one (then in root).
 std::optional<QString> ParseStore(QByteArray data, QJsonObject& root) {
@@ -38,22 +112,43 @@ std::optional<QString> ParseStore(QByteArray data, QJsonObject& root) {
         return QStringLiteral("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
     if (!document.isObject())
         return QStringLiteral("it holds a JSON list where the object of entries belongs");
-    root = document.object();
+    QJsonObject tree = document.object();
+    if (std::optional<QString> damage = CheckTree(tree))
+        return damage;
+    root = tree;
     return std::nullopt;
+}
+
+// Where the lock of a store file lives: beside the file that links lead to, so that copies of the
+// game reaching one file by different links share one lock.
+QString LockPathFor(const QString& filePath) {
+    const QFileInfo info(filePath);
+    if (info.exists())
+        return info.canonicalFilePath() + QStringLiteral(".lock");
+    // A link to a file not made yet: follow it as the save will.
+    QFileInfo target = info;
+    for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
+        target.setFile(target.symLinkTarget());
+    const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? target.absolutePath() : folder) + QLatin1Char('/') + target.fileName() +
+           QStringLiteral(".lock");
 }
 
 class FileStoreKey final : public StoreKey {
 public:
     FileStoreKey(const QString& filePath, std::chrono::milliseconds lockTimeout, FileStore::RunState& run)
-        : filePath_(filePath), lock_(filePath + QStringLiteral(".lock")), run_(run) {
+        : filePath_(filePath), run_(run) {
         const QString folder = QFileInfo(filePath).absolutePath();
-        if (!QDir().mkpath(folder))
+        const bool folderMade = QDir().mkpath(folder);
+        const QString lockPath = LockPathFor(filePath);
+        lock_.emplace(lockPath);
+        if (!folderMade)
             lockFailure_ = QStringLiteral("The folder %1 could not be created.").arg(Native(folder));
-        else if (!lock_.tryLock(static_cast<int>(lockTimeout.count())))
-            lockFailure_ = lock_.error() == QLockFile::LockFailedError
+        else if (!lock_->tryLock(static_cast<int>(lockTimeout.count())))
+            lockFailure_ = lock_->error() == QLockFile::LockFailedError
                                ? QStringLiteral("The file %1 is in use by another copy of Zenkle.").arg(Native(filePath))
                                : QStringLiteral("The file %1 could not be locked: its lock file %2 could not be made.")
-                                     .arg(Native(filePath), Native(filePath + QStringLiteral(".lock")));
+                                     .arg(Native(filePath), Native(lockPath));
         Read();
     }
 
@@ -154,17 +249,26 @@ private:
             return;  // met before in this run, and the player is told already
         // Another copy may be setting it aside right now; the next batch tries again. A lock that
         // cannot be made at all (a read-only folder) leaves the rename to show what is possible.
-        if (lockFailure_ && lock_.error() == QLockFile::LockFailedError)
+        if (lockFailure_ && lock_->error() == QLockFile::LockFailedError)
             return Unreadable(damage);
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         QString aside = filePath_ + QStringLiteral(".unreadable-") + stamp;
         for (int n = 2; QFileInfo::exists(aside) && n < 100; ++n)
             aside = filePath_ + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
+        // A link is moved aside itself: the file it leads to may belong to another program, and
+        // stays exactly as it is.
+        const QFileInfo info(filePath_);
+        const QString linkTarget = info.isSymLink() ? info.canonicalFilePath() : QString();
         QFile file(filePath_);
         if (file.rename(aside)) {
-            run_.notices << QStringLiteral("%1 It was kept, unchanged, as %2, and Zenkle goes on with the default "
-                                           "high scores.")
-                                .arg(what, Native(aside));
+            if (!linkTarget.isEmpty())
+                run_.notices << QStringLiteral("%1 It is a link to %2, which Zenkle leaves unchanged; the link was "
+                                               "moved aside as %3, and Zenkle goes on with the default high scores.")
+                                    .arg(what, Native(linkTarget), Native(aside));
+            else
+                run_.notices << QStringLiteral("%1 It was kept, unchanged, as %2, and Zenkle goes on with the default "
+                                               "high scores.")
+                                    .arg(what, Native(aside));
             return;
         }
         run_.writesRefused = QStringLiteral("%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and "
@@ -184,7 +288,7 @@ private:
     }
 
     QString filePath_;
-    QLockFile lock_;
+    std::optional<QLockFile> lock_;
     FileStore::RunState& run_;
     StoreFailure lockFailure_;
     StoreFailure readFailure_;

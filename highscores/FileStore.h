@@ -10,10 +10,16 @@
 // The file holds the same tree as the registry key: an object per subkey ("RegCleared" empty,
 // "Player1" to "Player30" with the string values "PlayerName", "When" and "Score").
 //
-// A file that is there but is not such a tree (not JSON, not an object, empty, far too large) is
-// never overwritten: the first batch that meets it renames it to "<file>.unreadable-<date>-<time>"
-// and the store starts afresh. When it cannot be renamed, nothing is written to the store for as
+// A whole number where the game writes text (a hand-edited "Score": 900) is read as the text it
+// stands for, and saved as that text. A file that is there but is not such a tree (not JSON, not an
+// object, empty, far too large, a key or value name the game never writes, any other value that is
+// not text) is never overwritten: the first batch that meets it renames it to
+// "<file>.unreadable-<date>-<time>" and the store starts afresh. A link is renamed itself, so the
+// file it leads to stays as it is. When it cannot be renamed, nothing is written to the store for as
 // long as this object lives, which is the whole run of the program.
+//
+// Links are followed to the game's own file; the lock file lies beside the file they lead to, so
+// that copies reaching one file through different links wait for each other.
 class FileStore final : public HighScoreStore {
 public:
     explicit FileStore(QString filePath, std::chrono::milliseconds lockTimeout = std::chrono::seconds(5));

@@ -8,6 +8,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 
 using Entries = std::array<TBestplayer, HighScoreTable::EntryCount>;
@@ -131,23 +133,45 @@ int HighScoreTable::Place(int level, const TBestplayer& entry) {
     return i + 1;
 }
 
+namespace {
+
+int CountInLevel(const Entries& entries, int level, const TBestplayer& entry) {
+    return static_cast<int>(std::count(entries.begin() + HighScoreTable::Bottom(level),
+                                       entries.begin() + HighScoreTable::Top(level), entry));
+}
+
+}  // namespace
+
 void HighScoreTable::AdoptStored(const Entries& stored) {
     HighScoreTable fresh;
     fresh.entries_ = stored;
-    // A save that failed half way (the registry writes value by value) may have stored an
-    // unsaved entry already: each stored copy accounts for one unsaved entry, never more.
-    std::array<bool, EntryCount> accountedFor{};
-    for (const NewEntry& unsaved : unsaved_) {
+    // Two equal entries are two games, so an equal entry in the store (saved earlier, or by another
+    // copy) never stands for an unsaved one. Only a save of this entry that failed half way can have
+    // stored it, and then only as a copy beyond those the store held before that save.
+    for (std::size_t u = 0; u < unsaved_.size(); ++u) {
+        const NewEntry& unsaved = unsaved_[u];
         bool alreadyStored = false;
-        for (int k = Bottom(unsaved.Level) + 1; k <= Top(unsaved.Level) && !alreadyStored; ++k) {
-            bool& taken = accountedFor[static_cast<std::size_t>(k - 1)];
-            if (!taken && stored[static_cast<std::size_t>(k - 1)] == unsaved.Entry)
-                taken = alreadyStored = true;
+        if (unsaved.EqualStoredBeforeFailure >= 0) {
+            const int beyond = CountInLevel(stored, unsaved.Level, unsaved.Entry) - unsaved.EqualStoredBeforeFailure;
+            // Each such copy accounts for one unsaved entry, never more.
+            const auto takenByEarlier =
+                std::count_if(unsaved_.begin(), unsaved_.begin() + static_cast<std::ptrdiff_t>(u), [&](const NewEntry& earlier) {
+                    return earlier.Level == unsaved.Level && earlier.Entry == unsaved.Entry &&
+                           earlier.EqualStoredBeforeFailure >= 0;
+                });
+            alreadyStored = beyond > takenByEarlier;
         }
         if (!alreadyStored)
             fresh.Place(unsaved.Level, unsaved.Entry);
     }
     entries_ = fresh.entries_;
+}
+
+void HighScoreTable::NoteFailedSave(const Entries& storedBefore) {
+    // Counted at the first failure only: a later one may read a copy that the first left behind.
+    for (NewEntry& unsaved : unsaved_)
+        if (unsaved.EqualStoredBeforeFailure < 0)
+            unsaved.EqualStoredBeforeFailure = CountInLevel(storedBefore, unsaved.Level, unsaved.Entry);
 }
 
 StoreFailure ClearOldScores(const HighScoreStore& store) {
@@ -182,28 +206,31 @@ StoreFailure StartHighScores(const HighScoreStore& store, HighScoreTable& table)
     return told.join(QStringLiteral("\n\n"));
 }
 
+StoreFailure HighScoreTable::WriteBatch(StoreKey& key, const std::function<void()>& placeUnread) {
+    std::optional<Entries> stored;
+    if (key.Readable())
+        stored = ReadEntries(key);
+    if (stored)
+        AdoptStored(*stored);
+    else
+        placeUnread();
+    WriteEntries(key, *this);
+    StoreFailure failure = key.Free();
+    if (!failure)
+        unsaved_.clear();
+    else if (stored)
+        NoteFailedSave(*stored);
+    return failure;
+}
+
 StoreFailure SaveHighScores(const HighScoreStore& store, HighScoreTable& table) {
     const std::unique_ptr<StoreKey> key = store.Open();
-    if (key->Readable())
-        table.AdoptStored(ReadEntries(*key));
-    WriteEntries(*key, table);
-    StoreFailure failure = key->Free();
-    if (!failure)
-        table.unsaved_.clear();
-    return failure;
+    return table.WriteBatch(*key, [] {});
 }
 
 StoreFailure AddHighScore(const HighScoreStore& store, HighScoreTable& table, int level, const TBestplayer& entry) {
     Q_ASSERT(level >= 1 && level <= HighScoreTable::LevelCount);
     const std::unique_ptr<StoreKey> key = store.Open();
-    table.unsaved_.push_back({level, entry});
-    if (key->Readable())
-        table.AdoptStored(ReadEntries(*key));
-    else
-        table.Place(level, entry);
-    WriteEntries(*key, table);
-    StoreFailure failure = key->Free();
-    if (!failure)
-        table.unsaved_.clear();
-    return failure;
+    table.unsaved_.push_back({level, entry, -1});
+    return table.WriteBatch(*key, [&] { table.Place(level, entry); });
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,6 +96,10 @@ public:
     struct NewEntry {
         int Level = 1;
         TBestplayer Entry;
+        // How many equal entries the level held in the store just before a save of this entry first
+        // failed, or -1 while none has. A save that fails half way (the registry writes value by
+        // value) may have stored it: only copies beyond this count can be this entry.
+        int EqualStoredBeforeFailure = -1;
     };
     const std::vector<NewEntry>& Unsaved() const { return unsaved_; }
 
@@ -108,6 +113,11 @@ private:
 
     // Makes the table what the store holds, with the unsaved new entries placed into it again.
     void AdoptStored(const std::array<TBestplayer, EntryCount>& stored);
+    // Remembers, after a failed save, what the store held before it for each unsaved entry.
+    void NoteFailedSave(const std::array<TBestplayer, EntryCount>& storedBefore);
+    // Refreshes the table from the open key (or, when it cannot be read, calls placeUnread), writes
+    // it whole and frees the key, keeping the account of the unsaved entries whatever the outcome.
+    StoreFailure WriteBatch(StoreKey& key, const std::function<void()>& placeUnread);
 
     std::array<TBestplayer, EntryCount> entries_{};
     std::vector<NewEntry> unsaved_;

@@ -5,6 +5,9 @@ add_test(NAME e2e_play COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_play.sh
 set_tests_properties(e2e_play PROPERTIES LABELS e2e COST 50 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 add_test(NAME e2e_highscore COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_highscore.sh $<TARGET_FILE:zenkle>)
 set_tests_properties(e2e_highscore PROPERTIES LABELS e2e COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+# A session that ends (SIGTERM) while the new-high-score dialog waits for a name.
+add_test(NAME e2e_session_end COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_session_end.sh $<TARGET_FILE:zenkle>)
+set_tests_properties(e2e_session_end PROPERTIES LABELS "e2e;session" COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 add_test(NAME e2e_hidpi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_hidpi.sh $<TARGET_FILE:zenkle>)
 set_tests_properties(e2e_hidpi PROPERTIES LABELS e2e COST 20 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 # The real program under a headless Wayland compositor.

@@ -328,5 +328,14 @@ void TfrmMain::PlayRefusal()
 
 void TfrmMain::CheckHighScore()
 {
-    ::CheckHighScore(this, BestPlayers, Engine.Board.GameScore, Engine.Level, *Store);
+    // A close asked for while the final turn ran (a session ending, say) is carried out right after
+    // it, so nothing may wait for a person now: the entry is saved under the name box's default, and
+    // a failed save is tried again and told by the exit save.
+    GameOverHooks hooks;
+    if (CloseRequested) {
+        hooks.ShowGameOver = [](QWidget*, const QString&) {};
+        hooks.RunDialog = [](THighScoreForm&) {};
+        hooks.ShowSaveFailure = [](QWidget*, const QString&) {};
+    }
+    ::CheckHighScore(this, BestPlayers, Engine.Board.GameScore, Engine.Level, *Store, hooks);
 }

@@ -2,6 +2,11 @@
 #include "TerminationSignals.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <QWidget>
@@ -11,6 +16,12 @@
 #include <unistd.h>
 
 namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void RestoreDefaultActions()
 {
@@ -97,6 +108,44 @@ private slots:
         QVERIFY(!stillOpen);
         QTRY_VERIFY(!mainWindow.isVisible());
         QVERIFY(!box.isVisible());
+    }
+
+    // The game itself, asked to end by its session: it must close its window, so that the window's
+    // end saves the high scores, and then exit normally. A handler that ended the process at once
+    // would leave the store as the start made it, without a single entry.
+    void signalEndsTheGameWithItsScoresSaved_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void signalEndsTheGameWithItsScoresSaved()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        const QString store = config.filePath("zenkle/highscores.json");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", config.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("SDL_AUDIODRIVER", "dummy");
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.setProcessChannelMode(QProcess::MergedChannels);
+        game.start(ZENKLE_PROGRAM, QStringList());
+        QVERIFY(game.waitForStarted(30000));
+        // The start has read the store once it holds the marker; the window is made just before.
+        QTRY_VERIFY_WITH_TIMEOUT(QJsonDocument::fromJson(ReadAll(store)).object().contains("RegCleared"), 30000);
+
+        QCOMPARE(::kill(static_cast<pid_t>(game.processId()), signal), 0);
+
+        QVERIFY2(game.waitForFinished(30000), "the game did not end on the signal");
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(game.exitCode() == 0, game.readAll().constData());
+        const QJsonObject saved = QJsonDocument::fromJson(ReadAll(store)).object();
+        QCOMPARE(saved.size(), 31);
+        QCOMPARE(saved.value("Player30").toObject().value("Score").toString(), QString("100"));
     }
 
     // A program that cannot close (a dialog refusing, a hang) must still end when asked again.

@@ -4,6 +4,7 @@
 # day's date in French, and after a restart the high-score tables show it.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fill_board.sh"
 binary=${1:?usage: test_highscore.sh path/to/zenkle}
 
 # On this seed the moves below fill the board in few turns.
@@ -40,46 +41,9 @@ LC_ALL=$french start_game "$binary" "$SEED"
 press_keys F2
 wait_for "F2 to deal five balls" ball_count_is 5
 
-winner() { xdotool search --onlyvisible --name "^Zenkle - You're a winner!\$" 2>/dev/null | head -n 1; }
-winner_shown() { [ -n "$(winner)" ]; }
-# A turn has ended once the click sent after the move has selected the moved ball; a run cleared by the
-# move leaves both cells empty. The turn that fills the board ends in the end-of-game dialog instead,
-# which may cover part of the board.
-turn_over() {
-  if is_ball "$to"; then
-    is_framed "$to"
-  elif is_ball "$from"; then
-    return 1
-  fi
-  return 0
-}
-board_filled() { ball_count_is 81 || winner_shown; }
-turn_ended() { turn_over || { ((could_fill)) && board_filled; }; }
-
-# Each turn: an empty cell next to a ball, and that ball moved into it.
-turns=0
-while :; do
-  [ "$turns" -lt 120 ] || fail "the board never filled"
-  count_balls
-  could_fill=$((BALL_COUNT + 3 >= 81))
-  move=""
-  for ((cell = 0; cell < 81; cell++)); do
-    is_ball "$cell" && continue
-    for n in $((cell - 9)) $((cell + 9)) $((cell % 9 > 0 ? cell - 1 : -1)) $((cell % 9 < 8 ? cell + 1 : -1)); do
-      ((n >= 0 && n < 81)) || continue
-      if is_ball "$n"; then move="$n $cell"; break 2; fi
-    done
-  done
-  [ -n "$move" ] || fail "no move found on a board that is not full"
-  read -r from to <<<"$move"
-  xdotool mousemove "$(cell_x "$from")" "$(cell_y "$from")" click 1 \
-    mousemove "$(cell_x "$to")" "$(cell_y "$to")" click 1 click 1
-  wait_for "turn $((turns + 1)), from $from to $to, to end" turn_ended
-  turns=$((turns + 1))
-  if ((could_fill)) && board_filled; then break; fi
-done
+fill_board
 wait_for "the new-high-score dialog" winner_shown
-echo "the board filled after $turns turns"
+echo "the board filled after $TURNS turns"
 
 dialog=$(winner)
 xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"

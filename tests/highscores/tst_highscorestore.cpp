@@ -117,51 +117,50 @@ private slots:
         QCOMPARE(table[2], (TBestplayer{"Bea", "2-Feb-2002", 77}));
     }
 
-    // Regression: a value that is not text, or an entry that is not a key, once ended the load there,
-    // and the exit save then overwrote every later entry with an empty name and 0.
-    void unreadableValueFallsBackAndLoadGoesOn_data() {
+    // Regression: a number typed by hand where the game writes text ("Score": 900) loaded as the
+    // default and the next save wrote the default over it. A whole number is read as typed, and
+    // saved as its text; nothing else in the file changes.
+    void numberInPlaceOfTextIsReadAsTyped_data() {
         QTest::addColumn<QString>("ident");
         QTest::addColumn<QJsonValue>("value");
-        QTest::newRow("score as a number") << "Score" << QJsonValue(250);
-        QTest::newRow("name as a number") << "PlayerName" << QJsonValue(7);
-        QTest::newRow("name as an object") << "PlayerName" << QJsonValue(QJsonObject{{"a", "b"}});
-        QTest::newRow("date as a list") << "When" << QJsonValue(QJsonArray{"1-Jan-2001"});
-        QTest::newRow("date as null") << "When" << QJsonValue(QJsonValue::Null);
-        QTest::newRow("score as true") << "Score" << QJsonValue(true);
-        QTest::newRow("entry as text") << "" << QJsonValue("Player3");
-        QTest::newRow("entry as a list") << "" << QJsonValue(QJsonArray{1, 2, 3});
+        QTest::addColumn<QString>("text");  // as the game writes it back
+        QTest::newRow("score as a number") << "Score" << QJsonValue(900) << "900";
+        QTest::newRow("negative score") << "Score" << QJsonValue(-5) << "-5";
+        QTest::newRow("score in exponent form") << "Score" << QJsonValue(1e3) << "1000";
+        QTest::newRow("highest 32-bit score") << "Score" << QJsonValue(2147483647.0) << "2147483647";
+        QTest::newRow("name as a number") << "PlayerName" << QJsonValue(7) << "7";
+        QTest::newRow("date as a number") << "When" << QJsonValue(20011129) << "20011129";
     }
-    void unreadableValueFallsBackAndLoadGoesOn() {
+    void numberInPlaceOfTextIsReadAsTyped() {
         QFETCH(QString, ident);
         QFETCH(QJsonValue, value);
+        QFETCH(QString, text);
         QList<TBestplayer> stored;
         for (int k = 1; k <= 30; ++k)
             stored << TBestplayer{QStringLiteral("Name%1").arg(k), QStringLiteral("%1-Mar-2003").arg(k), 1000 - k};
         QJsonObject tree = TreeOf(stored);
-        if (ident.isEmpty()) {
-            tree.insert("Player3", value);
-        } else {
-            QJsonObject entry = tree.value("Player3").toObject();
-            entry.insert(ident, value);
-            tree.insert("Player3", entry);
-        }
+        QJsonObject third = tree.value("Player3").toObject();
+        third.insert(ident, value);
+        tree.insert("Player3", third);
         WriteTree(path_, tree);
 
         const FileStore store(path_);
-        HighScoreTable table = LoadedFrom(store);
-        TBestplayer expectedThird = ident.isEmpty() ? DefaultEntry() : stored[2];
+        HighScoreTable table;
+        QCOMPARE(StartHighScores(store, table), StoreFailure());
+        TBestplayer expectedThird = stored[2];
         if (ident == "PlayerName")
-            expectedThird.Name = "Quib!";
+            expectedThird.Name = text;
         if (ident == "When")
-            expectedThird.Date = "29-Nov-2000";
+            expectedThird.Date = text;
         if (ident == "Score")
-            expectedThird.Score = 100;
+            expectedThird.Score = text.toInt();
         QCOMPARE(table[3], expectedThird);
 
         QVERIFY(!SaveHighScores(store, table));
-        const HighScoreTable afterExit = LoadedFrom(store);
-        for (int k = 1; k <= 30; ++k)
-            QCOMPARE(afterExit[k], k == 3 ? expectedThird : stored[k - 1]);
+        third.insert(ident, text);
+        tree.insert("Player3", third);
+        QCOMPARE(ReadTree(path_), tree);
+        QCOMPARE(QDir(QFileInfo(path_).absolutePath()).entryList(QDir::Files), QStringList{"highscores.json"});
     }
 
     // A name left empty is a name: the value exists, so the default must not replace it.
@@ -223,6 +222,27 @@ private slots:
         QTest::newRow("larger than any store") << QByteArray(17 * 1024 * 1024, ' ') + "{}";
         QTest::newRow("invalid UTF-8 in a name")
             << QByteArray("{\"RegCleared\":{},\"Player1\":{\"PlayerName\":\"\xff\xfe\xc0\",\"Score\":\"5\"}}");
+        // Hand edits the game cannot read as meant: values of another type, keys it never writes.
+        // Each would once have loaded as a default and been saved over.
+        const auto edited = [](const QByteArray& entry) {
+            return "{\"RegCleared\": {}, \"Player1\": {\"PlayerName\": \"Ann\", \"When\": \"1-Jan-2026\", "
+                   "\"Score\": \"900\"}, " + entry + "}";
+        };
+        QTest::newRow("score as a fraction") << edited("\"Player2\": {\"Score\": 12.5}");
+        QTest::newRow("score as a number past 32 bits") << edited("\"Player2\": {\"Score\": 3000000000}");
+        QTest::newRow("score as true") << edited("\"Player2\": {\"Score\": true}");
+        QTest::newRow("name as an object") << edited("\"Player2\": {\"PlayerName\": {\"first\": \"Bo\"}}");
+        QTest::newRow("date as a list") << edited("\"Player2\": {\"When\": [\"1-Jan-2001\"]}");
+        QTest::newRow("date as null") << edited("\"Player2\": {\"When\": null}");
+        QTest::newRow("name as a fraction") << edited("\"Player2\": {\"PlayerName\": 1.5}");
+        QTest::newRow("entry as text") << edited("\"Player3\": \"Cid 700\"");
+        QTest::newRow("entry as a list") << edited("\"Player3\": [\"Cid\", \"1-Jan-2001\", \"700\"]");
+        QTest::newRow("marker holding a value") << edited("\"RegCleared\": {\"done\": true}");
+        QTest::newRow("marker as true") << QByteArray("{\"RegCleared\": true, \"Player1\": {\"Score\": \"900\"}}");
+        QTest::newRow("a value name the game never writes") << edited("\"Player2\": {\"Comment\": \"my best\"}");
+        QTest::newRow("an entry past 30") << edited("\"Player31\": {\"Score\": \"800\"}");
+        QTest::newRow("an entry with a leading zero") << edited("\"Player02\": {\"Score\": \"800\"}");
+        QTest::newRow("another program's settings") << edited("\"editor\": {\"font\": \"mono\"}");
     }
     void damagedFileIsKeptAsideAndStoreStartsAfresh() {
         QFETCH(QByteArray, bytes);
@@ -432,6 +452,61 @@ private slots:
         QCOMPARE(first[1].Name, "Ann");
     }
 
+    // Two equal entries are two games: the same name, day and score twice stay twice, in memory and
+    // in the store, whether this copy placed both, the second's first save failed, or another copy
+    // of the game placed the first.
+    void equalEntriesAreAllKept_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("both placed by this copy") << "this copy";
+        QTest::newRow("the second's first save failed") << "failed save";
+        QTest::newRow("the first placed by another copy") << "other copy";
+    }
+    void equalEntriesAreAllKept() {
+        QFETCH(QString, how);
+        const FileStore store(path_, std::chrono::milliseconds(0));
+        HighScoreTable table = LoadedFrom(store);
+        const TBestplayer bob{"Bob", "15-Dec-2026", 500};
+        if (how == "other copy") {
+            HighScoreTable other = LoadedFrom(store);
+            QVERIFY(!AddHighScore(store, other, 1, bob));
+        } else {
+            QVERIFY(!AddHighScore(store, table, 1, bob));
+        }
+        if (how == "failed save") {
+            QLockFile otherCopy(path_ + ".lock");
+            QVERIFY(otherCopy.tryLock(0));
+            QVERIFY(AddHighScore(store, table, 1, bob).has_value());
+        } else {
+            QVERIFY(!AddHighScore(store, table, 1, bob));
+        }
+        const QList<int> expected{500, 500, 100, 100, 100, 100, 100, 100, 100, 100};
+        QCOMPARE(ScoresOf(table, 1), expected);
+        QVERIFY(!SaveHighScores(store, table));
+        QCOMPARE(ScoresOf(table, 1), expected);
+        const HighScoreTable stored = LoadedFrom(store);
+        QCOMPARE(ScoresOf(stored, 1), expected);
+        QCOMPARE(stored[1], bob);
+        QCOMPARE(stored[2], bob);
+    }
+
+    // The same between real processes at once: every equal score of either copy is kept.
+    void equalEntriesOfTwoProcessesAreAllKept() {
+        const QStringList games{"1:500", "1:500", "1:500", "3:700", "3:700"};
+        QProcess copies[2];
+        for (QProcess& copy : copies)
+            copy.start(ZENKLE_STORE_DRIVER, QStringList{"play", path_, "Bob"} + games);
+        for (QProcess& copy : copies) {
+            QVERIFY(copy.waitForFinished(300000));
+            const QString output = QString::fromLocal8Bit(copy.readAllStandardOutput());
+            QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, qPrintable(output));
+        }
+        const HighScoreTable stored = LoadedFrom(FileStore(path_));
+        QCOMPARE(ScoresOf(stored, 1), (QList<int>{500, 500, 500, 500, 500, 500, 100, 100, 100, 100}));
+        QCOMPARE(ScoresOf(stored, 3), (QList<int>{700, 700, 700, 700, 100, 100, 100, 100, 100, 100}));
+        for (int k : {1, 6, 21, 24})
+            QCOMPARE(stored[k], (TBestplayer{"Bob", "1-Jan-2001", stored[k].Score}));
+    }
+
     void failedSave_data() {
         QTest::addColumn<QString>("obstacle");
         QTest::newRow("disk full") << "disk full";
@@ -583,7 +658,10 @@ private slots:
         QElapsedTimer waited;
         waited.start();
         const StoreFailure failure = AddHighScore(store, table, 1, {"Bob", "2-Feb-2002", 600});
-        qInfo("gave up on the live lock after %lld ms", static_cast<long long>(waited.elapsed()));
+        const qint64 waitedMs = waited.elapsed();
+        qInfo("gave up on the live lock after %lld ms", static_cast<long long>(waitedMs));
+        // The wait is bounded at 300 ms; far past it, the bound is not kept.
+        QVERIFY2(waitedMs < 2000, qPrintable(QStringLiteral("waited %1 ms").arg(waitedMs)));
         holder.kill();
         QVERIFY(holder.waitForFinished(60000));
         QVERIFY(failure.has_value());
@@ -617,6 +695,76 @@ private slots:
         QCOMPARE(said[0].count(path_), 1);
         QVERIFY(ReadBytes(path_) == stored);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"highscores.json"});
+    }
+
+    // Regression: a store path linked to another program's file made the game rewrite that file. A
+    // link is followed to the game's own tree, but a file that is not one stays byte for byte as it
+    // was through a whole run of a copy of the game (start, a new entry, exit); the link is moved
+    // aside instead and the game goes on with a store of its own.
+    void linkToAnotherProgramsFileLeavesItUnchanged_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("keys the game never writes")
+            << QByteArray("{\n  \"editor\": {\"font\": \"mono\", \"size\": 11},\n"
+                          "  \"Player3\": {\"PlayerName\": \"Ann\", \"When\": \"1-Jan-2026\", \"Score\": \"900\"}\n}\n");
+        QTest::newRow("values of other types")
+            << QByteArray("{\"Player1\": {\"PlayerName\": [\"a\", \"b\"], \"Score\": true}}");
+        QTest::newRow("not JSON") << QByteArray("[editor]\nfont = mono\n");
+    }
+    void linkToAnotherProgramsFileLeavesItUnchanged() {
+        QFETCH(QByteArray, bytes);
+        const QString folder = QFileInfo(path_).absolutePath();
+        QVERIFY(QDir().mkpath(folder + "/other"));
+        const QString settings = folder + "/other/settings.json";
+        WriteBytes(settings, bytes);
+        QVERIFY(QFile::link(settings, path_));
+
+        QProcess copy;
+        copy.start(ZENKLE_STORE_DRIVER, {"play", path_, "Bob", "1:500"});
+        QVERIFY(copy.waitForFinished(60000));
+        const QString said = QString::fromLocal8Bit(copy.readAllStandardOutput());
+
+        QVERIFY(ReadBytes(settings) == bytes);
+        QVERIFY2(said.contains(settings) && said.contains("leaves unchanged"), qPrintable(said));
+        QVERIFY(!QFileInfo(path_).isSymLink());
+        QCOMPARE(LoadedFrom(FileStore(path_))[1], (TBestplayer{"Bob", "1-Jan-2001", 500}));
+        const QStringList aside = QDir(folder).entryList({"highscores.json.unreadable-*"}, QDir::System | QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(QFileInfo(folder + "/" + aside[0]).symLinkTarget(), settings);
+    }
+
+    // People keep their config files in linked folders and files: a link to the game's own file is
+    // followed, stays a link, and two links to one file share its lock.
+    void linksToTheGamesOwnFileAreFollowedAndShareTheLock() {
+        const QString folder = QFileInfo(path_).absolutePath();
+        QVERIFY(QDir().mkpath(folder + "/dotfiles") && QDir().mkpath(folder + "/second"));
+        const QString real = folder + "/dotfiles/zenkle-scores.json";
+        const QString secondLink = folder + "/second/highscores.json";
+        WriteTree(real, TreeOf({{"Ann", "1-Jan-2001", 900}}));
+        QVERIFY(QFile::link(real, path_));
+        QVERIFY(QFile::link(real, secondLink));
+
+        const FileStore store(path_);
+        HighScoreTable table;
+        QCOMPARE(StartHighScores(store, table), StoreFailure());
+        QCOMPARE(table[1], (TBestplayer{"Ann", "1-Jan-2001", 900}));
+        QVERIFY(!AddHighScore(store, table, 1, {"Bob", "2-Feb-2002", 800}));
+        QVERIFY(!SaveHighScores(store, table));
+        QVERIFY(QFileInfo(path_).isSymLink());
+        QCOMPARE(LoadedFrom(FileStore(real))[2], (TBestplayer{"Bob", "2-Feb-2002", 800}));
+
+        // A copy of the game holding the file through one link keeps one using the other waiting.
+        const QByteArray before = ReadBytes(real);
+        QProcess holder;
+        holder.start(ZENKLE_STORE_DRIVER, {"hold", path_});
+        QVERIFY(holder.waitForReadyRead(60000));
+        const FileStore other(secondLink, std::chrono::milliseconds(300));
+        HighScoreTable otherTable = LoadedFrom(other);
+        const StoreFailure failure = AddHighScore(other, otherTable, 1, {"Cid", "3-Mar-2003", 1000});
+        holder.kill();
+        QVERIFY(holder.waitForFinished(60000));
+        QVERIFY(failure.has_value());
+        QVERIFY2(failure->contains("in use by another copy"), qPrintable(*failure));
+        QVERIFY(ReadBytes(real) == before);
     }
 
     // A store that exists but cannot be read is neither wiped nor taken for defaults nor overwritten.

@@ -1,4 +1,4 @@
-// The real window on screens of device pixel ratio 1 and 2: board, preview, score, pictures and icon at
+// The real window on screens of device pixel ratio 1, 2 and 3: board, preview, score, pictures and icon at
 // the screen's resolution, and a game that survives moving between the two screens.
 #include "MixedBlocks.h"
 #include "WindowFixture.h"
@@ -54,7 +54,8 @@ class TestHiDpi : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(screenWithRatio(1.0) && screenWithRatio(2.0), "the offscreen platform has a screen of each ratio");
+        QVERIFY2(screenWithRatio(1.0) && screenWithRatio(2.0) && screenWithRatio(3.0),
+                 "the offscreen platform has a screen of each ratio");
     }
 
     // On the ratio-2 screen the board and the preview are drawn at 2x while their logical geometry
@@ -88,6 +89,42 @@ private slots:
         QCOMPARE(score.pixel(12, 12) | 0xFF000000, qRgb(255, 255, 255));    // top-left dot of '0' is unlit
         QCOMPARE(score.pixel(12 + 6, 12) | 0xFF000000, qRgb(128, 0, 0));    // dot (1, 2) lit, 4 x 4 device pixels
         QCOMPARE(score.pixel(12 + 9, 12 + 3) | 0xFF000000, qRgb(128, 0, 0));
+    }
+
+    // Every dealt ball on a screen of ratio 2 or 3 shows that ratio's own drawing of its sprite,
+    // pixel for pixel, as the picture files hold it: not the 1x sprite blown up, however smoothly.
+    void ballsShowTheDrawingOfTheScreensRatio_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("2x") << 2.0;
+        QTest::newRow("3x") << 3.0;
+    }
+    void ballsShowTheDrawingOfTheScreensRatio()
+    {
+        QFETCH(double, ratio);
+        const int scale = int(ratio);
+        TWindowFixture f;
+        TfrmMain& w = *f.Window;
+        w.show();
+        moveTo(w, screenWithRatio(ratio));
+        f.newGame();
+        const QImage board = onScreen(w.pbGrid);
+        QCOMPARE(board.size(), QSize(244 * scale, 244 * scale));
+        int balls = 0;
+        for (int cell = 0; cell < f.game().CellCount; ++cell) {
+            const int colour = f.game().Board.Cells[cell];
+            if (colour < 0)
+                continue;
+            ++balls;
+            const QString file = QStringLiteral(ZENKLE_SPRITES_DIR "/ball%1@%2x.png").arg(colour).arg(scale);
+            const QImage drawing = QImage(file).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(drawing.width() >= 24 * scale, qPrintable(file));
+            // The 24 x 24 logical square at offset 2 of the cell; the sprite's last row and column are background.
+            const TCellPos p = f.game().CellPos(cell);
+            const QImage shown = board.copy((p.x * 27 + 2) * scale, (p.y * 27 + 2) * scale, 24 * scale, 24 * scale);
+            QCOMPARE(shown, drawing.copy(0, 0, 24 * scale, 24 * scale));
+        }
+        QCOMPARE(balls, 5);
     }
 
     // A game in progress, with a ball selected, moved to a screen of ratio 2 and back: the board and
@@ -202,7 +239,8 @@ int main(int argc, char** argv)
         return 2;
     file.write(R"({"screens": [
         {"name": "plain", "x": 0, "y": 0, "width": 1000, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "fine", "x": 1000, "y": 0, "width": 2000, "height": 1600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}
+        {"name": "fine", "x": 1000, "y": 0, "width": 2000, "height": 1600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2},
+        {"name": "finer", "x": 3000, "y": 0, "width": 3000, "height": 2400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 3}
     ]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));

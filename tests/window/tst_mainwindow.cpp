@@ -3,9 +3,12 @@
 
 #include "DialogTestKit.h"
 
+#include "FileStore.h"
 #include "LCDLabel.h"
+#include "uNewHighScore.h"
 
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(QList<int>)
 
@@ -220,6 +223,59 @@ private slots:
         QVERIFY(visibleDuringTurn);
         QVERIFY(!f.Window->isVisible());
         QCOMPARE(f.game().Board.FreeCells, 76);  // the whole opening deal ran
+    }
+
+    // A close asked for during the turn that fills the board (a session ending) must not leave the
+    // name dialog waiting for a person who is gone: the entry is saved under the name box's default,
+    // then the window closes.
+    void closeAskedForDuringTheFinalTurnSavesTheEntry()
+    {
+        QTemporaryDir config;
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", oldConfig); });
+        TWindowFixture f;
+        f.Window->show();
+        f.newGame();
+        for (int cell = 0; cell < 81; ++cell) {
+            if (f.game().Board.Cells[cell] >= 0 || (cell >= 41 && cell <= 43))
+                continue;
+            f.game().SetCell(cell, (cell % 2) ? 0 : 6);
+            --f.game().Board.FreeCells;
+        }
+        f.game().Board.NextColors = {1, 2, 3};
+        f.game().Board.GameScore = 500;
+        f.click(40);
+        bool closeAsked = false;
+        f.DuringPause = [&](int) {
+            if (!std::exchange(closeAsked, true))
+                f.Window->close();
+        };
+        // Stands in for the player only to end a dialog that waited, so that a failure cannot hang.
+        bool dialogWaited = false;
+        QTimer player;
+        connect(&player, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<THighScoreForm*>(QApplication::activeModalWidget())) {
+                dialogWaited = true;
+                dialog->close();
+            }
+        });
+        player.start(10);
+
+        f.click(41);
+
+        QVERIFY(closeAsked);
+        QCOMPARE(f.game().Board.FreeCells, 0);
+        QVERIFY(!dialogWaited);
+        QVERIFY(!f.Window->isVisible());
+        const TBestplayer entry = f.Window->HighScores()[1];
+        QCOMPARE(entry.Name, QString());
+        QCOMPARE(entry.Score, 500);
+        HighScoreTable stored;
+        QCOMPARE(LoadHighScores(FileStore(FileStore::UserFilePath()), stored), StoreFailure());
+        QCOMPARE(stored[1].Name, entry.Name);
+        QCOMPARE(stored[1].Score, entry.Score);
+        QVERIFY(stored[1].Name.isEmpty() && !stored[1].Date.isEmpty());
     }
 
     void exitClosesTheWindow()

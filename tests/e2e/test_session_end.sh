@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The real program in a real X server, ended by its session (SIGTERM) while the new-high-score dialog waits
+# for a name: the entry is saved under the name in the box, and the program ends of its own accord.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/fill_board.sh"
+binary=${1:?usage: test_session_end.sh path/to/zenkle}
+
+# The seed on which the end-to-end high-score test fills the board.
+SEED=${ZENKLE_TEST_SEED:-4242}
+
+start_xvfb
+export XDG_CONFIG_HOME="$E2E_WORK/config"
+store="$XDG_CONFIG_HOME/zenkle/highscores.json"
+mkdir -p "$(dirname "$store")"
+# A Beginner table of scores of -1, so that any finished game enters it at place 1.
+{
+  echo '{ "RegCleared": {}'
+  for k in $(seq 1 30); do
+    printf ', "Player%d": { "PlayerName": "Old", "When": "1-Jan-2000", "Score": "%d" }\n' "$k" $((k <= 10 ? -1 : 100))
+  done
+  echo '}'
+} >"$store"
+
+start_game "$binary" "$SEED"
+press_keys F2
+wait_for "F2 to deal five balls" ball_count_is 5
+fill_board
+wait_for "the new-high-score dialog" winner_shown
+dialog=$(winner)
+
+# A name typed, then selected: the selection shows only once every key before it has reached the box.
+xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+xdotool type --delay 20 'Grace'
+xdotool key shift+Home
+eval "$(xdotool getwindowgeometry --shell "$dialog" | grep -E '^[XY]=')"
+# The name box lies at 40,100 of the dialog's white panel, which lies at 8,8; it is 249 x 21.
+name_selected() {
+  local x y bytes
+  for ((y = Y + 108 + 4; y < Y + 108 + 17; y += 2)); do
+    for ((x = X + 48 + 2; x < X + 48 + 120; x += 2)); do
+      bytes=${SHOT_ROWS[$y]:$((x * 6)):6}
+      # The selection's highlight: far more blue than red.
+      (( 16#${bytes:4:2} - 16#${bytes:0:2} > 60 )) && return 0
+    done
+  done
+  return 1
+}
+wait_for "the typed name to be selected in the name box" name_selected
+
+kill -TERM "$GAME_PID"
+deadline=$((SECONDS + E2E_DEADLINE))
+while kill -0 "$GAME_PID" 2>/dev/null; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end on SIGTERM with the name dialog open"
+  sleep 0.05
+done
+status=0
+wait "$GAME_PID" || status=$?
+[ "$status" -eq 0 ] || { cat "$E2E_WORK/game.log" >&2; fail "the program ended with status $status, not 0"; }
+
+grep -q '"PlayerName": "Grace"' "$store" || { cat "$store" >&2; fail "the entry was not saved under the name in the box"; }
+# The new entry took place 1 and pushed the last of the ten old Beginner entries out.
+[ "$(grep -c '"Score": "-1"' "$store")" -eq 9 ] || { cat "$store" >&2; fail "the Beginner table did not gain one entry"; }
+echo "SIGTERM with the name dialog open saved the entry as \"Grace\" and ended the program"
