@@ -56,6 +56,11 @@ private:
     void FillShown(const QRect& logical, TShown shown);
     // Draws the logical rectangle of the board from `Shown` into `BoardBitmap`.
     void RenderBoard(const QRect& logical);
+    // Draws device pixels that all show `shown`; for a sprite pixel, of the cell whose top-left
+    // grid crossing is at the logical `cellOrigin`.
+    void PaintRun(const QRect& device, TShown shown, QPoint cellOrigin);
+    // Sets a logical rectangle of one cell to `shown` and draws it, without reading it back.
+    void Fill(const QRect& logical, TShown shown, QPoint cellOrigin);
     void LoadDeviceDots();
     void PaintPreviewBall(TCellValue colour, int slot);
 
