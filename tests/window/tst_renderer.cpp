@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -296,6 +297,15 @@ private slots:
         // Not the 1x sprite blown up: the drawing for the ratio differs from it.
         const QImage blownUp = r.imgDots[1].scaled(sprite.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QVERIFY(blownUp != sprite);
+        // At a whole ratio the board shows that ratio's own drawing pixel for pixel, so no scaling of
+        // another drawing, smooth or blocky, passes for it.
+        if (ratio == std::floor(ratio)) {
+            QImage drawing = QImage(QStringLiteral(":/sprites/ball1@%1x.png").arg(int(ratio))).convertToFormat(QImage::Format_RGB32);
+            drawing.setDevicePixelRatio(1);
+            QImage shown = r.BoardBitmap.copy(ball);
+            shown.setDevicePixelRatio(1);
+            QCOMPARE(shown, drawing.copy(0, 0, ball.width(), ball.height()));
+        }
     }
 
     void frameRingAndDoubleToggleAtDeviceResolution_data()
