@@ -36,21 +36,28 @@ QString SpriteResource(int colour) { return QStringLiteral(":/sprites/ball%1.png
 TBoardRenderer::TBoardRenderer(double devicePixelRatio)
 {
     Device.Ratio = devicePixelRatio;
-    for (int colour = 0; colour < ColorCount; ++colour)
-        imgDots[colour] = QImage(SpriteResource(colour)).convertToFormat(QImage::Format_RGB32);
-    LoadDeviceDots();
     Side = 9 * CellPitch + 1;
     Shown.assign(std::size_t(Side) * Side, White & 0xFFFFFF);
     BoardBitmap = WhiteImage({Device(Side), Device(Side)}, Device.Ratio);
     PreviewBitmap = WhiteImage({Device(PreviewWidth), Device(PreviewHeight)}, Device.Ratio);
 }
 
-void TBoardRenderer::LoadDeviceDots()
+const QImage& TBoardRenderer::imgDots(TCellValue colour) const
 {
-    for (int colour = 0; colour < ColorCount; ++colour)
-        DeviceDots[colour] = Device.Ratio == 1.0
-                                 ? imgDots[colour]
-                                 : PictureForRatio(SpriteResource(colour), Device.Ratio).convertToFormat(QImage::Format_RGB32);
+    // Decoded when first drawn: the board starts empty, so the window shows without them.
+    QImage& sprite = Sprites[colour];
+    if (sprite.isNull())
+        sprite = QImage(SpriteResource(colour)).convertToFormat(QImage::Format_RGB32);
+    return sprite;
+}
+
+const QImage& TBoardRenderer::DeviceDots(TCellValue colour) const
+{
+    QImage& sprite = DeviceSprites[colour];
+    if (sprite.isNull())
+        sprite = Device.Ratio == 1.0 ? imgDots(colour)
+                                     : PictureForRatio(SpriteResource(colour), Device.Ratio).convertToFormat(QImage::Format_RGB32);
+    return sprite;
 }
 
 void TBoardRenderer::SetDevicePixelRatio(double ratio)
@@ -58,7 +65,7 @@ void TBoardRenderer::SetDevicePixelRatio(double ratio)
     if (ratio <= 0 || ratio == Device.Ratio)
         return;
     Device.Ratio = ratio;
-    LoadDeviceDots();
+    DeviceSprites = {};
     BoardBitmap = WhiteImage({Device(Side), Device(Side)}, ratio);
     RenderBoard(QRect(0, 0, Side, Side));
     PreviewBitmap = WhiteImage({Device(PreviewWidth), Device(PreviewHeight)}, ratio);
@@ -102,7 +109,7 @@ void TBoardRenderer::PaintRun(const QRect& device, TShown shown, QPoint cellOrig
     }
     // The sprite's top-left lies at offset 2 of the cell; its device pixels follow from there.
     // Device pixels it does not reach, at ratios where it falls short of the cell, are white.
-    const QImage& sprite = DeviceDots[shown & ~SpriteBit];
+    const QImage& sprite = DeviceDots(TCellValue(shown & ~SpriteBit));
     const int spriteLeft = Device(cellOrigin.x() + 2), spriteTop = Device(cellOrigin.y() + 2);
     const int spriteWidth = sprite.width(), spriteHeight = sprite.height();
     const int skip = std::clamp(spriteLeft - device.left(), 0, width);
@@ -213,7 +220,7 @@ void TBoardRenderer::PaintPreviewBall(TCellValue colour, int slot)
 {
     // The 25 x 25 sprite shrinks into a 24 x 24 slot; its white pixels are left out, so the
     // slot is never cleared and the previous ball shows through where the new one is white.
-    const QImage& sprite = DeviceDots[colour];
+    const QImage& sprite = DeviceDots(colour);
     const int left = Device(slot * BallSize);
     const int width = Device(slot * BallSize + BallSize) - left;
     const int height = Device(BallSize);
