@@ -1,4 +1,6 @@
-// Benchmarks of the engine's hot paths and of one whole turn at Expert, pauses excluded.
+// Benchmarks of the engine's hot paths, of one whole turn at Expert and of one step of a ball's walk, pauses excluded.
+#include "BoardRenderer.h"
+#include "PaintBox.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -79,13 +81,15 @@ void BM_CheckLinesCrossingRunsOf8(benchmark::State& state)
 BENCHMARK(BM_CheckLinesCrossingRunsOf8);
 
 // One whole turn through the main window at Expert: the press and release that select a ball,
-// the press and release that move it, runs or dealing, drawing into the bitmaps, the status.
+// the press and release that move it, runs or dealing, drawing into the bitmaps, the status. The
+// argument is the device pixel ratio the window draws at, as on a screen of that ratio.
 void BM_WholeTurnExpert(benchmark::State& state)
 {
     std::mt19937 generator(11);
     TfrmMainOptions options;
     options.Pause = [](int) {};
     TfrmMain window(options);
+    window.pbGrid->OnDevicePixelRatio(double(state.range(0)));
     window.mnuGameExpertClick(window.mnuGameExpert);
     TGameEngine& e = window.Game();
     const auto centre = [&](std::int32_t cell) {
@@ -118,7 +122,26 @@ void BM_WholeTurnExpert(benchmark::State& state)
         e.ReleaseAt(tx, ty);
     }
 }
-BENCHMARK(BM_WholeTurnExpert)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeTurnExpert)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// One step of a ball's walk at Expert, at the device pixel ratio given: the cell it leaves erased,
+// the ball drawn on the next one, both in the board image (the copy to the screen is the
+// window system's and not counted).
+void BM_AnimationStep(benchmark::State& state)
+{
+    TBoardRenderer renderer(double(state.range(0)));
+    renderer.ResizeBoard(15 * CellPitch + 1);
+    renderer.ClearBoardImage(15);
+    TCellPos from{7, 7}, to{7, 8};
+    renderer.DrawBall(from, 3);
+    for (auto _ : state) {
+        renderer.EraseCell(from);
+        renderer.DrawBall(to, 3);
+        benchmark::DoNotOptimize(renderer.BoardBitmap.constBits());
+        std::swap(from, to);
+    }
+}
+BENCHMARK(BM_AnimationStep)->ArgName("ratio")->Arg(1)->Arg(2);
 
 }  // namespace
 

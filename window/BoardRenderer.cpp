@@ -3,6 +3,7 @@
 
 #include "ScaledPicture.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace {
@@ -19,6 +20,15 @@ QImage WhiteImage(QSize size, double ratio)
     return image;
 }
 
+// Fills a rectangle of `rows` rows of `width` values, `pitch` values apart: the first row value by
+// value, the others copied from it, which the library does a block at a time.
+void FillRows(quint32* first, qsizetype pitch, int width, int rows, quint32 value)
+{
+    std::fill_n(first, width, value);
+    for (int row = 1; row < rows; ++row)
+        std::copy_n(first, width, first + row * pitch);
+}
+
 QString SpriteResource(int colour) { return QStringLiteral(":/sprites/ball%1.png").arg(colour); }
 
 }  // namespace
@@ -26,21 +36,28 @@ QString SpriteResource(int colour) { return QStringLiteral(":/sprites/ball%1.png
 TBoardRenderer::TBoardRenderer(double devicePixelRatio)
 {
     Device.Ratio = devicePixelRatio;
-    for (int colour = 0; colour < ColorCount; ++colour)
-        imgDots[colour] = QImage(SpriteResource(colour)).convertToFormat(QImage::Format_RGB32);
-    LoadDeviceDots();
     Side = 9 * CellPitch + 1;
     Shown.assign(std::size_t(Side) * Side, White & 0xFFFFFF);
     BoardBitmap = WhiteImage({Device(Side), Device(Side)}, Device.Ratio);
     PreviewBitmap = WhiteImage({Device(PreviewWidth), Device(PreviewHeight)}, Device.Ratio);
 }
 
-void TBoardRenderer::LoadDeviceDots()
+const QImage& TBoardRenderer::imgDots(TCellValue colour) const
 {
-    for (int colour = 0; colour < ColorCount; ++colour)
-        DeviceDots[colour] = Device.Ratio == 1.0
-                                 ? imgDots[colour]
-                                 : PictureForRatio(SpriteResource(colour), Device.Ratio).convertToFormat(QImage::Format_RGB32);
+    // Decoded when first drawn: the board starts empty, so the window shows without them.
+    QImage& sprite = Sprites[colour];
+    if (sprite.isNull())
+        sprite = QImage(SpriteResource(colour)).convertToFormat(QImage::Format_RGB32);
+    return sprite;
+}
+
+const QImage& TBoardRenderer::DeviceDots(TCellValue colour) const
+{
+    QImage& sprite = DeviceSprites[colour];
+    if (sprite.isNull())
+        sprite = Device.Ratio == 1.0 ? imgDots(colour)
+                                     : PictureForRatio(SpriteResource(colour), Device.Ratio).convertToFormat(QImage::Format_RGB32);
+    return sprite;
 }
 
 void TBoardRenderer::SetDevicePixelRatio(double ratio)
@@ -48,7 +65,7 @@ void TBoardRenderer::SetDevicePixelRatio(double ratio)
     if (ratio <= 0 || ratio == Device.Ratio)
         return;
     Device.Ratio = ratio;
-    LoadDeviceDots();
+    DeviceSprites = {};
     BoardBitmap = WhiteImage({Device(Side), Device(Side)}, ratio);
     RenderBoard(QRect(0, 0, Side, Side));
     PreviewBitmap = WhiteImage({Device(PreviewWidth), Device(PreviewHeight)}, ratio);
@@ -73,51 +90,81 @@ void TBoardRenderer::ResizeBoard(int side)
 void TBoardRenderer::FillShown(const QRect& logical, TShown shown)
 {
     const QRect area = logical & QRect(0, 0, Side, Side);
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        std::fill_n(Shown.begin() + std::ptrdiff_t(y) * Side + area.left(), area.width(), shown);
+    if (area.isEmpty())
+        return;
+    TShown* const first = Shown.data() + std::ptrdiff_t(area.top()) * Side + area.left();
+    FillRows(first, Side, area.width(), area.height(), shown);
+}
+
+void TBoardRenderer::PaintRun(const QRect& device, TShown shown, QPoint cellOrigin)
+{
+    uchar* const bits = BoardBitmap.bits();
+    const qsizetype stride = BoardBitmap.bytesPerLine();
+    const auto deviceRow = [&](int dy) { return reinterpret_cast<QRgb*>(bits + dy * stride) + device.left(); };
+    const int width = device.width();
+    if (!(shown & SpriteBit)) {
+        if (!device.isEmpty())
+            FillRows(deviceRow(device.top()), stride / qsizetype(sizeof(QRgb)), width, device.height(), 0xFF000000 | shown);
+        return;
+    }
+    // The sprite's top-left lies at offset 2 of the cell; its device pixels follow from there.
+    // Device pixels it does not reach, at ratios where it falls short of the cell, are white.
+    const QImage& sprite = DeviceDots(TCellValue(shown & ~SpriteBit));
+    const int spriteLeft = Device(cellOrigin.x() + 2), spriteTop = Device(cellOrigin.y() + 2);
+    const int spriteWidth = sprite.width(), spriteHeight = sprite.height();
+    const int skip = std::clamp(spriteLeft - device.left(), 0, width);
+    const int copied = std::clamp(spriteLeft + spriteWidth - device.left(), skip, width) - skip;
+    const uchar* const spriteBits = sprite.constBits();
+    const qsizetype spriteStride = sprite.bytesPerLine();
+    for (int dy = device.top(); dy <= device.bottom(); ++dy) {
+        QRgb* const target = deviceRow(dy);
+        const int sy = dy - spriteTop;
+        if (sy < 0 || sy >= spriteHeight) {
+            std::fill_n(target, width, 0xFF000000 | White);
+            continue;
+        }
+        const QRgb* const source = reinterpret_cast<const QRgb*>(spriteBits + sy * spriteStride) + (device.left() + skip - spriteLeft);
+        std::fill_n(target, skip, 0xFF000000 | White);
+        std::copy_n(source, copied, target + skip);
+        std::fill_n(target + skip + copied, width - skip - copied, 0xFF000000 | White);
+    }
 }
 
 void TBoardRenderer::RenderBoard(const QRect& logical)
 {
     const QRect area = logical & QRect(0, 0, Side, Side);
+    // A run of one plain colour, or of one ball's pixels (a ball never spans two cells), is drawn in
+    // one go, so a row costs a few fills and copies rather than a call per pixel.
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const int deviceTop = Device(y), deviceBottom = Device(y + 1);
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const int deviceLeft = Device(x), deviceRight = Device(x + 1);
-            const TShown shown = Shown[std::size_t(y) * Side + x];
-            if (!(shown & SpriteBit)) {
-                for (int dy = deviceTop; dy < deviceBottom; ++dy)
-                    std::fill(reinterpret_cast<QRgb*>(BoardBitmap.scanLine(dy)) + deviceLeft,
-                              reinterpret_cast<QRgb*>(BoardBitmap.scanLine(dy)) + deviceRight, 0xFF000000 | shown);
-                continue;
-            }
-            // The sprite's top-left lies at offset 2 of the cell; its device pixels follow from there.
-            const QImage& sprite = DeviceDots[shown & ~SpriteBit];
-            const int spriteLeft = Device(x - x % CellPitch + 2);
-            const int spriteTop = Device(y - y % CellPitch + 2);
-            for (int dy = deviceTop; dy < deviceBottom; ++dy) {
-                QRgb* target = reinterpret_cast<QRgb*>(BoardBitmap.scanLine(dy));
-                for (int dx = deviceLeft; dx < deviceRight; ++dx)
-                    target[dx] = sprite.valid(dx - spriteLeft, dy - spriteTop) ? sprite.pixel(dx - spriteLeft, dy - spriteTop) | 0xFF000000 : 0xFF000000 | White;
-            }
+        const int deviceTop = Device(y), deviceHeight = Device(y + 1) - deviceTop;
+        const TShown* const row = Shown.data() + std::ptrdiff_t(y) * Side;
+        for (int start = area.left(), end = start; start <= area.right(); start = end) {
+            const TShown shown = row[start];
+            end = int(std::find_if(row + start + 1, row + area.right() + 1, [shown](TShown s) { return s != shown; }) - row);
+            const QRect device(Device(start), deviceTop, Device(end) - Device(start), deviceHeight);
+            PaintRun(device, shown, {start - start % CellPitch, y - y % CellPitch});
         }
     }
+}
+
+void TBoardRenderer::Fill(const QRect& logical, TShown shown, QPoint cellOrigin)
+{
+    FillShown(logical, shown);
+    PaintRun(Device(logical & QRect(0, 0, Side, Side)), shown, cellOrigin);
 }
 
 void TBoardRenderer::DrawBall(TCellPos cell, TCellValue colour)
 {
     // The 25th row and column of a sprite are background only; the whole 24 x 24 square is copied,
     // white corners included, so a ball always replaces what the cell showed.
-    const QRect square(cell.x * CellPitch + 2, cell.y * CellPitch + 2, BallSize, BallSize);
-    FillShown(square, SpriteBit | TShown(colour));
-    RenderBoard(square);
+    const QPoint origin(cell.x * CellPitch, cell.y * CellPitch);
+    Fill(QRect(origin + QPoint(2, 2), QSize(BallSize, BallSize)), SpriteBit | TShown(colour), origin);
 }
 
 void TBoardRenderer::EraseCell(TCellPos cell)
 {
-    const QRect interior(cell.x * CellPitch + 1, cell.y * CellPitch + 1, 26, 26);
-    FillShown(interior, White & 0xFFFFFF);
-    RenderBoard(interior);
+    const QPoint origin(cell.x * CellPitch, cell.y * CellPitch);
+    Fill(QRect(origin + QPoint(1, 1), QSize(26, 26)), White & 0xFFFFFF, origin);
 }
 
 void TBoardRenderer::ToggleCellFrame(TCellPos cell, TCellValue colour)
@@ -173,15 +220,22 @@ void TBoardRenderer::PaintPreviewBall(TCellValue colour, int slot)
 {
     // The 25 x 25 sprite shrinks into a 24 x 24 slot; its white pixels are left out, so the
     // slot is never cleared and the previous ball shows through where the new one is white.
-    const QImage& sprite = DeviceDots[colour];
+    const QImage& sprite = DeviceDots(colour);
     const int left = Device(slot * BallSize);
     const int width = Device(slot * BallSize + BallSize) - left;
     const int height = Device(BallSize);
+    const int spriteHeight = sprite.height();
+    // Which sprite column each slot column shows, worked out once rather than divided per pixel.
+    QVarLengthArray<int, 128> columns(width);
+    for (int x = 0; x < width; ++x)
+        columns[x] = x * sprite.width() / width;
+    uchar* const bits = PreviewBitmap.bits();
+    const qsizetype stride = PreviewBitmap.bytesPerLine();
     for (int y = 0; y < height; ++y) {
-        const QRgb* source = reinterpret_cast<const QRgb*>(sprite.constScanLine(y * sprite.height() / height));
-        QRgb* target = reinterpret_cast<QRgb*>(PreviewBitmap.scanLine(y)) + left;
+        const QRgb* source = reinterpret_cast<const QRgb*>(sprite.constScanLine(y * spriteHeight / height));
+        QRgb* target = reinterpret_cast<QRgb*>(bits + y * stride) + left;
         for (int x = 0; x < width; ++x) {
-            const QRgb pixel = source[x * sprite.width() / width];
+            const QRgb pixel = source[columns[x]];
             if ((pixel & 0xFFFFFF) != (White & 0xFFFFFF))
                 target[x] = pixel;
         }

@@ -41,10 +41,10 @@ public:
 
     QImage BoardBitmap;
     QImage PreviewBitmap;
-    // The sprites as drawn at 1x, 25 x 25, by colour.
-    std::array<QImage, ColorCount> imgDots;
-    // The same sprites for the current ratio, about 25 x ratio pixels square.
-    std::array<QImage, ColorCount> DeviceDots;
+    // The sprite of a colour as drawn at 1x, 25 x 25.
+    const QImage& imgDots(TCellValue colour) const;
+    // The same sprite for the current ratio, about 25 x ratio pixels square.
+    const QImage& DeviceDots(TCellValue colour) const;
 
 private:
     // What one logical pixel of the board shows: a plain colour, or (with SpriteBit set) the
@@ -56,10 +56,17 @@ private:
     void FillShown(const QRect& logical, TShown shown);
     // Draws the logical rectangle of the board from `Shown` into `BoardBitmap`.
     void RenderBoard(const QRect& logical);
-    void LoadDeviceDots();
+    // Draws device pixels that all show `shown`; for a sprite pixel, of the cell whose top-left
+    // grid crossing is at the logical `cellOrigin`.
+    void PaintRun(const QRect& device, TShown shown, QPoint cellOrigin);
+    // Sets a logical rectangle of one cell to `shown` and draws it, without reading it back.
+    void Fill(const QRect& logical, TShown shown, QPoint cellOrigin);
     void PaintPreviewBall(TCellValue colour, int slot);
 
     TDevicePixels Device;
+    // Each read from the resources when first needed; the device ones again after a change of ratio.
+    mutable std::array<QImage, ColorCount> Sprites;
+    mutable std::array<QImage, ColorCount> DeviceSprites;
     int Side = 0;
     std::vector<TShown> Shown;
     // Per preview slot, the colours drawn into it, each at its latest drawing, oldest first: a slot

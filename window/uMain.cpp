@@ -114,9 +114,6 @@ TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options)), Store
     Engine.ResetGame();
     // Trouble with the store is told once the window stands, in one box over it.
     StoreTrouble = StartHighScores(*Store, BestPlayers);
-
-    // The one About box, shown modelessly whenever it is asked for.
-    AboutBox = new TAboutBox(this);
 }
 
 TfrmMain::~TfrmMain()
@@ -218,6 +215,10 @@ void TfrmMain::mnuGameRulesClick()
 
 void TfrmMain::mnuGameAboutClick()
 {
+    // The one About box, shown modelessly whenever it is asked for; made on first asking, as its
+    // fonts and picture would otherwise delay the window's first showing.
+    if (!AboutBox)
+        AboutBox = new TAboutBox(this);
     AboutBox->ShowAbout();
 }
 

@@ -166,7 +166,7 @@ private slots:
         QVERIFY(f.Sounds.isEmpty());
         // The board image shows the ball in its new cell and none in the old.
         const QImage& board = f.Window->Renderer().BoardBitmap;
-        QCOMPARE(board.pixel(f.centre(44)), f.Window->Renderer().imgDots[4].pixel(11, 11));
+        QCOMPARE(board.pixel(f.centre(44)), f.Window->Renderer().imgDots(4).pixel(11, 11));
         QCOMPARE(board.pixel(f.centre(40)) | 0xFF000000, qRgb(255, 255, 255));
     }
 

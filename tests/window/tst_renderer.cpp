@@ -108,7 +108,7 @@ private slots:
         r.ClearBoardImage(9);
         const TCellPos cell{3, 5};
         r.DrawBall(cell, static_cast<TCellValue>(colour));
-        const QImage& sprite = r.imgDots[colour];
+        const QImage& sprite = r.imgDots(colour);
         for (int dy = 0; dy < 27; ++dy) {
             for (int dx = 0; dx < 27; ++dx) {
                 const QPoint p(cell.x * 27 + dx, cell.y * 27 + dy);
@@ -136,7 +136,7 @@ private slots:
     {
         QFETCH(int, colour);
         QFETCH(QColor, average);
-        const QImage sprite = TBoardRenderer().imgDots[colour];
+        const QImage sprite = TBoardRenderer().imgDots(colour);
         QCOMPARE(sprite.size(), QSize(25, 25));
         long sum[3] = {}, count = 0, upperLeft = 0, lowerRight = 0;
         for (int y = 0; y < 25; ++y) {
@@ -227,7 +227,7 @@ private slots:
         int changed = 0;
         for (int y = 0; y < 24; ++y) {
             for (int x = 24; x < 48; ++x) {
-                const QRgb shrunk = r.imgDots[5].pixel((x - 24) * 25 / 24, y * 25 / 24) | 0xFF000000;
+                const QRgb shrunk = r.imgDots(5).pixel((x - 24) * 25 / 24, y * 25 / 24) | 0xFF000000;
                 const QRgb now = at(r.PreviewBitmap, {x, y});
                 if (shrunk == White) {
                     QCOMPARE(now, at(afterFirst, {x, y}));
@@ -285,7 +285,7 @@ private slots:
         r.ClearBoardImage(9);
         const TCellPos cell{3, 5};
         r.DrawBall(cell, 1);
-        const QImage& sprite = r.DeviceDots[1];
+        const QImage& sprite = r.DeviceDots(1);
         QCOMPARE(sprite.size(), QSize(device(25), device(25)));
         const QRect ball = device(QRect(cell.x * 27 + 2, cell.y * 27 + 2, 24, 24));
         for (int y = ball.top(); y <= ball.bottom(); ++y)
@@ -299,8 +299,17 @@ private slots:
         }
         QVERIFY2(mixedBlocks(r.BoardBitmap, ball) > 20, "the ball's edge is drawn at device resolution");
         // Not the 1x sprite blown up: the drawing for the ratio differs from it.
-        const QImage blownUp = r.imgDots[1].scaled(sprite.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage blownUp = r.imgDots(1).scaled(sprite.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QVERIFY(blownUp != sprite);
+        // At a whole ratio the board shows that ratio's own drawing pixel for pixel, so no scaling of
+        // another drawing, smooth or blocky, passes for it.
+        if (ratio == std::floor(ratio)) {
+            QImage drawing = QImage(QStringLiteral(":/sprites/ball1@%1x.png").arg(int(ratio))).convertToFormat(QImage::Format_RGB32);
+            drawing.setDevicePixelRatio(1);
+            QImage shown = r.BoardBitmap.copy(ball);
+            shown.setDevicePixelRatio(1);
+            QCOMPARE(shown, drawing.copy(0, 0, ball.width(), ball.height()));
+        }
     }
 
     void frameRingAndDoubleToggleAtDeviceResolution_data()
@@ -406,8 +415,8 @@ private slots:
         QFETCH(double, ratio);
         QFETCH(int, colour);
         TBoardRenderer r(ratio);
-        const QImage small = r.imgDots[colour];
-        const QImage large = r.DeviceDots[colour];
+        const QImage small = r.imgDots(colour);
+        const QImage large = r.DeviceDots(colour);
         const auto average = [](const QImage& image, double scale) {
             double sum[3] = {};
             int count = 0;
