@@ -12,7 +12,6 @@ struct TSdlAudioLibrary {
     decltype(&SDL_WasInit) WasInit = nullptr;
     decltype(&SDL_CreateThread) CreateThread = nullptr;
     decltype(&SDL_WaitThread) WaitThread = nullptr;
-    decltype(&SDL_DetachThread) DetachThread = nullptr;
     decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
     decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&SDL_FreeWAV) FreeWAV = nullptr;

@@ -187,7 +187,7 @@ bool TestWaveSoundServer::UseServer(TSoundServer& Server)
         return false;
     TAudioPlayer::Shared().Close();
     qputenv("PULSE_SERVER", Server.Address().toLocal8Bit());
-    return true;
+    return ReadyPlayer();
 }
 
 void TestWaveSoundServer::soundsArriveWholeWhereTheyShould_data()
