@@ -118,6 +118,9 @@ int SDLCALL OpenDevice(void* Job)
 {
     TOpeningJob& job = *static_cast<TOpeningJob*>(Job);
     const TSdlAudioLibrary& sdl = *job.Result.Sdl;
+    // Converted before the device opens, so that an open device means sounds ready to play.
+    for (const QByteArray& image : job.Images)
+        job.Result.Conversions.prepend({image, ConvertWave(sdl, image)});
     if (job.Lost.Device != 0)
         sdl.CloseAudioDevice(job.Lost.Device);
     job.Lost.Feed.reset();
@@ -142,8 +145,6 @@ int SDLCALL OpenDevice(void* Job)
         if (output.Device == 0)
             output.Feed.reset();
     }
-    for (const QByteArray& image : job.Images)
-        job.Result.Conversions.prepend({image, ConvertWave(sdl, image)});
     return 0;
 }
 
