@@ -1,4 +1,4 @@
-// SDL's audio functions, loaded from the shared library on the first sound rather than at start-up.
+// SDL's audio functions, loaded from the shared library off the GUI thread once the window shows.
 #include "SdlAudioLibrary.h"
 
 #include <QLibrary>
