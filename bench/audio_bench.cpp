@@ -1,6 +1,8 @@
 // The time a wave's Play takes on the calling thread against a real PulseAudio server that this
-// program starts on a private socket: the first call, the same sound again, each change of sound,
-// and while the server is gone and after it is back. Prints figures; asserts nothing.
+// program starts on a private socket: getting ready as the game does once its window shows, a play
+// before the device is ready, the first play of each sound, the same sound again, each change of
+// sound, a sound whose bytes changed, and while the server is gone and after it is back. Prints
+// figures; asserts nothing.
 // usage: audio_bench [rounds]
 #include "AudioPlayer.h"
 #include "SoundServer.h"
@@ -76,15 +78,28 @@ int main(int argc, char** argv)
 
     std::printf("Play on the calling thread, PulseAudio %s, a null output; %d ms between calls\n",
                 qPrintable(server.Address()), PauseMs);
-    Report("first call (loads SDL, opens the device, converts the chime)", {PlayMs(*chime)});
+    // As the game does once its window shows: SDL, the device and the three conversions on the
+    // opening thread.
+    TAudioPlayer& player = TAudioPlayer::Shared();
+    QElapsedTimer timer;
+    timer.start();
+    player.Prepare({chime->WaveData()->Image(), knock->WaveData()->Image(), fanfare->WaveData()->Image()});
+    Report("Prepare (starts the opening thread)", {double(timer.nsecsElapsed()) / 1e6});
+    timer.restart();
+    chime->Play();
+    Report("a play before the device is ready (plays nothing)", {double(timer.nsecsElapsed()) / 1e6});
+    while (!player.IsReady() && timer.elapsed() < 15000)
+        QThread::msleep(1);
+    std::printf("%-58s %9.3f ms\n", "ready, off the calling thread, after", double(timer.nsecsElapsed()) / 1e6);
 
+    Report("first play of the chime (converted ahead)", {PlayMs(*chime)});
     QList<double> same;
     for (int i = 0; i < rounds; ++i)
         same << PlayMs(*chime);
     Report("the same sound again", same);
 
-    Report("first play of the knock (converts it)", {PlayMs(*knock)});
-    Report("first play of the fanfare (converts it)", {PlayMs(*fanfare)});
+    Report("first play of the knock (converted ahead)", {PlayMs(*knock)});
+    Report("first play of the fanfare (converted ahead)", {PlayMs(*fanfare)});
 
     QMap<QString, QList<double>> changes;
     TWave* const order[] = {chime.get(), knock.get(), fanfare.get(), knock.get(), chime.get(), fanfare.get()};
@@ -95,6 +110,13 @@ int main(int argc, char** argv)
     }
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
         Report(qPrintable(it.key()), it.value());
+
+    // A wave whose bytes change while the game runs is converted on its first play.
+    QByteArray changed = fanfare->WaveData()->Image();
+    changed[changed.size() - 1] = char(changed[changed.size() - 1] ^ 1);
+    TWave changedWave;
+    changedWave.WaveData()->SetData(qint32(changed.size()), changed.constData());
+    Report("first play of a fanfare whose bytes changed (converts it)", {PlayMs(changedWave)});
 
     fanfare->Play();
     QThread::msleep(PauseMs);
@@ -112,7 +134,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 3 * rounds; ++i)
         back << PlayMs(i % 2 ? *knock : *chime);
     Report("after the server is back (reopening in the background)", back);
-    std::printf("pending bytes on the device after the last play: %lld\n", qlonglong(TAudioPlayer::Shared().PendingBytes()));
-    TAudioPlayer::Shared().Close();
+    std::printf("pending bytes on the device after the last play: %lld\n", qlonglong(player.PendingBytes()));
+    player.Close();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "GameEngine.h"
 #include "StoreFailureBox.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,5 +118,24 @@ void CheckHighScore(QWidget* owner, HighScoreTable& table, std::int32_t score, i
             hooks.ShowSaveFailure(owner, *failure);
         else
             ShowHighScoreSaveFailure(owner, *failure);
+    }
+}
+
+QByteArray HighScoreFormSound() {
+    QFile resource(QStringLiteral(":/forms/HighScoreForm"));
+    if (!resource.open(QIODevice::ReadOnly))
+        return QByteArray();
+    try {
+        const TStoredComponent form = ReadFormStream(resource.readAll());
+        TWave wave;
+        for (const TStoredComponent& component : form.Children) {
+            if (component.Name == "Wave1") {
+                for (const TStoredProperty& property : component.Properties)
+                    ApplyStoredProperty(wave, property);
+            }
+        }
+        return wave.WaveData()->Image();
+    } catch (const EReadError&) {
+        return QByteArray();
     }
 }

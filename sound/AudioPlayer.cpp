@@ -1,5 +1,6 @@
 // Converting WAV file images to one output format with SDL, and feeding them to one audio device
-// that is opened off the calling thread and opened again when the sound server comes back.
+// that is opened, with the sounds converted ahead, off the calling thread and opened again when the
+// sound server comes back.
 #include "AudioPlayer.h"
 
 #include "SdlAudioLibrary.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 // The sound a device plays and how far it has got; read by the device thread, changed by Play,
@@ -26,14 +28,15 @@ constexpr SDL_AudioFormat OutputFormat = AUDIO_S16SYS;
 // Small device buffers keep the delay before a sound starts, and before a new sound cuts the old
 // one off, at a few hundredths of a second.
 constexpr Uint16 DeviceBufferFrames = 1024;
-// Long enough for any working sound server to accept the device, short enough that a server that
-// does not answer costs the first sound rather than freezing the game.
-constexpr auto FirstOpeningWait = 500ms;
 // While no device can be opened, a play tries again at most this often; a machine without audio
 // then spends almost nothing on it.
 constexpr auto RetryInterval = 1s;
-// The game holds three sounds.
+// The game holds three sounds; a wave whose data changed has room beside them.
 constexpr qsizetype RememberedConversions = 4;
+// Closing a device whose sound server answers takes a few milliseconds. One whose server does not
+// answer is left to the end of the process rather than waited for: the game must quit whatever
+// the server does.
+constexpr auto ClosingBound = 300ms;
 
 // A final MS ADPCM block may be short; its whole frames are real sound. The "fact" chunk says how
 // many frames the last block really holds.
@@ -53,110 +56,79 @@ void SDLCALL FillDeviceBuffer(void* Feed, Uint8* Buffer, int Length)
     feed.Position += taken;
 }
 
-} // namespace
-
-TAudioPlayer& TAudioPlayer::Shared()
+// SDL with the settings every use of it needs, loaded once by whichever thread comes first. The
+// hints are set before any thread can read them: SDL's hint list has no lock.
+const TSdlAudioLibrary* LoadedSdl()
 {
-    static TAudioPlayer player;
-    return player;
-}
-
-TAudioPlayer::~TAudioPlayer()
-{
-    // An opening stuck on a sound server that does not answer must not hold up the program's end;
-    // it keeps what it works on to itself.
-    if (Opening && Opening->Opened.wait_for(0s) != std::future_status::ready) {
-        Sdl->DetachThread(Opening->Worker);
-        return;
-    }
-    Close();
-    if (Sdl != nullptr && Sdl->WasInit(SDL_INIT_AUDIO) != 0)
-        Sdl->QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-bool TAudioPlayer::LoadSdl()
-{
-    // Loaded on the first sound rather than at start-up, which it would only slow down.
-    if (SdlState == TSdlState::Untried) {
-        Sdl = TSdlAudioLibrary::Load();
-        SdlState = Sdl != nullptr ? TSdlState::Loaded : TSdlState::Missing;
-        if (Sdl != nullptr) {
+    static const TSdlAudioLibrary* const sdl = [] {
+        const TSdlAudioLibrary* loaded = TSdlAudioLibrary::Load();
+        if (loaded != nullptr) {
             // Audio brings up SDL's events, whose signal handlers would turn Ctrl+C and SIGTERM
             // into SDL quit events that nobody reads: the game would no longer stop on them.
-            Sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            // Set once, before any opening thread reads hints: SDL's hint list has no lock.
-            SetWaveHints(*Sdl);
+            loaded->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            SetWaveHints(*loaded);
         }
-    }
-    return SdlState == TSdlState::Loaded;
+        return loaded;
+    }();
+    return sdl;
 }
 
-QByteArray TAudioPlayer::Convert(const QByteArray& Image)
+QByteArray ConvertWave(const TSdlAudioLibrary& Sdl, const QByteArray& Image)
 {
-    if (!IsWellFormedWaveImage(Image) || !LoadSdl())
+    if (!IsWellFormedWaveImage(Image))
         return QByteArray();
-    SDL_RWops* source = Sdl->RWFromConstMem(Image.constData(), int(Image.size()));
+    SDL_RWops* source = Sdl.RWFromConstMem(Image.constData(), int(Image.size()));
     SDL_AudioSpec format{};
     Uint8* decoded = nullptr;
     Uint32 length = 0;
-    if (source == nullptr || Sdl->LoadWAV_RW(source, 1, &format, &decoded, &length) == nullptr)
+    if (source == nullptr || Sdl.LoadWAV_RW(source, 1, &format, &decoded, &length) == nullptr)
         return QByteArray();
-    const auto freeDecoded = qScopeGuard([&] { Sdl->FreeWAV(decoded); });
+    const auto freeDecoded = qScopeGuard([&] { Sdl.FreeWAV(decoded); });
     if (length == 0)
         return QByteArray();
 
     // One conversion of the whole sound: a streaming converter would hold back its last frames.
     SDL_AudioCVT conversion{};
-    const int steps = Sdl->BuildAudioCVT(&conversion, format.format, format.channels, format.freq, OutputFormat,
-                                         OutputChannels, OutputRate);
+    const int steps = Sdl.BuildAudioCVT(&conversion, format.format, format.channels, format.freq, OutputFormat,
+                                        TAudioPlayer::OutputChannels, TAudioPlayer::OutputRate);
     if (steps < 0)
         return QByteArray();
     QByteArray converted(qsizetype(length) * qMax(conversion.len_mult, 1), Qt::Uninitialized);
     std::copy_n(decoded, length, converted.data());
     conversion.buf = reinterpret_cast<Uint8*>(converted.data());
     conversion.len = int(length);
-    if (steps > 0 && Sdl->ConvertAudio(&conversion) != 0)
+    if (steps > 0 && Sdl.ConvertAudio(&conversion) != 0)
         return QByteArray();
     converted.truncate(steps > 0 ? conversion.len_cvt : int(length));
-    converted.truncate(converted.size() - converted.size() % OutputBytesPerFrame);
+    converted.truncate(converted.size() - converted.size() % TAudioPlayer::OutputBytesPerFrame);
     return converted;
 }
 
-const QByteArray& TAudioPlayer::Converted(const QByteArray& Image)
-{
-    const auto known = std::find_if(Conversions.begin(), Conversions.end(),
-                                    [&](const QPair<QByteArray, QByteArray>& conversion) { return conversion.first == Image; });
-    if (known != Conversions.end()) {
-        Conversions.move(known - Conversions.begin(), 0);
-    } else {
-        Conversions.prepend({Image, Convert(Image)});
-        if (Conversions.size() > RememberedConversions)
-            Conversions.removeLast();
-    }
-    return Conversions.first().second;
-}
-
-namespace {
-
-// What an opening thread works on: only what outlives the player or is the thread's own.
+// What an opening works on: only what outlives the player or is the opening's own, so that an
+// opening stuck on a sound server can be left behind at the program's end.
 struct TOpeningJob {
-    const TSdlAudioLibrary* Sdl;
     TAudioOutput Lost;
-    std::promise<TAudioOutput> Opened;
+    QList<QByteArray> Images;
+    TOpenedAudio Result;
 };
 
-int SDLCALL RunOpening(void* Job)
+// Runs on a thread of SDL's, which frees what SDL keeps for a thread when it ends (a thread of
+// another kind would leave SDL's error text of that thread behind).
+int SDLCALL OpenDevice(void* Job)
 {
-    const std::unique_ptr<TOpeningJob> job(static_cast<TOpeningJob*>(Job));
-    const TSdlAudioLibrary& sdl = *job->Sdl;
-    if (job->Lost.Device != 0)
-        sdl.CloseAudioDevice(job->Lost.Device);
-    job->Lost.Feed.reset();
+    TOpeningJob& job = *static_cast<TOpeningJob*>(Job);
+    const TSdlAudioLibrary& sdl = *job.Result.Sdl;
+    // Converted before the device opens, so that an open device means sounds ready to play.
+    for (const QByteArray& image : job.Images)
+        job.Result.Conversions.prepend({image, ConvertWave(sdl, image)});
+    if (job.Lost.Device != 0)
+        sdl.CloseAudioDevice(job.Lost.Device);
+    job.Lost.Feed.reset();
     // The audio subsystem starts afresh, so that SDL picks whichever driver works now: the sound
     // server may have come back after SDL fell back to another.
     if (sdl.WasInit(SDL_INIT_AUDIO) != 0)
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
-    TAudioOutput output;
+    TAudioOutput& output = job.Result.Output;
     if (sdl.InitSubSystem(SDL_INIT_AUDIO) == 0) {
         output.Feed = std::make_unique<TDeviceFeed>();
         // The output format whatever the driver prefers: SDL converts where it must.
@@ -173,22 +145,98 @@ int SDLCALL RunOpening(void* Job)
         if (output.Device == 0)
             output.Feed.reset();
     }
-    job->Opened.set_value(std::move(output));
     return 0;
+}
+
+// Loading SDL is most of the cost of the first sound, so it happens here too; SDL's own thread
+// can only be started once it is loaded.
+void RunOpening(std::unique_ptr<TOpeningJob> Job, std::promise<TOpenedAudio> Opened)
+{
+    Job->Result.Sdl = LoadedSdl();
+    if (Job->Result.Sdl != nullptr) {
+        if (SDL_Thread* worker = Job->Result.Sdl->StartThread(OpenDevice, "ZenkleAudioOpen", Job.get()))
+            Job->Result.Sdl->WaitThread(worker, nullptr);
+    }
+    Opened.set_value(std::move(Job->Result));
 }
 
 } // namespace
 
-void TAudioPlayer::StartOpening(TAudioOutput Lost)
+TAudioPlayer& TAudioPlayer::Shared()
 {
-    auto job = std::make_unique<TOpeningJob>(TOpeningJob{Sdl, std::move(Lost), {}});
-    Opening.emplace();
-    Opening->Opened = job->Opened.get_future();
-    Opening->Worker = Sdl->StartThread(RunOpening, "ZenkleAudioOpen", job.get());
-    if (Opening->Worker != nullptr)
-        job.release();  // the thread's now
+    static TAudioPlayer player;
+    return player;
+}
+
+TAudioPlayer::~TAudioPlayer()
+{
+    // An opening stuck on a sound server that does not answer must not hold up the program's end;
+    // it keeps what it works on to itself.
+    if (Opening) {
+        if (Opening->Opened.wait_for(0s) != std::future_status::ready) {
+            Opening->Worker.detach();
+            return;
+        }
+        AdoptOpenedDevice(0ms);
+    }
+    if (Sdl == nullptr)
+        return;
+    // Closing waits for the device's thread, which may be waiting on the server: within a bound,
+    // and past it the closing is left to the process's end, with the device and its feed.
+    std::promise<void> closed;
+    std::future<void> done = closed.get_future();
+    std::thread closing([sdl = Sdl, output = std::move(Output), closed = std::move(closed)]() mutable {
+        if (output.Device != 0)
+            sdl->CloseAudioDevice(output.Device);
+        output.Feed.reset();
+        if (sdl->WasInit(SDL_INIT_AUDIO) != 0)
+            sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        closed.set_value();
+    });
+    if (done.wait_for(ClosingBound) == std::future_status::ready)
+        closing.join();
     else
-        job->Opened.set_value(TAudioOutput());
+        closing.detach();
+}
+
+QByteArray TAudioPlayer::Convert(const QByteArray& Image)
+{
+    const TSdlAudioLibrary* const sdl = LoadedSdl();
+    return sdl != nullptr ? ConvertWave(*sdl, Image) : QByteArray();
+}
+
+void TAudioPlayer::Remember(const QByteArray& Image, const QByteArray& Sound)
+{
+    Conversions.removeIf([&](const QPair<QByteArray, QByteArray>& conversion) { return conversion.first == Image; });
+    Conversions.prepend({Image, Sound});
+    if (Conversions.size() > RememberedConversions)
+        Conversions.removeLast();
+}
+
+const QByteArray& TAudioPlayer::Converted(const QByteArray& Image)
+{
+    const auto known = std::find_if(Conversions.begin(), Conversions.end(),
+                                    [&](const QPair<QByteArray, QByteArray>& conversion) { return conversion.first == Image; });
+    if (known != Conversions.end())
+        Conversions.move(known - Conversions.begin(), 0);
+    else
+        Remember(Image, ConvertWave(*Sdl, Image));
+    return Conversions.first().second;
+}
+
+void TAudioPlayer::StartOpening()
+{
+    auto job = std::make_unique<TOpeningJob>();
+    job->Lost = std::exchange(Output, TAudioOutput());
+    for (const QByteArray& image : Ahead) {
+        if (std::none_of(Conversions.cbegin(), Conversions.cend(),
+                         [&](const QPair<QByteArray, QByteArray>& conversion) { return conversion.first == image; }))
+            job->Images.append(image);
+    }
+    std::promise<TOpenedAudio> opened;
+    Opening.emplace();
+    Opening->Opened = opened.get_future();
+    Opening->Worker = std::thread(RunOpening, std::move(job), std::move(opened));
     LastOpeningStart = std::chrono::steady_clock::now();
 }
 
@@ -196,41 +244,58 @@ void TAudioPlayer::AdoptOpenedDevice(std::chrono::milliseconds Wait)
 {
     if (!Opening || Opening->Opened.wait_for(Wait) != std::future_status::ready)
         return;
-    Output = Opening->Opened.get();
+    TOpenedAudio opened = Opening->Opened.get();
+    Opening->Worker.join();
+    Opening.reset();
+    Sdl = opened.Sdl;
+    SdlMissing = Sdl == nullptr;
+    Output = std::move(opened.Output);
+    Retrying = Output.Device == 0;
+    for (auto it = opened.Conversions.crbegin(); it != opened.Conversions.crend(); ++it)
+        Remember(it->first, it->second);
     if (Output.Device != 0)
         Sdl->PauseAudioDevice(Output.Device, 0);
-    if (Opening->Worker != nullptr)
-        Sdl->WaitThread(Opening->Worker, nullptr);
-    Opening.reset();
 }
 
 void TAudioPlayer::KeepDeviceOpen()
 {
     AdoptOpenedDevice(0ms);
-    if (Opening)
+    if (Opening || SdlMissing)
         return;
     if (Output.Device != 0) {
         // SDL stops a device whose server has gone; it never starts again, so a new one is opened.
         if (Sdl->GetAudioDeviceStatus(Output.Device) != SDL_AUDIO_STOPPED)
             return;
-    } else if (!FirstOpening && std::chrono::steady_clock::now() - LastOpeningStart < RetryInterval) {
+    } else if (Retrying && std::chrono::steady_clock::now() - LastOpeningStart < RetryInterval) {
         return;
     }
-    StartOpening(std::exchange(Output, TAudioOutput()));
+    StartOpening();
+}
+
+void TAudioPlayer::Prepare(const QList<QByteArray>& Images)
+{
+    for (const QByteArray& image : Images) {
+        if (!Ahead.contains(image))
+            Ahead.append(image);
+    }
+    KeepDeviceOpen();
+}
+
+bool TAudioPlayer::IsReady()
+{
+    AdoptOpenedDevice(0ms);
+    return !Opening && Output.Device != 0;
 }
 
 void TAudioPlayer::Play(const QByteArray& Image)
 {
-    if (!LoadSdl())
-        return;
     KeepDeviceOpen();
-    // Converted while the first opening runs, so the first sound pays for the slower of the two.
-    const QByteArray sound = Converted(Image);
-    AdoptOpenedDevice(FirstOpening ? FirstOpeningWait : 0ms);
-    FirstOpening = false;
-    if (Output.Device == 0)
+    // A sound asked for while the device opens is dropped: waiting for it could take as long as
+    // the sound server likes.
+    if (Opening || Output.Device == 0)
         return;
     // Only a reference changes hands, so a sound of any length starts at the same small cost.
+    const QByteArray sound = Converted(Image);
     Sdl->LockAudioDevice(Output.Device);
     Output.Feed->Sound = sound;
     Output.Feed->Position = 0;
@@ -266,5 +331,5 @@ void TAudioPlayer::Close()
     if (Output.Device != 0)
         Sdl->CloseAudioDevice(Output.Device);
     Output = TAudioOutput();
-    FirstOpening = true;
+    Retrying = false;
 }

@@ -9,8 +9,8 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <thread>
 
-struct SDL_Thread;
 struct TSdlAudioLibrary;
 struct TDeviceFeed;
 
@@ -21,11 +21,23 @@ struct TAudioOutput {
     std::unique_ptr<TDeviceFeed> Feed;
 };
 
-// An opening of the device on a thread of its own, so that a sound server that is slow or gone
-// never holds up the caller. It closes the lost device it is given first.
+// Images and what they became in the output format, most recent first.
+using TConversions = QList<QPair<QByteArray, QByteArray>>;
+
+// What an opening hands over: SDL (nullptr where it is missing), the device (none where it would
+// not open) and the sounds it converted ahead.
+struct TOpenedAudio {
+    const TSdlAudioLibrary* Sdl = nullptr;
+    TAudioOutput Output;
+    TConversions Conversions;
+};
+
+// Loading SDL, opening the device and converting sounds, on a thread of its own, so that neither a
+// sound server that is slow or gone nor the work itself ever holds up the caller. It closes the
+// lost device it is given first.
 struct TAudioOpening {
-    SDL_Thread* Worker = nullptr;
-    std::future<TAudioOutput> Opened;
+    std::thread Worker;
+    std::future<TOpenedAudio> Opened;
 };
 
 class TAudioPlayer {
@@ -42,12 +54,20 @@ public:
     TAudioPlayer(const TAudioPlayer&) = delete;
     TAudioPlayer& operator=(const TAudioPlayer&) = delete;
 
+    // Loads SDL, opens the device and converts Images to the output format, all off the calling
+    // thread, and returns at once. Every later opening (after the sound server was lost) converts
+    // them too, where they are not converted already.
+    void Prepare(const QList<QByteArray>& Images);
+    // Whether the device is open and the sounds given to Prepare are converted; never waits.
+    bool IsReady();
     // Stops the sound that is playing and starts Image, a RIFF WAVE file image (PCM or MS ADPCM),
-    // without waiting for it to play. Image is converted to the output format on its first play and
-    // the result kept for as long as Image is among the last few played, so later plays of the same
-    // bytes, from the same wave or another one, only hand it to the device. A broken image, a sound
-    // server that is gone, or no audio at all plays nothing; a device whose server has gone is
-    // opened again in the background, and a later play is heard once the server is back.
+    // without waiting for it to play or for the device. Before the device is ready it plays nothing
+    // (and starts the opening, where none has started). Image is converted on its first play unless
+    // Prepare converted it, and the result kept for as long as Image is among the last few played,
+    // so later plays of the same bytes, from the same wave or another one, only hand it to the
+    // device. A broken image, a sound server that is gone, or no audio at all plays nothing; a device
+    // whose server has gone is opened again in the background, and a later play is heard once the
+    // server is back.
     void Play(const QByteArray& Image);
     // Image decoded and converted to the output format; empty when it holds no playable sound or
     // SDL is missing.
@@ -56,29 +76,30 @@ public:
     void Stop();
     // Bytes of the sound not yet taken by the device.
     qint64 PendingBytes() const;
-    // Closes the device, so that all it took is out; the next Play opens it again as the first did.
+    // Closes the device, so that all it took is out; the next Play or Prepare opens it again.
     void Close();
 
 private:
     TAudioPlayer() = default;
     ~TAudioPlayer();
 
-    bool LoadSdl();
     const QByteArray& Converted(const QByteArray& Image);
+    void Remember(const QByteArray& Image, const QByteArray& Sound);
     void KeepDeviceOpen();
-    void StartOpening(TAudioOutput Lost);
+    void StartOpening();
     void AdoptOpenedDevice(std::chrono::milliseconds Wait);
 
-    enum class TSdlState { Untried, Loaded, Missing };
-    TSdlState SdlState = TSdlState::Untried;
+    // Set by the first opening that finished; SDL itself is loaded by the opening.
     const TSdlAudioLibrary* Sdl = nullptr;
+    bool SdlMissing = false;
     TAudioOutput Output;
     std::optional<TAudioOpening> Opening;
-    // The latest images played and what they became, most recent first. Keyed by the bytes, so a
-    // wave whose data changes is converted again, and a wave made anew with the same bytes (a
-    // dialog's, each time it opens) is not.
-    QList<QPair<QByteArray, QByteArray>> Conversions;
-    // The first opening is waited for, within a bound, so that the first sound is heard.
-    bool FirstOpening = true;
+    // The sounds to convert ahead, given to Prepare.
+    QList<QByteArray> Ahead;
+    // Keyed by the bytes, so a wave whose data changes is converted again, and a wave made anew with
+    // the same bytes (a dialog's, each time it opens) is not.
+    TConversions Conversions;
+    // An opening that failed is tried again on a later play, but not on every one.
+    bool Retrying = false;
     std::chrono::steady_clock::time_point LastOpeningStart;
 };

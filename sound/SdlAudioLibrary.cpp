@@ -1,4 +1,4 @@
-// SDL's audio functions, loaded from the shared library on the first sound rather than at start-up.
+// SDL's audio functions, loaded from the shared library off the GUI thread once the window shows.
 #include "SdlAudioLibrary.h"
 
 #include <QLibrary>
@@ -32,7 +32,6 @@ TSdlAudioLibrary* LoadOnce()
         && Resolve(library, "SDL_WasInit", sdl.WasInit)
         && Resolve(library, "SDL_CreateThread", sdl.CreateThread)
         && Resolve(library, "SDL_WaitThread", sdl.WaitThread)
-        && Resolve(library, "SDL_DetachThread", sdl.DetachThread)
         && Resolve(library, "SDL_RWFromConstMem", sdl.RWFromConstMem)
         && Resolve(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW)
         && Resolve(library, "SDL_FreeWAV", sdl.FreeWAV)

@@ -1,10 +1,10 @@
-// SDL's audio functions, loaded from the shared library on the first sound rather than at start-up.
+// SDL's audio functions, loaded from the shared library off the GUI thread once the window shows.
 #pragma once
 
 #include <SDL2/SDL.h>
 
 // SDL brings a few dozen sound and display libraries with it; linking it would load them all
-// before the window shows. Loaded on demand, a game that makes no sound never pays for them.
+// before the window shows. Loaded on demand, the first paint never waits for them.
 struct TSdlAudioLibrary {
     decltype(&SDL_SetHint) SetHint = nullptr;
     decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
@@ -12,7 +12,6 @@ struct TSdlAudioLibrary {
     decltype(&SDL_WasInit) WasInit = nullptr;
     decltype(&SDL_CreateThread) CreateThread = nullptr;
     decltype(&SDL_WaitThread) WaitThread = nullptr;
-    decltype(&SDL_DetachThread) DetachThread = nullptr;
     decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
     decltype(&SDL_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&SDL_FreeWAV) FreeWAV = nullptr;

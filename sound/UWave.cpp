@@ -30,6 +30,11 @@ const char* TWaveData::Buffer() const
     return FBuffer.constData();
 }
 
+QByteArray TWaveData::Image() const
+{
+    return FBuffer;
+}
+
 void TWaveData::Clear()
 {
     // Releases the memory rather than keeping it for reuse: a cleared wave holds nothing.

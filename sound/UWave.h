@@ -27,6 +27,8 @@ public:
     qint32 Size() const;
     // The wave bytes; meaningful only while Size is not 0.
     const char* Buffer() const;
+    // The wave bytes as one value, empty for an empty wave.
+    QByteArray Image() const;
 
     void Clear();
     void SetData(qint32 Count, const char* Source);

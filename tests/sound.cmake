@@ -19,6 +19,13 @@ foreach(suite_and_libraries
   target_compile_definitions(${suite} PRIVATE ${zenkle_wave_test_definitions})
 endforeach()
 
+# The process whose end the sound server suite times while the server is frozen.
+add_executable(wave_player_process sound/wave_player_process.cpp sound/WaveFixtures.h)
+target_link_libraries(wave_player_process PRIVATE zenkle_wave)
+target_compile_definitions(wave_player_process PRIVATE ${zenkle_wave_test_definitions})
+target_compile_definitions(test_wave_sound_server PRIVATE ZENKLE_WAVE_PLAYER_PROCESS="$<TARGET_FILE:wave_player_process>")
+add_dependencies(test_wave_sound_server wave_player_process)
+
 # The stream layer over the LCD label, once the label is part of the tree.
 if(TARGET zenkle_lcd)
   zenkle_add_qtest(test_wave_lcd_stream

@@ -1,6 +1,7 @@
 // The main window: the game's menu, the board and the status panel, and the hooks the engine draws through.
 #include "uMain.h"
 
+#include "AudioPlayer.h"
 #include "BevelPanel.h"
 #include "ComponentStream.h"
 #include "LCDLabel.h"
@@ -157,6 +158,11 @@ void TfrmMain::showEvent(QShowEvent* event)
     if (Centred)
         return;
     Centred = true;
+    // Sound gets ready once the window stands, off the GUI thread: the first paint waits for none
+    // of it, and no sound of the game waits on the GUI thread, the first included.
+    QTimer::singleShot(0, this, [this] {
+        TAudioPlayer::Shared().Prepare({Wave1->WaveData()->Image(), Wave2->WaveData()->Image(), HighScoreFormSound()});
+    });
     if (StoreTrouble)
         QTimer::singleShot(0, this, [this] { ShowHighScoreLoadFailure(this, *std::exchange(StoreTrouble, std::nullopt)); });
     if (const QScreen* screen = this->screen()) {

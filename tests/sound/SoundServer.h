@@ -65,6 +65,15 @@ public:
                                   "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + SocketPath()});
             return WaitFor(SocketPath());
         }
+        // PipeWire runs its graph in steps of its quantum and drops what a client has not
+        // delivered by the end of one; on a machine busy with builds its own threads and the
+        // clients miss a short step now and then. A long step (0.17 s) leaves them time.
+        QDir(Dir.path()).mkpath("config/pipewire/pipewire.conf.d");
+        QFile quantum(Dir.filePath("config/pipewire/pipewire.conf.d/quantum.conf"));
+        if (quantum.open(QIODevice::WriteOnly))
+            quantum.write("context.properties = {\n  default.clock.quantum = 8192\n  default.clock.min-quantum = 8192\n"
+                          "  default.clock.max-quantum = 8192\n}\n");
+        quantum.close();
         // PipeWire's session manager wants a session bus: a private one, like everything here.
         QFile::remove(Dir.filePath("bus"));
         Launch("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--address=" + BusAddress()});
@@ -233,7 +242,7 @@ public:
         Recorder.setProcessEnvironment(Server.Environment());
         Recorder.start("parec", {"--server=" + Server.Address(), QString("--device=%1.monitor").arg(TSoundServer::SinkName),
                                  "--format=s16le", QString("--rate=%1").arg(TSoundServer::Rate),
-                                 QString("--channels=%1").arg(TSoundServer::Channels), "--raw", "--latency-msec=10"});
+                                 QString("--channels=%1").arg(TSoundServer::Channels), "--raw", "--latency-msec=200"});
         return Recorder.waitForStarted(10000);
     }
 

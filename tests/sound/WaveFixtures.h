@@ -1,11 +1,15 @@
 // Fixtures for the wave tests: the game's sound files, little-endian fields and WAV images.
 #pragma once
 
+#include "AudioPlayer.h"
+
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
+#include <QThread>
 #include <QtEndian>
 
 inline QByteArray SoundFile(const QString& Name)
@@ -92,4 +96,19 @@ inline QByteArray NoiseSamples16(qsizetype Count, quint32 Seed)
     for (qsizetype i = 0; i < Count; ++i)
         samples += Le16(quint16(random.bounded(-20000, 20000)));
     return samples;
+}
+
+// Has the shared player open its device (and convert Ahead), and waits, within a bound, until it is
+// ready: a play that comes before plays nothing.
+inline bool ReadyPlayer(const QList<QByteArray>& Ahead = {})
+{
+    TAudioPlayer& player = TAudioPlayer::Shared();
+    player.Prepare(Ahead);
+    const QDeadlineTimer deadline(15000);
+    while (!player.IsReady()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
 }

@@ -57,8 +57,9 @@ void TestWaveData::audioOpensOnTheFirstSoundAndLeavesSignalsAlone()
     TWave wave;
     Load(*wave.WaveData(), SoundFile("line-cleared.wav"));
     QVERIFY(!SDL_WasInit(SDL_INIT_AUDIO));
-    wave.Play();
+    QVERIFY(ReadyPlayer());
     QVERIFY(SDL_WasInit(SDL_INIT_AUDIO));
+    wave.Play();
     TAudioPlayer::Shared().Stop();
 
     // They are still the handlers that were there before.
@@ -172,6 +173,7 @@ void TestWaveData::onPlayRunsBeforeTheSound()
     QFETCH(QByteArray, sound);
 
     TAudioPlayer& player = TAudioPlayer::Shared();
+    QVERIFY(ReadyPlayer());
     player.Stop();
     TWave wave;
     Load(*wave.WaveData(), sound);

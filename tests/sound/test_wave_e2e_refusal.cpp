@@ -86,8 +86,12 @@ void TestWaveEndToEnd::refusedClickPlaysTheKnock()
             height = line.mid(7).toInt();
     }
     QVERIFY(height > 0);
-    // Audio opens with the first sound, not at start-up.
-    QVERIFY(!QFile::exists(deviceFile));
+    // Audio gets ready once the window stands, before any sound is asked for; the device opens
+    // once the game's sounds are converted.
+    QDeadlineTimer opened(15000);
+    while (!QFile::exists(deviceFile) && !opened.hasExpired())
+        QThread::msleep(20);
+    QVERIFY2(QFile::exists(deviceFile), "the audio device did not open after the window showed");
 
     // The centre of the empty Beginner board, measured from the window's bottom edge (below the
     // board: a 4-pixel gap, the 41-pixel panel, a 2-pixel margin; the board is 244 pixels high).

@@ -25,8 +25,9 @@ QString DeviceFile()
     return DeviceDir().filePath("device.raw");
 }
 
-// The disk driver takes one device buffer per DelayMs; 0 leaves its pace to the sound's own.
-void UseDiskDevice(int DelayMs)
+// The disk driver takes one device buffer per DelayMs; 0 leaves its pace to the sound's own. The
+// device is ready when this returns.
+[[nodiscard]] bool UseDiskDevice(int DelayMs)
 {
     TAudioPlayer::Shared().Close();
     QFile::remove(DeviceFile());
@@ -36,6 +37,7 @@ void UseDiskDevice(int DelayMs)
         qputenv("SDL_DISKAUDIODELAY", QByteArray::number(DelayMs));
     else
         qunsetenv("SDL_DISKAUDIODELAY");
+    return ReadyPlayer();
 }
 
 // Waits, within a bound, until the device has taken every queued byte, then closes it so that
@@ -95,7 +97,7 @@ private slots:
 void TestWavePlayback::initTestCase()
 {
     QVERIFY(DeviceDir().isValid());
-    UseDiskDevice(1);
+    QVERIFY(UseDiskDevice(1));
 }
 
 void TestWavePlayback::soundsReachTheDeviceDecoded_data()
@@ -113,7 +115,7 @@ void TestWavePlayback::soundsReachTheDeviceDecoded()
 {
     QFETCH(QByteArray, image);
 
-    UseDiskDevice(1);
+    QVERIFY(UseDiskDevice(1));
     TWave wave;
     wave.WaveData()->SetData(qint32(image.size()), image.constData());
     wave.Play();
@@ -127,7 +129,7 @@ void TestWavePlayback::soundsReachTheDeviceDecoded()
 void TestWavePlayback::soundOutlivesItsWave()
 {
     // The device still reads a sound after its wave has gone: it plays from its own copy.
-    UseDiskDevice(1);
+    QVERIFY(UseDiskDevice(1));
     const QByteArray knock = SoundFile("refused.wav");
     auto wave = std::make_unique<TWave>();
     wave->WaveData()->SetData(qint32(knock.size()), knock.constData());
@@ -140,7 +142,7 @@ void TestWavePlayback::secondPlayCutsTheFirstOff()
 {
     // At the sound's own pace, so the first sound is still playing when the second starts. Both are
     // in the device's format, so their samples reach it as they stand.
-    UseDiskDevice(0);
+    QVERIFY(UseDiskDevice(0));
     const QByteArray first = ConstantSamples16(2 * 48000, 1000);  // one second
     const QByteArray second = ConstantSamples16(2 * 960, 2000);
     TWave long_;
@@ -152,7 +154,7 @@ void TestWavePlayback::secondPlayCutsTheFirstOff()
     long_.Play();
     short_.Play();
     const QByteArray device = DrainDevice();
-    UseDiskDevice(1);
+    QVERIFY(UseDiskDevice(1));
 
     // Apart from silence, the device got a beginning of the first sound (perhaps none), then the
     // whole second one.
@@ -205,7 +207,7 @@ void TestWavePlayback::brokenImagesPlayNothing()
 {
     QFETCH(QByteArray, image);
 
-    UseDiskDevice(1);
+    QVERIFY(UseDiskDevice(1));
     QVERIFY(TAudioPlayer::Shared().Convert(image).isEmpty());
     TWave wave;
     wave.WaveData()->SetData(qint32(image.size()), image.constData());
@@ -221,7 +223,7 @@ void TestWavePlayback::fuzzedImagesNeverCrash()
     const QByteArrayList sounds{SoundFile("line-cleared.wav"), SoundFile("refused.wav"), SoundFile("high-score.wav")};
     QRandomGenerator random(20261215);
     TAudioPlayer& player = TAudioPlayer::Shared();
-    UseDiskDevice(1);
+    QVERIFY(UseDiskDevice(1));
     for (int round = 0; round < 300; ++round) {
         QByteArray image = sounds[random.bounded(3)];
         switch (random.bounded(4)) {
@@ -251,7 +253,7 @@ void TestWavePlayback::fuzzedImagesNeverCrash()
     player.Close();
 
     // Still plays a sound afterwards.
-    UseDiskDevice(1);
+    QVERIFY(UseDiskDevice(1));
     const QByteArray chime = SoundFile("line-cleared.wav");
     TWave wave;
     wave.WaveData()->SetData(qint32(chime.size()), chime.constData());
@@ -271,7 +273,7 @@ void TestWavePlayback::deviceThatWillNotOpenStaysSilent()
     QCOMPARE(player.PendingBytes(), 0);
 
     // Once the device can open, the next sound plays.
-    UseDiskDevice(1);
+    QVERIFY(UseDiskDevice(1));
     wave.Play();
     QVERIFY(HoldsAmidSilence(DrainDevice(), player.Convert(knock), 0));
 }

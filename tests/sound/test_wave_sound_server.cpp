@@ -1,13 +1,17 @@
-// Sounds through a real sound server that the test starts itself: each arrives whole and where it
-// should, and a server that hangs or dies neither stalls nor breaks the player; sound comes back
-// with the server.
+// Sounds through a real sound server that the test starts itself: each arrives whole, as the tests'
+// own decoding of the sound files says it should; the first fanfare after start is heard whole
+// without being converted on the caller's thread; a server that hangs or dies neither stalls the
+// player nor the end of the program; sound comes back with the server.
 #include "AudioPlayer.h"
+#include "ReferenceSound.h"
 #include "SoundServer.h"
 #include "UWave.h"
 #include "WaveFixtures.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
+
+#include <time.h>
 
 namespace {
 
@@ -24,16 +28,6 @@ QByteArray Sounding(const QByteArray& Bytes)
             sounding.append(Bytes.constData() + at, FrameBytes);
     }
     return sounding;
-}
-
-// Frame index of the first sounding frame of Bytes, or -1.
-qsizetype FirstSounding(const QByteArray& Bytes)
-{
-    for (qsizetype at = 0; at + FrameBytes <= Bytes.size(); at += FrameBytes) {
-        if (ReadLe32(Bytes, at) != 0)
-            return at / FrameBytes;
-    }
-    return -1;
 }
 
 // Silent frames at the end of Bytes.
@@ -60,71 +54,6 @@ bool AwaitWholeSound(TRecording& Recording, qsizetype From, qsizetype SoundingBy
     }
 }
 
-// Where Needle lies in Haystack at a whole frame from From on, or -1.
-qsizetype FrameIndexOf(const QByteArray& Haystack, const QByteArray& Needle, qsizetype From)
-{
-    qsizetype at = Haystack.indexOf(Needle, From);
-    while (at >= 0 && at % FrameBytes != 0)
-        at = Haystack.indexOf(Needle, at + 1);
-    return at;
-}
-
-// Frames of Heard that are Played's own, in order. Where a server drops sound that comes late, or
-// garbles a moment of it, the rest still lines up with what was played.
-qsizetype FramesInPlace(const QByteArray& Heard, const QByteArray& Played)
-{
-    // A stretch long enough to be found in one place only.
-    constexpr qsizetype Anchor = 64 * FrameBytes;
-    qsizetype heard = 0;
-    qsizetype played = 0;
-    qsizetype inPlace = 0;
-    while (heard + FrameBytes <= Heard.size() && played + FrameBytes <= Played.size()) {
-        if (ReadLe32(Heard, heard) == ReadLe32(Played, played)) {
-            ++inPlace;
-            heard += FrameBytes;
-            played += FrameBytes;
-            continue;
-        }
-        qsizetype resumed = -1;
-        for (; resumed < 0 && heard + Anchor <= Heard.size(); heard += FrameBytes)
-            resumed = FrameIndexOf(Played, Heard.mid(heard, Anchor), played);
-        if (resumed < 0)
-            break;
-        heard -= FrameBytes;
-        played = resumed;
-    }
-    return inPlace;
-}
-
-// Whether Heard is the whole of Played or, where the server drops or garbles what comes late,
-// mostly Played's own frames in order with little else.
-bool HeardAsPlayed(const QByteArray& Heard, const QByteArray& Played, bool DropsLateSound)
-{
-    if (!DropsLateSound)
-        return Heard == Played;
-    const qsizetype inPlace = FramesInPlace(Heard, Played);
-    const qsizetype played = Played.size() / FrameBytes;
-    return inPlace >= played && Heard.size() / FrameBytes - inPlace <= played / 4;
-}
-
-// The sounding bytes to wait for before a sound can be whole.
-qsizetype AtLeast(const QByteArray& Played, bool DropsLateSound)
-{
-    return DropsLateSound ? Played.size() / 2 : Played.size();
-}
-
-// Where two sounds first differ, for a failure message.
-QString FirstDifference(const QByteArray& Heard, const QByteArray& Played)
-{
-    qsizetype at = 0;
-    while (at < Heard.size() && at < Played.size() && Heard[at] == Played[at])
-        ++at;
-    return QString("%1 sounding frames heard, %2 played; they part at frame %3")
-        .arg(Heard.size() / FrameBytes)
-        .arg(Played.size() / FrameBytes)
-        .arg(at / FrameBytes);
-}
-
 struct TGameSound {
     const char* Name;
     const char* File;
@@ -140,6 +69,34 @@ std::unique_ptr<TWave> LoadedWave(const char* File)
     return wave;
 }
 
+// The sound file as it should arrive, made without the player.
+QByteArray Reference(const char* File)
+{
+    return ReferenceSound(QLatin1String(File), TSoundServer::Rate, TSoundServer::Channels);
+}
+
+// Plays Wave once and waits, within a bound, for it to have ended on the server: what was heard
+// from the play on, or what went wrong.
+QString PlayedAsReference(TRecording& Recording, TWave& Wave, const QByteArray& Reference)
+{
+    const qsizetype from = Recording.Bytes().size();
+    Wave.Play();
+    // Four fifths of the reference's sounding frames: a sound that lost more is waited for in vain,
+    // and then told apart below.
+    if (!AwaitWholeSound(Recording, from, Sounding(Reference).size() * 4 / 5, 15000))
+        return QStringLiteral("the sound did not arrive and end; ") + ReferenceMismatch(Recording.Bytes().mid(from), Reference,
+                                                                                        TSoundServer::Rate, TSoundServer::Channels);
+    return ReferenceMismatch(Recording.Bytes().mid(from), Reference, TSoundServer::Rate, TSoundServer::Channels);
+}
+
+// CPU time of the calling thread, which waits and a busy machine do not add to.
+std::chrono::nanoseconds ThreadCpuTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TSoundServerKind)
@@ -151,12 +108,14 @@ private slots:
     void cleanup();
     void soundsArriveWholeWhereTheyShould_data();
     void soundsArriveWholeWhereTheyShould();
+    void firstFanfareAfterStartIsHeardWhole();
     void soundComesBackWithTheServer_data();
     void soundComesBackWithTheServer();
+    void programEndsWhileTheServerIsFrozen();
 
 private:
     void AddServerRows();
-    // Starts Server and points the player at it; the next play opens a device there.
+    // Starts Server, points the player at it and waits until the player's device is open there.
     bool UseServer(TSoundServer& Server);
 };
 
@@ -164,6 +123,12 @@ void TestWaveSoundServer::initTestCase()
 {
     // The PulseAudio protocol, whichever server speaks it; never a fallback to another driver.
     qputenv("SDL_AUDIODRIVER", "pulseaudio");
+    // The player asks for a server buffer of a few hundredths of a second, which a machine busy
+    // with builds overruns now and then: PulseAudio then plays silence until the sound comes, and
+    // that would fail a sound the player handed over whole. The client library's own setting asks
+    // for a buffer no stall of the suite comes near (PipeWire's long step, set where it starts,
+    // does the same for it), so that every sound is played once and must arrive whole.
+    qputenv("PULSE_LATENCY_MSEC", "500");
 }
 
 void TestWaveSoundServer::cleanup()
@@ -174,11 +139,8 @@ void TestWaveSoundServer::cleanup()
 void TestWaveSoundServer::AddServerRows()
 {
     QTest::addColumn<TSoundServerKind>("kind");
-    // PulseAudio fills in silence for sound that comes late, and plays it all after; PipeWire's
-    // service drops it, a few hundred frames at a time on a busy machine.
-    QTest::addColumn<bool>("dropsLateSound");
-    QTest::newRow("PulseAudio") << TSoundServerKind::PulseAudio << false;
-    QTest::newRow("PipeWire's PulseAudio service") << TSoundServerKind::PipeWire << true;
+    QTest::newRow("PulseAudio") << TSoundServerKind::PulseAudio;
+    QTest::newRow("PipeWire's PulseAudio service") << TSoundServerKind::PipeWire;
 }
 
 bool TestWaveSoundServer::UseServer(TSoundServer& Server)
@@ -187,7 +149,7 @@ bool TestWaveSoundServer::UseServer(TSoundServer& Server)
         return false;
     TAudioPlayer::Shared().Close();
     qputenv("PULSE_SERVER", Server.Address().toLocal8Bit());
-    return true;
+    return ReadyPlayer();
 }
 
 void TestWaveSoundServer::soundsArriveWholeWhereTheyShould_data()
@@ -198,14 +160,13 @@ void TestWaveSoundServer::soundsArriveWholeWhereTheyShould_data()
 void TestWaveSoundServer::soundsArriveWholeWhereTheyShould()
 {
     QFETCH(TSoundServerKind, kind);
-    QFETCH(bool, dropsLateSound);
     TSoundServer server(kind);
     QVERIFY2(UseServer(server), qPrintable(server.Missing() + server.Log()));
     TRecording recording;
     QVERIFY(recording.Start(server));
 
-    // A silent sound opens the device first: a server starts its output, and with it the
-    // recording, only once something plays, and may miss the very first moments.
+    // A silent sound first: a server starts its output, and with it the recording, only once
+    // something plays, and may miss the very first moments.
     TAudioPlayer& player = TAudioPlayer::Shared();
     player.Play(PcmImage(48000, 16, 2, ConstantSamples16(2 * 4800, 0)));
     QDeadlineTimer running(15000);
@@ -213,32 +174,63 @@ void TestWaveSoundServer::soundsArriveWholeWhereTheyShould()
         QThread::msleep(20);
     QVERIFY2(!running.hasExpired(), "the server's output did not start");
 
-    // Each sound plays after the one before has ended, and the recording from its play on holds it
-    // whole, sample for sample, and nothing else. A server that drops late sound can lose a whole
-    // device buffer when the machine stalls the player's thread once, which is more than a short
-    // sound can spare: such a play is played again, a few times at most. A fault of the player spoils
-    // every play alike.
-    const int plays = dropsLateSound ? 3 : 1;
+    // Each sound, played once after the one before has ended, arrives whole: its first play is
+    // the one a player hears.
     for (const TGameSound& sound : GameSounds) {
         const auto wave = LoadedWave(sound.File);
-        const QByteArray played = Sounding(player.Convert(SoundFile(sound.File)));
-        QVERIFY2(played.size() > TSoundServer::Rate / 100 * FrameBytes, qPrintable(QString("%1 bytes").arg(played.size())));
-        QByteArray heard;
-        bool whole = false;
-        for (int play = 1; play <= plays && !whole; ++play) {
-            const qsizetype from = recording.Bytes().size();
-            wave->Play();
-            const bool ended = AwaitWholeSound(recording, from, AtLeast(played, dropsLateSound), 15000);
-            heard = recording.Bytes().mid(from);
-            whole = ended && HeardAsPlayed(Sounding(heard), played, dropsLateSound);
-            if (!whole)
-                qInfo("%s, play %d: %s", sound.Name, play, qPrintable(FirstDifference(Sounding(heard), played)));
-        }
-        QVERIFY2(whole, qPrintable(QString("%1: %2").arg(sound.Name, FirstDifference(Sounding(heard), played))));
-        qInfo("%s: heard %.1f ms after its play, %lld of its %lld frames of sound in place", sound.Name,
-              FirstSounding(heard) * 1000.0 / TSoundServer::Rate, qlonglong(FramesInPlace(Sounding(heard), played)),
-              qlonglong(played.size() / FrameBytes));
+        const QByteArray reference = Reference(sound.File);
+        QVERIFY2(reference.size() > TSoundServer::Rate / 10 * FrameBytes, sound.Name);
+        const QString mismatch = PlayedAsReference(recording, *wave, reference);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(QString("%1: %2").arg(sound.Name, mismatch)));
     }
+}
+
+void TestWaveSoundServer::firstFanfareAfterStartIsHeardWhole()
+{
+    TSoundServer server(TSoundServerKind::PulseAudio);
+    QVERIFY2(server.Missing().isEmpty() && server.Start(), qPrintable(server.Missing() + server.Log()));
+    TRecording recording;
+    QVERIFY(recording.Start(server));
+    TAudioPlayer& player = TAudioPlayer::Shared();
+    player.Close();
+    qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
+    const auto chime = LoadedWave("line-cleared.wav");
+    const auto fanfare = LoadedWave("high-score.wav");
+
+    // As the game starts: everything that takes time happens off the calling thread, and a sound
+    // asked for meanwhile neither waits for the device nor converts (waiting would take the
+    // opening's tens of milliseconds at least, converting as many of CPU; both bounds lie far
+    // above what getting ready and a play cost the caller).
+    std::chrono::nanoseconds cpu = ThreadCpuTime();
+    player.Prepare({chime->WaveData()->Image(), LoadedWave("refused.wav")->WaveData()->Image(), fanfare->WaveData()->Image()});
+    QElapsedTimer call;
+    call.start();
+    chime->Play();
+    const qint64 playMs = call.elapsed();
+    cpu = ThreadCpuTime() - cpu;
+    QVERIFY2(cpu < std::chrono::milliseconds(2), qPrintable(QString("%1 ms of CPU").arg(cpu.count() / 1e6)));
+    QVERIFY2(playMs < 50, qPrintable(QString("%1 ms").arg(playMs)));
+    QDeadlineTimer ready(15000);
+    while (!player.IsReady() && !ready.hasExpired())
+        QThread::msleep(2);
+    QVERIFY2(player.IsReady(), qPrintable(server.Log()));
+    // The device now plays silence; a server starts its output, and with it the recording, only
+    // once something plays, and may miss the very first moments.
+    QDeadlineTimer running(15000);
+    while (recording.Bytes().size() < TSoundServer::Rate / 4 * FrameBytes && !running.hasExpired())
+        QThread::msleep(20);
+    QVERIFY2(!running.hasExpired(), "the server's output did not start");
+
+    // The first fanfare: handed to the device at the cost of any play, and heard whole.
+    const qsizetype from = recording.Bytes().size();
+    cpu = ThreadCpuTime();
+    fanfare->Play();
+    cpu = ThreadCpuTime() - cpu;
+    QVERIFY2(cpu < std::chrono::milliseconds(2), qPrintable(QString("%1 ms of CPU").arg(cpu.count() / 1e6)));
+    const QByteArray reference = Reference("high-score.wav");
+    QVERIFY(AwaitWholeSound(recording, from, Sounding(reference).size() * 4 / 5, 15000));
+    const QString mismatch = ReferenceMismatch(recording.Bytes().mid(from), reference, TSoundServer::Rate, TSoundServer::Channels);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestWaveSoundServer::soundComesBackWithTheServer_data()
@@ -249,12 +241,10 @@ void TestWaveSoundServer::soundComesBackWithTheServer_data()
 void TestWaveSoundServer::soundComesBackWithTheServer()
 {
     QFETCH(TSoundServerKind, kind);
-    QFETCH(bool, dropsLateSound);
     TSoundServer server(kind);
     QVERIFY2(UseServer(server), qPrintable(server.Missing() + server.Log()));
     auto recording = std::make_unique<TRecording>();
     QVERIFY(recording->Start(server));
-    TAudioPlayer& player = TAudioPlayer::Shared();
     const auto knock = LoadedWave("refused.wav");
     const auto chime = LoadedWave("line-cleared.wav");
     const auto fanfare = LoadedWave("high-score.wav");
@@ -265,45 +255,86 @@ void TestWaveSoundServer::soundComesBackWithTheServer()
         QThread::msleep(20);
     QVERIFY2(!playing.hasExpired(), "the fanfare did not start");
 
-    // A server that answers nothing: a play that waited for it would never return.
+    // A server that answers nothing: a play that waited for it would not return while it is
+    // frozen. A play costs hundredths of a millisecond; the bound is far above that.
     server.Freeze(true);
     QElapsedTimer call;
     call.start();
     knock->Play();
-    qInfo("play with the server stopped: %.3f ms", call.nsecsElapsed() / 1e6);
+    const qint64 frozenMs = call.elapsed();
     server.Freeze(false);
+    QVERIFY2(frozenMs < 200, qPrintable(QString("a play took %1 ms while the server was frozen").arg(frozenMs)));
 
-    // A server that dies while a sound plays: the next play returns and nothing plays.
+    // A server that dies while a sound plays: the next plays return and nothing plays.
     server.Kill();
     recording.reset();
     call.restart();
     knock->Play();
-    qInfo("play with the server gone: %.3f ms", call.nsecsElapsed() / 1e6);
     QThread::msleep(200);
-    call.restart();
     knock->Play();
-    qInfo("play with the server gone, once more: %.3f ms", call.nsecsElapsed() / 1e6);
+    QVERIFY2(call.elapsed() < 200 + 200, qPrintable(QString("%1 ms").arg(call.elapsed())));
 
     // Back again: a later play is heard, whole.
     QVERIFY2(server.Start(), qPrintable(server.Log()));
     recording = std::make_unique<TRecording>();
     QVERIFY(recording->Start(server));
-    const QByteArray chimePlayed = Sounding(player.Convert(SoundFile("line-cleared.wav")));
-    bool heard = false;
+    const QByteArray chimeReference = Reference("line-cleared.wav");
+    QString mismatch = "not played";
     int plays = 0;
     QDeadlineTimer deadline(30000);
-    while (!heard && !deadline.hasExpired()) {
+    while (!mismatch.isEmpty() && !deadline.hasExpired()) {
         const qsizetype from = recording->Bytes().size();
         chime->Play();
         ++plays;
-        heard = AwaitWholeSound(*recording, from, AtLeast(chimePlayed, dropsLateSound), 1500)
-                && HeardAsPlayed(Sounding(recording->Bytes().mid(from)), chimePlayed, dropsLateSound);
+        mismatch = AwaitWholeSound(*recording, from, Sounding(chimeReference).size() * 4 / 5, 1500)
+                       ? ReferenceMismatch(recording->Bytes().mid(from), chimeReference, TSoundServer::Rate, TSoundServer::Channels)
+                       : QStringLiteral("not heard");
     }
-    QVERIFY2(heard, qPrintable(server.Log()));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + "\n" + server.Log()));
     qInfo("heard again at play %d after the server came back", plays);
     // The knocks played while the server was gone never come out late.
-    const QByteArray knockStart = Sounding(player.Convert(SoundFile("refused.wav"))).left(TSoundServer::Rate / 20 * FrameBytes);
+    const QByteArray knockStart = Sounding(TAudioPlayer::Shared().Convert(SoundFile("refused.wav"))).left(TSoundServer::Rate / 20 * FrameBytes);
     QVERIFY(!Sounding(recording->Bytes()).contains(knockStart));
+}
+
+void TestWaveSoundServer::programEndsWhileTheServerIsFrozen()
+{
+    // A process that plays the fanfare ends when told to; its server freezes meanwhile. Ending
+    // takes milliseconds; one second is the most a player would wait for a game to quit.
+    TSoundServer server(TSoundServerKind::PulseAudio);
+    QVERIFY2(server.Missing().isEmpty() && server.Start(), qPrintable(server.Missing() + server.Log()));
+    TRecording recording;
+    QVERIFY(recording.Start(server));
+    QProcess process;
+    QProcessEnvironment environment = server.Environment();
+    environment.insert("SDL_AUDIODRIVER", "pulseaudio");
+    process.setProcessEnvironment(environment);
+    process.start(ZENKLE_WAVE_PLAYER_PROCESS, QStringList());
+    const auto stop = qScopeGuard([&] {
+        server.Freeze(false);
+        process.kill();
+        process.waitForFinished(5000);
+    });
+    QVERIFY(process.waitForStarted(10000));
+    QDeadlineTimer started(15000);
+    while (!process.canReadLine() && !started.hasExpired())
+        process.waitForReadyRead(100);
+    QCOMPARE(process.readLine().trimmed(), QByteArray("playing"));
+    QDeadlineTimer sounding(15000);
+    while (Sounding(recording.Bytes()).size() < TSoundServer::Rate / 10 * FrameBytes && !sounding.hasExpired())
+        QThread::msleep(20);
+    QVERIFY2(!sounding.hasExpired(), "the fanfare did not start");
+
+    server.Freeze(true);
+    QElapsedTimer ending;
+    ending.start();
+    process.write("quit\n");
+    process.closeWriteChannel();
+    const bool ended = process.waitForFinished(1000);
+    QVERIFY2(ended, "the process still runs a second after it was told to end");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    qInfo("ended %lld ms after it was told to", qlonglong(ending.elapsed()));
 }
 
 QTEST_GUILESS_MAIN(TestWaveSoundServer)
