@@ -22,6 +22,8 @@ class TWave;
 struct TfrmMainOptions {
     std::function<void(int milliseconds)> Pause;
     std::function<std::int32_t(std::int32_t n)> Random;
+    // Whether assistive technology listens, so that changes are told to it; empty: ask Qt.
+    std::function<bool()> AssistiveTechnologyListens;
 };
 
 class TfrmMain : public QMainWindow, private TGameHooks {
@@ -72,6 +74,8 @@ private:
     void RunTurn(const std::function<void()>& action);
     void CopyBoardToScreen();
     void CopyPreviewToScreen();
+    // Tells assistive technology, when one listens, what changed in the widget since it was last told.
+    void Announce(QWidget* widget) const;
 
     // TGameHooks
     void BoardResized(std::int32_t n) override;
