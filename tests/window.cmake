@@ -3,3 +3,5 @@ zenkle_add_qtest(window_renderer SOURCES window/tst_renderer.cpp LIBS zenkle_win
 zenkle_add_qtest(window_mainwindow SOURCES window/tst_mainwindow.cpp window/WindowFixture.h common/DialogTestKit.h LIBS zenkle_window LABELS window)
 # The window on two offscreen screens, of device pixel ratio 1 and 2.
 zenkle_add_qtest(window_hidpi SOURCES window/tst_hidpi.cpp window/WindowFixture.h LIBS zenkle_window LABELS window)
+# What assistive technology reads of the main window, through Qt's accessibility interfaces.
+zenkle_add_qtest(window_accessibility SOURCES window/tst_accessibility.cpp window/WindowFixture.h LIBS zenkle_window LABELS "window;accessibility")

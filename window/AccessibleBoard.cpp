@@ -96,13 +96,13 @@ void TAccessibleBoard::Remember()
     AnnouncedSelection = Engine.SelectedCell;
 }
 
-void TAccessibleBoard::AnnounceChanges()
+void TAccessibleBoard::AnnounceChanges(const TAccessibleEventSink& tell)
 {
     if (AnnouncedCells.size() != Engine.Board.Cells.size()) {
         // Another level: every cell is new, so the table is told to read itself again.
         ForgetCells();
         QAccessibleTableModelChangeEvent reset(widget(), QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&reset);
+        tell(&reset);
         Remember();
         return;
     }
@@ -110,24 +110,24 @@ void TAccessibleBoard::AnnounceChanges()
         if (AnnouncedCells[cell] == Engine.Board.Cells[cell])
             continue;
         QAccessibleEvent renamed(child(int(cell)), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&renamed);
+        tell(&renamed);
     }
     if (AnnouncedSelection != Engine.SelectedCell) {
-        AnnounceSelection(AnnouncedSelection, false);
-        AnnounceSelection(Engine.SelectedCell, true);
+        AnnounceSelection(AnnouncedSelection, false, tell);
+        AnnounceSelection(Engine.SelectedCell, true, tell);
     }
     Remember();
 }
 
-void TAccessibleBoard::AnnounceSelection(std::int32_t cell, bool selected)
+void TAccessibleBoard::AnnounceSelection(std::int32_t cell, bool selected, const TAccessibleEventSink& tell)
 {
     if (cell == NoCell)
         return;
     QAccessible::State changed;
     changed.selected = true;
     QAccessibleStateChangeEvent event(child(cell), changed);
-    QAccessible::updateAccessibility(&event);
+    tell(&event);
     // The desktop bus tells a cell's selection by these.
     QAccessibleEvent selection(child(cell), selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
-    QAccessible::updateAccessibility(&selection);
+    tell(&selection);
 }

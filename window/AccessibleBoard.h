@@ -47,13 +47,13 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
-    void AnnounceChanges() override;
+    void AnnounceChanges(const TAccessibleEventSink& tell) override;
 
 private:
     void ForgetCells();
     void Remember();
     // The cell was selected or lost the selection; nothing for no cell.
-    void AnnounceSelection(std::int32_t cell, bool selected);
+    void AnnounceSelection(std::int32_t cell, bool selected, const TAccessibleEventSink& tell);
 
     const TGameEngine& Engine;
     mutable std::vector<QAccessible::Id> CellIds;  // 0: not made yet

@@ -4,8 +4,8 @@
 #include <QAccessible>
 #include <QWidget>
 
-void AnnounceChanges(QWidget* widget)
+void AnnounceChanges(QWidget* widget, const TAccessibleEventSink& tell)
 {
     if (auto* source = dynamic_cast<TAccessibleChangeSource*>(QAccessible::queryAccessibleInterface(widget)))
-        source->AnnounceChanges();
+        source->AnnounceChanges(tell);
 }

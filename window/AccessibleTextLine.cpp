@@ -43,14 +43,14 @@ QString TAccessibleTextLine::attributes(int offset, int* startOffset, int* endOf
     return {};
 }
 
-void TAccessibleTextLine::AnnounceChanges()
+void TAccessibleTextLine::AnnounceChanges(const TAccessibleEventSink& tell)
 {
     const QString now = Line();
     if (now == Announced)
         return;
     QAccessibleTextUpdateEvent update(widget(), 0, Announced, now);
-    QAccessible::updateAccessibility(&update);
+    tell(&update);
     QAccessibleEvent renamed(widget(), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
+    tell(&renamed);
     Announced = now;
 }

@@ -32,7 +32,7 @@ public:
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-    void AnnounceChanges() override;
+    void AnnounceChanges(const TAccessibleEventSink& tell) override;
 
 protected:
     // What assistive technology knows when the interface is made; derived constructors call it.

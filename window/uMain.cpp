@@ -310,7 +310,8 @@ void TfrmMain::Announce(QWidget* widget) const
 {
     // Without a listener no interface is made and nothing is compared: the turn costs the same.
     if (Options.AssistiveTechnologyListens ? Options.AssistiveTechnologyListens() : QAccessible::isActive())
-        AnnounceChanges(widget);
+        AnnounceChanges(widget, Options.TellAssistiveTechnology ? Options.TellAssistiveTechnology
+                                                                : TAccessibleEventSink(QAccessible::updateAccessibility));
 }
 
 void TfrmMain::Pause(std::int32_t milliseconds)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QAccessibleEvent;
 class QAction;
 class QActionGroup;
 class TAboutBox;
@@ -22,8 +23,10 @@ class TWave;
 struct TfrmMainOptions {
     std::function<void(int milliseconds)> Pause;
     std::function<std::int32_t(std::int32_t n)> Random;
-    // Whether assistive technology listens, so that changes are told to it; empty: ask Qt.
+    // Whether assistive technology listens, so that changes are told to it, and where they are
+    // told; each empty: ask Qt, and tell Qt.
     std::function<bool()> AssistiveTechnologyListens;
+    std::function<void(QAccessibleEvent* event)> TellAssistiveTechnology;
 };
 
 class TfrmMain : public QMainWindow, private TGameHooks {
