@@ -1,4 +1,5 @@
 // Program entry: the application, the main window, and the message loop.
+#include "GameAccessibility.h"
 #include "TerminationSignals.h"
 #include "uMain.h"
 
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    InstallGameAccessibility();
     CloseWindowsOnTerminationSignals();
     TfrmMain frmMain;
     frmMain.show();

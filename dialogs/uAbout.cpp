@@ -33,6 +33,8 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     Panel1 = WhitePanel(this, QStringLiteral("Panel1"), QRect(4, 8, 285, 193));
     ProgramIcon =
         Picture(Panel1, QStringLiteral("ProgramIcon"), QStringLiteral(":/pictures/violet-ball.png"), QRect(8, 16, 24, 24));
+    //: The About box's picture, for screen readers.
+    ProgramIcon->setAccessibleName(tr("Violet ball"));
     ProductName = PlainLabel(Panel1, QStringLiteral("ProductName"), QStringLiteral("Zenkle!"), QRect(48, 8, 0, 0));
     ProductName->setFont(Font(QStringLiteral("Coolsville"), 24));
     ProductName->adjustSize();

@@ -100,6 +100,8 @@ TfrmScoreBoard::TfrmScoreBoard(QWidget* owner, const HighScoreTable& table, int 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(8, 8, 425, 265);
+    //: The three tabs of tables, as a screen reader names them.
+    PageControl1->setAccessibleName(tr("High score tables"));
     setTabOrder(OkBtn, PageControl1);
     OkBtn->setFocus();
 
@@ -137,14 +139,24 @@ void TfrmScoreBoard::FormCreate(const HighScoreTable& table) {
             const QString number = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
             const int y = 48 + 16 * (row - 1);
             const RowStyle style = StyleOfRow(row);
-            DataLabel(group, prefix + number, entry.Name, QRect(16, y, 165, 13), Qt::AlignLeft, style.NameAndScore,
-                      style.Bold);
-            DataLabel(group, prefix + QStringLiteral("Date") + number, entry.Date, QRect(188, y, 85, 13),
-                      Qt::AlignHCenter, style.Date, style.Bold);
-            DataLabel(group, prefix + QStringLiteral("Score") + number, QString::number(entry.Score),
-                      QRect(292, y, 50, 13), Qt::AlignHCenter, style.NameAndScore, style.Bold);
+            QLabel* name = DataLabel(group, prefix + number, entry.Name, QRect(16, y, 165, 13), Qt::AlignLeft,
+                                     style.NameAndScore, style.Bold);
+            QLabel* date = DataLabel(group, prefix + QStringLiteral("Date") + number, entry.Date, QRect(188, y, 85, 13),
+                                     Qt::AlignHCenter, style.Date, style.Bold);
+            QLabel* score = DataLabel(group, prefix + QStringLiteral("Score") + number, QString::number(entry.Score),
+                                      QRect(292, y, 50, 13), Qt::AlignHCenter, style.NameAndScore, style.Bold);
+            NameForScreenReaders(name, date, score, row, entry);
         }
     }
+}
+
+void TfrmScoreBoard::NameForScreenReaders(QLabel* name, QLabel* date, QLabel* score, int place,
+                                          const TBestplayer& entry) {
+    // A label read alone says which place and column it belongs to; an empty name still has a name.
+    name->setAccessibleName(entry.Name.isEmpty() ? tr("Place %1: no name").arg(place)
+                                                 : tr("Place %1, name: %2").arg(QString::number(place), entry.Name));
+    date->setAccessibleName(tr("Place %1, date: %2").arg(QString::number(place), entry.Date));
+    score->setAccessibleName(tr("Place %1, score: %2").arg(QString::number(place), QString::number(entry.Score)));
 }
 
 void TfrmScoreBoard::showEvent(QShowEvent* event) {

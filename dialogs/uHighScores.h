@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -23,6 +24,7 @@ private:
     void FormCreate(const HighScoreTable& table);
     void FormActivate();
     void OkBtnClick();
+    void NameForScreenReaders(QLabel* name, QLabel* date, QLabel* score, int place, const TBestplayer& entry);
 
     QPushButton* OkBtn;
     QTabWidget* PageControl1;

@@ -25,6 +25,8 @@ THighScoreForm::THighScoreForm(QWidget* owner) : QDialog(owner) {
 
     Panel1 = WhitePanel(this, QStringLiteral("Panel1"), QRect(8, 8, 377, 137));
     Image1 = Picture(Panel1, QStringLiteral("Image1"), QStringLiteral(":/pictures/green-ball.png"), QRect(9, 9, 24, 24));
+    //: The dialog's picture, for screen readers.
+    Image1->setAccessibleName(tr("Green ball"));
     Label1 = PlainLabel(Panel1, QStringLiteral("Label1"), QStringLiteral("Well done! You have achieved a High Score!"),
                         QRect(46, 9, 284, 16));
     Label1->setFont(Font(QStringLiteral("Arial"), 13, true));
@@ -40,6 +42,9 @@ THighScoreForm::THighScoreForm(QWidget* owner) : QDialog(owner) {
     PlayerName = new QLineEdit(Panel1);
     PlayerName->setObjectName(QStringLiteral("PlayerName"));
     PlayerName->setGeometry(40, 100, 249, 21);
+    // The request above it is a whole sentence; a screen reader names the box by what goes in it.
+    //: The name box's name for screen readers.
+    PlayerName->setAccessibleName(tr("Your name"));
     Button1 = new QPushButton(QStringLiteral("Done!"), Panel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(302, 96, 59, 25);

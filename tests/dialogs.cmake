@@ -23,3 +23,6 @@ qt_add_binary_resources(zenkle_test_pictures ${_dlg}/pictures/test-pictures.qrc 
 add_dependencies(tst_about zenkle_test_pictures)
 target_compile_definitions(tst_about PRIVATE ZENKLE_TEST_PICTURES="${_pictures}")
 
+
+# What a screen reader finds in the dialogs.
+zenkle_add_qtest(tst_dialognames SOURCES ${_dlg}/tst_dialognames.cpp LIBS zenkle_dialogs LABELS "highscores;accessibility")

@@ -13,3 +13,8 @@ set_tests_properties(e2e_hidpi PROPERTIES LABELS e2e COST 20 TIMEOUT 240 ENVIRON
 # The real program under a headless Wayland compositor.
 add_test(NAME e2e_wayland COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_wayland.sh $<TARGET_FILE:zenkle>)
 set_tests_properties(e2e_wayland PROPERTIES LABELS "e2e;session" TIMEOUT 600)
+# The program read through a real accessibility bus (AT-SPI) that the test starts, as a screen reader reads it.
+foreach(level beginner expert)
+  add_test(NAME e2e_accessibility_${level} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_accessibility.sh $<TARGET_FILE:zenkle> ${level})
+  set_tests_properties(e2e_accessibility_${level} PROPERTIES LABELS "e2e;accessibility" COST 40 TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endforeach()

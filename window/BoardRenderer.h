@@ -38,6 +38,12 @@ public:
     void DrawGrid(int cols);
     void ClearBoardImage(int cols);
     void DrawPreviewBall(TCellValue colour, int slot);
+    // The colour a preview slot shows, -1 while nothing was ever drawn into it.
+    TCellValue PreviewColour(int slot) const
+    {
+        const std::vector<TCellValue>& history = PreviewHistory[std::size_t(slot)];
+        return history.empty() ? TCellValue(-1) : history.back();
+    }
 
     QImage BoardBitmap;
     QImage PreviewBitmap;

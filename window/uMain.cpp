@@ -1,6 +1,7 @@
 // The main window: the game's menu, the board and the status panel, and the hooks the engine draws through.
 #include "uMain.h"
 
+#include "AccessibleChanges.h"
 #include "AudioPlayer.h"
 #include "BevelPanel.h"
 #include "ComponentStream.h"
@@ -14,6 +15,7 @@
 #include "uHighScores.h"
 #include "uNewHighScore.h"
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -187,6 +189,8 @@ void TfrmMain::RunTurn(const std::function<void()>& action)
     TurnRunning = true;
     action();
     TurnRunning = false;
+    // A selection changes the engine's state only, after the frame drawn at the press.
+    Announce(pbGrid);
     if (CloseRequested) {
         CloseRequested = false;
         close();
@@ -251,6 +255,7 @@ void TfrmMain::mnuGameExitClick()
 void TfrmMain::CopyBoardToScreen()
 {
     pbGrid->repaint();
+    Announce(pbGrid);
 }
 
 void TfrmMain::CopyPreviewToScreen()
@@ -294,6 +299,7 @@ void TfrmMain::ToggleCellFrame(std::int32_t cell)
 void TfrmMain::ShowScore()
 {
     lblScore->SetCaption(QString::number(Engine.Board.GameScore));
+    Announce(lblScore);
 }
 
 void TfrmMain::RefreshStatus()
@@ -303,7 +309,16 @@ void TfrmMain::RefreshStatus()
         Bitmaps.DrawPreviewBall(Engine.Board.NextColors[slot], slot);
         CopyPreviewToScreen();
     }
+    Announce(pbTopBalls);
     CopyBoardToScreen();
+}
+
+void TfrmMain::Announce(QWidget* widget) const
+{
+    // Without a listener no interface is made and nothing is compared: the turn costs the same.
+    if (Options.AssistiveTechnologyListens ? Options.AssistiveTechnologyListens() : QAccessible::isActive())
+        AnnounceChanges(widget, Options.TellAssistiveTechnology ? Options.TellAssistiveTechnology
+                                                                : TAccessibleEventSink(QAccessible::updateAccessibility));
 }
 
 void TfrmMain::Pause(std::int32_t milliseconds)

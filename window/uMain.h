@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QAccessibleEvent;
 class QAction;
 class QActionGroup;
 class TAboutBox;
@@ -22,6 +23,10 @@ class TWave;
 struct TfrmMainOptions {
     std::function<void(int milliseconds)> Pause;
     std::function<std::int32_t(std::int32_t n)> Random;
+    // Whether assistive technology listens, so that changes are told to it, and where they are
+    // told; each empty: ask Qt, and tell Qt.
+    std::function<bool()> AssistiveTechnologyListens;
+    std::function<void(QAccessibleEvent* event)> TellAssistiveTechnology;
 };
 
 class TfrmMain : public QMainWindow, private TGameHooks {
@@ -72,6 +77,8 @@ private:
     void RunTurn(const std::function<void()>& action);
     void CopyBoardToScreen();
     void CopyPreviewToScreen();
+    // Tells assistive technology, when one listens, what changed in the widget since it was last told.
+    void Announce(QWidget* widget) const;
 
     // TGameHooks
     void BoardResized(std::int32_t n) override;

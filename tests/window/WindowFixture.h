@@ -15,6 +15,10 @@ struct TWindowFixture {
     std::vector<int> Pauses;
     std::function<void(int)> DuringPause;
     QStringList Sounds;
+    // Whether the window takes assistive technology to be listening, and so announces its changes to
+    // Listener.
+    bool Listening = false;
+    std::function<void(QAccessibleEvent*)> Listener;
     std::unique_ptr<TfrmMain> Window;
 
     TWindowFixture()
@@ -31,6 +35,11 @@ struct TWindowFixture {
             const std::int32_t value = Script.front();
             Script.pop_front();
             return value % n;
+        };
+        options.AssistiveTechnologyListens = [this] { return Listening; };
+        options.TellAssistiveTechnology = [this](QAccessibleEvent* event) {
+            if (Listener)
+                Listener(event);
         };
         Window = std::make_unique<TfrmMain>(options);
         Window->Wave1->SetOnPlay([this](QObject*) { Sounds << "Wave1"; });

@@ -1,0 +1,170 @@
+#!/usr/bin/python3
+# Reads the running game through the desktop's accessibility bus (AT-SPI), as a screen reader does.
+#
+# usage: atspi_game.py board | score | preview | at X Y | plan LINE_LENGTH | watch LOG
+#   board    the table's size as "ROWSxCOLUMNS", then one line a cell: index, name, 1 if selected else 0
+#   score    the score's text; preview the preview's text
+#   at       the name of what lies under the screen point X, Y, asked of the game's window
+#   plan     a move (FROM TO, cell indexes) towards a run of LINE_LENGTH balls of one colour,
+#            planned from the cells' names alone
+#   watch    writes the game's name, text and selection events to LOG, one a line, until killed;
+#            its first line "ready" says the listeners are registered
+import sys
+import time
+
+import pyatspi
+
+DEADLINE = 30
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def game_frame():
+    """The game's main window, once the game has joined the bus."""
+    end = time.monotonic() + DEADLINE
+    while time.monotonic() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.name == "zenkle" and app.childCount > 0:
+                frame = app.getChildAtIndex(0)
+                if frame is not None and frame.name.startswith("Zenkle!"):
+                    return frame
+        time.sleep(0.1)
+    fail("the game's window is not on the accessibility bus")
+
+
+def find(root, role):
+    found = pyatspi.utils.findDescendant(root, lambda node: node is not None and node.getRole() == role)
+    return found
+
+
+def board_table():
+    table = find(game_frame(), pyatspi.ROLE_TABLE)
+    if table is None:
+        fail("the game shows no table")
+    return table
+
+
+def status_labels():
+    """The texts of the status panel: every label under the window."""
+    labels = pyatspi.utils.findAllDescendants(game_frame(), lambda node: node is not None and node.getRole() == pyatspi.ROLE_LABEL)
+    return [label.queryText().getText(0, -1) for label in labels]
+
+
+def status_text(prefix):
+    texts = [text for text in status_labels() if text.startswith(prefix)]
+    if len(texts) != 1:
+        fail("no single text starting %r among %r" % (prefix, status_labels()))
+    return texts[0]
+
+
+def read_board():
+    table = board_table().queryTable()
+    rows, columns = table.nRows, table.nColumns
+    cells = []
+    for row in range(rows):
+        for column in range(columns):
+            cell = table.getAccessibleAt(row, column)
+            cells.append((cell.name, cell.getState().contains(pyatspi.STATE_SELECTED)))
+    return rows, columns, cells
+
+
+def ball_colour(name):
+    """'red' for 'row 1, column 2: red ball', None for an empty cell."""
+    content = name.split(": ", 1)[1]
+    return None if content == "empty" else content[: -len(" ball")]
+
+
+def reachable(colours, n, start):
+    seen, queue = {start}, [start]
+    while queue:
+        cell = queue.pop(0)
+        row, column = divmod(cell, n)
+        for r, c in ((row - 1, column), (row + 1, column), (row, column - 1), (row, column + 1)):
+            nxt = r * n + c
+            if 0 <= r < n and 0 <= c < n and nxt not in seen and colours[nxt] is None:
+                seen.add(nxt)
+                queue.append(nxt)
+    return seen - {start}
+
+
+def plan(length):
+    rows, columns, cells = read_board()
+    n = columns
+    colours = [ball_colour(name) for name, _ in cells]
+    windows = []
+    for row in range(n):
+        for column in range(n):
+            for dr, dc in ((0, 1), (1, 0), (1, 1), (1, -1)):
+                last_r, last_c = row + dr * (length - 1), column + dc * (length - 1)
+                if 0 <= last_r < n and 0 <= last_c < n:
+                    windows.append([(row + dr * k) * n + column + dc * k for k in range(length)])
+    candidates = []
+    for window in windows:
+        present = {colours[cell] for cell in window} - {None}
+        if len(present) == 1:
+            colour = present.pop()
+            count = sum(colours[cell] == colour for cell in window)
+            candidates.append((-count, window, colour))
+    candidates.sort(key=lambda candidate: candidate[0])
+    for _, window, colour in candidates:
+        for ball in range(n * n):
+            if colours[ball] != colour or ball in window:
+                continue
+            targets = [cell for cell in window if colours[cell] is None and cell in reachable(colours, n, ball)]
+            if targets:
+                return ball, targets[0]
+    fail("no move builds a run")
+
+
+def watch(log_path):
+    log = open(log_path, "w", buffering=1)
+
+    def on_event(event):
+        try:
+            source = event.source
+            role = source.getRoleName()
+            if event.type.startswith("object:text-changed"):
+                text = str(event.any_data)
+            else:
+                text = source.name
+            selected = source.getState().contains(pyatspi.STATE_SELECTED)
+            log.write("%s\t%s\t%s\t%d\n" % (event.type, role, text, selected))
+        except Exception as error:  # a cell of a board that has since changed size
+            log.write("%s\tgone\t%s\t0\n" % (event.type, error))
+
+    pyatspi.Registry.registerEventListener(
+        on_event, "object:property-change:accessible-name", "object:text-changed", "object:state-changed:selected")
+    log.write("ready\n")
+    pyatspi.Registry.start()
+
+
+def main(args):
+    command = args[0] if args else ""
+    if command == "board":
+        rows, columns, cells = read_board()
+        print("%dx%d" % (rows, columns))
+        for index, (name, selected) in enumerate(cells):
+            print("%d\t%s\t%d" % (index, name, selected))
+    elif command == "score":
+        print(status_text("Score: "))
+    elif command == "preview":
+        print(status_text("Next balls: "))
+    elif command == "at":
+        component = game_frame().queryComponent()
+        found = component.getAccessibleAtPoint(int(args[1]), int(args[2]), pyatspi.DESKTOP_COORDS)
+        print(found.name if found is not None else "")
+    elif command == "plan":
+        print("%d %d" % plan(int(args[1])))
+    elif command == "watch":
+        watch(args[1])
+    else:
+        fail("unknown command %r" % command)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

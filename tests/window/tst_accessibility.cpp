@@ -1,0 +1,269 @@
+// What assistive technology reads of the main window: the board as a table of named cells, the cell under a point, the preview and the score as text, and the events that tell their changes.
+#include "WindowFixture.h"
+
+#include "GameAccessibility.h"
+#include "LCDLabel.h"
+
+#include <QAccessible>
+
+namespace {
+
+// One event as assistive technology would have received it, read at once. (Qt hands events to
+// its own handlers only while a platform bridge is active, which the offscreen platform has not.)
+struct TToldEvent {
+    QAccessible::Event Type;
+    QObject* Object;  // null for a cell
+    QString Name;
+    bool Selected;
+    QString Inserted;
+};
+std::vector<TToldEvent> Told;
+
+// Only the kinds the window sends are read; others may come from widgets being made or destroyed.
+void Record(QAccessibleEvent* event)
+{
+    switch (event->type()) {
+    case QAccessible::NameChanged:
+    case QAccessible::TextUpdated:
+    case QAccessible::StateChanged:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove:
+    case QAccessible::TableModelChanged:
+        break;
+    default:
+        return;
+    }
+    TToldEvent told{event->type(), event->object(), {}, false, {}};
+    if (QAccessibleInterface* subject = event->accessibleInterface()) {
+        told.Name = subject->text(QAccessible::Name);
+        told.Selected = subject->state().selected;
+    }
+    if (event->type() == QAccessible::TextUpdated)
+        told.Inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    Told.push_back(told);
+}
+
+QAccessibleInterface* Interface(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+QString Text(QObject* object)
+{
+    QAccessibleTextInterface* text = Interface(object)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text interface)");
+}
+
+QStringList ToldOf(QObject* object, QAccessible::Event type)
+{
+    QStringList names;
+    for (const TToldEvent& told : Told)
+        if (told.Object == object && told.Type == type)
+            names << (type == QAccessible::TextUpdated ? told.Inserted : told.Name);
+    return names;
+}
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        InstallGameAccessibility();
+    }
+    void init() { Told.clear(); }
+
+    void boardIsATableOfTheLevelsSize_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("n");
+        QTest::newRow("Beginner") << 1 << 9;
+        QTest::newRow("Intermediate") << 2 << 11;
+        QTest::newRow("Expert") << 3 << 15;
+    }
+    void boardIsATableOfTheLevelsSize()
+    {
+        QFETCH(int, tag);
+        QFETCH(int, n);
+        TWindowFixture f;
+        f.Listener = Record;
+        f.Listening = true;
+        TfrmMain& w = *f.Window;
+        QAccessibleInterface* board = Interface(w.pbGrid);
+        QAccessibleInterface* oldCorner = board->tableInterface()->cellAt(8, 8);
+        const QAccessible::Id oldCornerId = QAccessible::uniqueId(oldCorner);
+        QAction* items[] = {w.mnuGameBeginner, w.mnuGameIntermediate, w.mnuGameExpert};
+        items[tag - 1]->trigger();
+        QCOMPARE(board->role(), QAccessible::Table);
+        QCOMPARE(board->text(QAccessible::Name), QString("Board"));
+        QCOMPARE(board->tableInterface()->rowCount(), n);
+        QCOMPARE(board->tableInterface()->columnCount(), n);
+        QCOMPARE(board->childCount(), n * n);
+        const QString last = QStringLiteral("row %1, column %1: empty").arg(n);
+        QCOMPARE(board->tableInterface()->cellAt(n - 1, n - 1)->text(QAccessible::Name), last);
+        QCOMPARE(board->child(n * n - 1)->text(QAccessible::Name), last);
+        QVERIFY(!board->tableInterface()->cellAt(n, 0));
+        QVERIFY(!board->child(n * n));
+        // A board of another size is read anew: its table says so and the old cells are gone.
+        const bool resized = n != 9;
+        QCOMPARE(std::count_if(Told.begin(), Told.end(), [&](const TToldEvent& e) {
+                     return e.Type == QAccessible::TableModelChanged && e.Object == w.pbGrid;
+                 }),
+                 resized ? 1 : 0);
+        QCOMPARE(QAccessible::accessibleInterface(oldCornerId) == nullptr, resized);
+    }
+
+    void cellsNameTheirPlaceAndBall_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("black") << 0 << 0 << 0 << "row 1, column 1: black ball";
+        QTest::newRow("blue") << 8 << 8 << 1 << "row 9, column 9: blue ball";
+        QTest::newRow("green") << 3 << 0 << 2 << "row 1, column 4: green ball";
+        QTest::newRow("grey") << 0 << 5 << 3 << "row 6, column 1: grey ball";
+        QTest::newRow("purple") << 7 << 1 << 4 << "row 2, column 8: purple ball";
+        QTest::newRow("red") << 4 << 2 << 5 << "row 3, column 5: red ball";
+        QTest::newRow("yellow") << 2 << 6 << 6 << "row 7, column 3: yellow ball";
+        QTest::newRow("empty") << 6 << 3 << -1 << "row 4, column 7: empty";
+    }
+    void cellsNameTheirPlaceAndBall()
+    {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(int, colour);
+        QFETCH(QString, name);
+        TWindowFixture f;
+        f.Listener = Record;
+        const int index = f.game().CellIndex(column, row);
+        f.game().SetCell(index, colour);
+        QAccessibleInterface* board = Interface(f.Window->pbGrid);
+        QAccessibleInterface* cell = board->tableInterface()->cellAt(row, column);
+        QCOMPARE(cell->text(QAccessible::Name), name);
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(board->child(index), cell);
+        QCOMPARE(board->indexOfChild(cell), index);
+        QCOMPARE(cell->parent(), board);
+        QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+        QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+        QCOMPARE(cell->tableCellInterface()->table(), board);
+        QCOMPARE(cell->rect(), QRect(f.Window->pbGrid->mapToGlobal(QPoint(column * 27, row * 27)), QSize(27, 27)));
+        QCOMPARE(cell->state().selectable, colour >= 0);
+    }
+
+    // Press and release on a ball select it: the cell says so, and the change is told.
+    void selectedBallIsMarkedSelected()
+    {
+        TWindowFixture f;
+        f.Listener = Record;
+        f.Listening = true;
+        f.newGame();
+        QAccessibleInterface* board = Interface(f.Window->pbGrid);
+        QAccessibleInterface* first = board->child(40);
+        QAccessibleInterface* second = board->child(1);
+        f.click(40);
+        QVERIFY(first->state().selected);
+        QVERIFY(first->tableCellInterface()->isSelected());
+        QVERIFY(!second->state().selected);
+        QCOMPARE(board->tableInterface()->selectedCellCount(), 1);
+        QCOMPARE(board->tableInterface()->selectedCells(), QList<QAccessibleInterface*>{first});
+        QCOMPARE(ToldOf(nullptr, QAccessible::SelectionAdd), QStringList{"row 5, column 5: purple ball"});
+        Told.clear();
+        f.click(1);
+        QVERIFY(!first->state().selected);
+        QVERIFY(second->state().selected);
+        QCOMPARE(ToldOf(nullptr, QAccessible::SelectionRemove), QStringList{"row 5, column 5: purple ball"});
+        QCOMPARE(ToldOf(nullptr, QAccessible::SelectionAdd), QStringList{"row 1, column 2: blue ball"});
+    }
+
+    // Mouse review asks what lies under the pointer, from the window down.
+    void cellUnderAPointIsTheChildThere_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("top-left grid line") << QPoint(0, 0) << 0;
+        QTest::newRow("first cell's far corner") << QPoint(26, 26) << 0;
+        QTest::newRow("second column") << QPoint(27, 0) << 1;
+        QTest::newRow("last row") << QPoint(13, 230) << 72;
+        QTest::newRow("last cell") << QPoint(242, 242) << 80;
+        QTest::newRow("closing line at the right") << QPoint(243, 100) << -1;
+        QTest::newRow("closing line at the bottom") << QPoint(100, 243) << -1;
+    }
+    void cellUnderAPointIsTheChildThere()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(int, cell);
+        TWindowFixture f;
+        f.Listener = Record;
+        f.newGame();
+        f.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.Window.get()));
+        const QPoint global = f.Window->pbGrid->mapToGlobal(point);
+        QAccessibleInterface* board = Interface(f.Window->pbGrid);
+        QAccessibleInterface* expected = cell < 0 ? nullptr : board->child(cell);
+        QCOMPARE(board->childAt(global.x(), global.y()), expected);
+        QAccessibleInterface* found = Interface(f.Window.get());
+        while (QAccessibleInterface* deeper = found->childAt(global.x(), global.y()))
+            found = deeper;
+        QCOMPARE(found, cell < 0 ? board : expected);
+    }
+
+    void previewNamesTheNextColours()
+    {
+        TWindowFixture f;
+        f.Listener = Record;
+        f.Listening = true;
+        QWidget* preview = f.Window->pbTopBalls;
+        QCOMPARE(Text(preview), QString("Next balls: none yet"));
+        // The fixture's game leaves the queue at yellow, black, black.
+        f.newGame();
+        const QString next("Next balls: yellow, black, black");
+        QCOMPARE(Text(preview), next);
+        QCOMPARE(Interface(preview)->text(QAccessible::Name), next);
+        QCOMPARE(ToldOf(preview, QAccessible::TextUpdated), QStringList{next});
+        QCOMPARE(ToldOf(preview, QAccessible::NameChanged), QStringList{next});
+    }
+
+    // A move that completes a run changes the score: the text says what the display shows, and
+    // the change and the emptied cells are told.
+    void scoreReadsAsTextWithAnEventAtEveryChange()
+    {
+        TWindowFixture f;
+        f.Listener = Record;
+        f.Listening = true;
+        f.newGame();
+        TfrmMain& w = *f.Window;
+        QCOMPARE(Text(w.lblScore), QString("Score: 0"));
+        // Four yellow balls at the bottom left and a fifth at the top.
+        for (const int cell : {72, 73, 74, 75, 4})
+            f.game().SetCell(cell, 6);
+        f.game().Board.FreeCells -= 5;
+        Told.clear();
+        f.click(4);
+        f.click(76);
+        QVERIFY(w.lblScore->Caption() != "0");
+        const QString score = "Score: " + w.lblScore->Caption();
+        QCOMPARE(Text(w.lblScore), score);
+        QCOMPARE(Interface(w.lblScore)->text(QAccessible::Name), score);
+        QCOMPARE(ToldOf(w.lblScore, QAccessible::TextUpdated), QStringList{score});
+        QCOMPARE(ToldOf(w.lblScore, QAccessible::NameChanged), QStringList{score});
+        const QStringList cells = ToldOf(nullptr, QAccessible::NameChanged);
+        for (const char* emptied : {"row 1, column 5: empty", "row 9, column 1: empty", "row 9, column 5: empty"})
+            QVERIFY2(cells.contains(emptied), qPrintable(cells.join(" | ")));
+    }
+
+    // Nothing is made or told for assistive technology that does not listen, whatever happens.
+    void silentWithoutAListener()
+    {
+        TWindowFixture f;
+        f.Listener = Record;
+        f.newGame();
+        f.click(40);
+        f.click(41);
+        f.Window->mnuGameExpert->trigger();
+        QCOMPARE(Told.size(), std::size_t(0));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

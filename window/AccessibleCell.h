@@ -1,0 +1,47 @@
+// One board cell as assistive technology sees it: its place, the ball it holds, whether that ball is selected.
+#pragma once
+
+#include "GameEngine.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <QWidget>
+
+// Reads the engine at every question, so it never tells an old state; the board that made it
+// unregisters it when the board changes size or goes away.
+class TAccessibleCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    TAccessibleCell(QWidget* grid, const TGameEngine& engine, std::int32_t index);
+
+    std::int32_t Index() const { return CellIndex; }
+    const QWidget* Grid() const { return Board; }
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    bool isSelected() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override;
+    int rowIndex() const override;
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    const QPointer<QWidget> Board;
+    const TGameEngine& Engine;
+    const std::int32_t CellIndex;
+};

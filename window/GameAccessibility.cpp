@@ -1,0 +1,36 @@
+// How assistive technology finds the interfaces of the game's painted parts: the board, the preview and the score.
+#include "GameAccessibility.h"
+
+#include "AccessibleBoard.h"
+#include "AccessibleStatus.h"
+#include "LCDLabel.h"
+#include "PaintBox.h"
+#include "uMain.h"
+
+#include <QAccessible>
+
+namespace {
+
+QAccessibleInterface* GameInterface(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    auto* main = qobject_cast<TfrmMain*>(widget->window());
+    if (!main)
+        return nullptr;
+    if (widget == main->pbGrid)
+        return new TAccessibleBoard(widget, main->Game());
+    if (widget == main->pbTopBalls)
+        return new TAccessiblePreview(widget, main->Renderer());
+    if (widget == main->lblScore)
+        return new TAccessibleScore(main->lblScore);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallGameAccessibility()
+{
+    QAccessible::installFactory(GameInterface);
+}
