@@ -1,5 +1,6 @@
 // Program entry: the application, the main window, and the message loop.
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    InstallTranslations(application);
     CloseWindowsOnTerminationSignals();
     TfrmMain frmMain;
     frmMain.show();

@@ -1,6 +1,7 @@
 // The JSON file back end of the high-score store: read whole at open, written whole at free.
 #include "FileStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -26,18 +27,18 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 // Why the bytes of a file are not a store tree, or nullopt when they are one (then in root).
 std::optional<QString> ParseStore(QByteArray data, QJsonObject& root) {
     if (data.isEmpty())
-        return QStringLiteral("it is empty");
+        return QCoreApplication::translate("FileStore", "it is empty");
     if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF"))
-        return QStringLiteral("it is UTF-16 text, and Zenkle reads this file as UTF-8");
+        return QCoreApplication::translate("FileStore", "it is UTF-16 text, and Zenkle reads this file as UTF-8");
     // Editors on Windows like to open a UTF-8 file with a byte order mark; it changes nothing.
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError)
-        return QStringLiteral("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+        return QCoreApplication::translate("FileStore", "it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
     if (!document.isObject())
-        return QStringLiteral("it holds a JSON list where the object of entries belongs");
+        return QCoreApplication::translate("FileStore", "it holds a JSON list where the object of entries belongs");
     root = document.object();
     return std::nullopt;
 }
@@ -48,11 +49,11 @@ public:
         : filePath_(filePath), lock_(filePath + QStringLiteral(".lock")), run_(run) {
         const QString folder = QFileInfo(filePath).absolutePath();
         if (!QDir().mkpath(folder))
-            lockFailure_ = QStringLiteral("The folder %1 could not be created.").arg(Native(folder));
+            lockFailure_ = QCoreApplication::translate("FileStore", "The folder %1 could not be created.").arg(Native(folder));
         else if (!lock_.tryLock(static_cast<int>(lockTimeout.count())))
             lockFailure_ = lock_.error() == QLockFile::LockFailedError
-                               ? QStringLiteral("The file %1 is in use by another copy of Zenkle.").arg(Native(filePath))
-                               : QStringLiteral("The file %1 could not be locked: its lock file %2 could not be made.")
+                               ? QCoreApplication::translate("FileStore", "The file %1 is in use by another copy of Zenkle.").arg(Native(filePath))
+                               : QCoreApplication::translate("FileStore", "The file %1 could not be locked: its lock file %2 could not be made.")
                                      .arg(Native(filePath), Native(filePath + QStringLiteral(".lock")));
         Read();
     }
@@ -106,7 +107,7 @@ public:
         if (written != text.size()) {
             file.cancelWriting();
             return WriteFailure(written < 0 ? file.errorString()
-                                            : QStringLiteral("only %1 of %2 bytes fitted on the disk").arg(written).arg(text.size()));
+                                            : QCoreApplication::translate("FileStore", "only %1 of %2 bytes fitted on the disk").arg(written).arg(text.size()));
         }
         if (!file.commit())
             return WriteFailure(file.errorString());
@@ -127,12 +128,12 @@ private:
         const QFileInfo info(filePath_);
         // A folder, a pipe or a device in its place cannot be read as the store, nor safely moved.
         if (!info.isFile())
-            return Unreadable(QStringLiteral("it is not a regular file"));
+            return Unreadable(QCoreApplication::translate("FileStore", "it is not a regular file"));
         QFile file(filePath_);
         if (!file.open(QIODevice::ReadOnly))
             return Unreadable(file.errorString());
         if (file.size() > MaxStoreFileSize)
-            return SetAside(QStringLiteral("it is %1 bytes long, far more than a table of scores").arg(file.size()));
+            return SetAside(QCoreApplication::translate("FileStore", "it is %1 bytes long, far more than a table of scores").arg(file.size()));
         const QByteArray data = file.readAll();
         if (file.error() != QFileDevice::NoError)
             return Unreadable(file.errorString());
@@ -142,14 +143,14 @@ private:
 
     // The file is there but could not be read: it is neither taken for an empty store nor written.
     void Unreadable(const QString& reason) {
-        readFailure_ = QStringLiteral("The file %1 could not be read (%2), so it is left as it is.")
+        readFailure_ = QCoreApplication::translate("FileStore", "The file %1 could not be read (%2), so it is left as it is.")
                            .arg(Native(filePath_), reason);
     }
 
     // The file was read but is not a store tree: rename it out of the way under a name that says
     // why and when, so that the store starts afresh and the player can still recover it by hand.
     void SetAside(const QString& damage) {
-        const QString what = QStringLiteral("The high-score file %1 could not be read: %2.").arg(Native(filePath_), damage);
+        const QString what = QCoreApplication::translate("FileStore", "The high-score file %1 could not be read: %2.").arg(Native(filePath_), damage);
         if (run_.writesRefused)
             return;  // met before in this run, and the player is told already
         // Another copy may be setting it aside right now; the next batch tries again. A lock that
@@ -162,12 +163,12 @@ private:
             aside = filePath_ + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
         QFile file(filePath_);
         if (file.rename(aside)) {
-            run_.notices << QStringLiteral("%1 It was kept, unchanged, as %2, and Zenkle goes on with the default "
+            run_.notices << QCoreApplication::translate("FileStore", "%1 It was kept, unchanged, as %2, and Zenkle goes on with the default "
                                            "high scores.")
                                 .arg(what, Native(aside));
             return;
         }
-        run_.writesRefused = QStringLiteral("%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and "
+        run_.writesRefused = QCoreApplication::translate("FileStore", "%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and "
                                             "writes no high scores during this run; it goes on with the default "
                                             "high scores.")
                                  .arg(what, Native(aside), file.errorString());
@@ -175,7 +176,7 @@ private:
     }
 
     QString WriteFailure(const QString& reason) const {
-        return QStringLiteral("The file %1 could not be written: %2.").arg(Native(filePath_), reason);
+        return QCoreApplication::translate("FileStore", "The file %1 could not be written: %2.").arg(Native(filePath_), reason);
     }
 
     void Change(const QString& section, const QJsonObject& values) {

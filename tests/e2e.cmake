@@ -10,3 +10,6 @@ set_tests_properties(e2e_hidpi PROPERTIES LABELS e2e COST 20 TIMEOUT 240 ENVIRON
 # The real program under a headless Wayland compositor.
 add_test(NAME e2e_wayland COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_wayland.sh $<TARGET_FILE:zenkle>)
 set_tests_properties(e2e_wayland PROPERTIES LABELS "e2e;session" TIMEOUT 600)
+# The real program under a German desktop: its menu, name entry and tables in German.
+add_test(NAME e2e_german COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_german.sh $<TARGET_FILE:zenkle>)
+set_tests_properties(e2e_german PROPERTIES LABELS "e2e;language" COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")

@@ -245,3 +245,49 @@ stop_game() {
 press_keys() {
   xdotool windowfocus --sync "$WINDOW" key "$@" 2>/dev/null || xdotool windowfocus "$WINDOW" key "$@"
 }
+
+# The end-of-game dialog, found by its title; a test in another language puts that language's title here.
+WINNER_TITLE="Zenkle - You're a winner!"
+winner() { xdotool search --onlyvisible --name "^$WINNER_TITLE\$" 2>/dev/null | head -n 1; }
+winner_shown() { [ -n "$(winner)" ]; }
+# A turn has ended once the click sent after the move has selected the moved ball; a run cleared by the
+# move leaves both cells empty. The turn that fills the board ends in the end-of-game dialog instead,
+# which may cover part of the board.
+turn_over() {
+  if is_ball "$to"; then
+    is_framed "$to"
+  elif is_ball "$from"; then
+    return 1
+  fi
+  return 0
+}
+board_filled() { ball_count_is 81 || winner_shown; }
+turn_ended() { turn_over || { ((could_fill)) && board_filled; }; }
+
+# Plays a started Beginner game until its board is full and the new-high-score dialog is up, reading the
+# board from screenshots. Each turn: an empty cell next to a ball, and that ball moved into it.
+fill_board() {
+  turns=0
+  while :; do
+    [ "$turns" -lt 120 ] || fail "the board never filled"
+    count_balls
+    could_fill=$((BALL_COUNT + 3 >= 81))
+    move=""
+    for ((cell = 0; cell < 81; cell++)); do
+      is_ball "$cell" && continue
+      for n in $((cell - 9)) $((cell + 9)) $((cell % 9 > 0 ? cell - 1 : -1)) $((cell % 9 < 8 ? cell + 1 : -1)); do
+        ((n >= 0 && n < 81)) || continue
+        if is_ball "$n"; then move="$n $cell"; break 2; fi
+      done
+    done
+    [ -n "$move" ] || fail "no move found on a board that is not full"
+    read -r from to <<<"$move"
+    xdotool mousemove "$(cell_x "$from")" "$(cell_y "$from")" click 1 \
+      mousemove "$(cell_x "$to")" "$(cell_y "$to")" click 1 click 1
+    wait_for "turn $((turns + 1)), from $from to $to, to end" turn_ended
+    turns=$((turns + 1))
+    if ((could_fill)) && board_filled; then break; fi
+  done
+  wait_for "the new-high-score dialog" winner_shown
+  echo "the board filled after $turns turns"
+}

@@ -9,8 +9,8 @@ binary=${1:?usage: test_highscore.sh path/to/zenkle}
 # On this seed the moves below fill the board in few turns.
 SEED=${ZENKLE_TEST_SEED:-4242}
 
-# A player whose desktop speaks French (scripts/install-deps generates the locale); the test's own tools
-# keep the suite's locale.
+# A player whose desktop keeps French dates and reads the game in English (LANGUAGE; scripts/install-deps
+# generates the locale); the test's own tools keep the suite's locale.
 french=fr_FR.UTF-8
 [ "$(LC_ALL=$french date -d 2026-12-03 +%b 2>/dev/null)" = "déc." ] ||
   fail "the $french locale is missing: scripts/install-deps generates it"
@@ -36,50 +36,11 @@ mkdir -p "$(dirname "$store")"
   echo '}'
 } >"$store"
 
-LC_ALL=$french start_game "$binary" "$SEED"
+LANGUAGE=en LC_ALL=$french start_game "$binary" "$SEED"
 press_keys F2
 wait_for "F2 to deal five balls" ball_count_is 5
 
-winner() { xdotool search --onlyvisible --name "^Zenkle - You're a winner!\$" 2>/dev/null | head -n 1; }
-winner_shown() { [ -n "$(winner)" ]; }
-# A turn has ended once the click sent after the move has selected the moved ball; a run cleared by the
-# move leaves both cells empty. The turn that fills the board ends in the end-of-game dialog instead,
-# which may cover part of the board.
-turn_over() {
-  if is_ball "$to"; then
-    is_framed "$to"
-  elif is_ball "$from"; then
-    return 1
-  fi
-  return 0
-}
-board_filled() { ball_count_is 81 || winner_shown; }
-turn_ended() { turn_over || { ((could_fill)) && board_filled; }; }
-
-# Each turn: an empty cell next to a ball, and that ball moved into it.
-turns=0
-while :; do
-  [ "$turns" -lt 120 ] || fail "the board never filled"
-  count_balls
-  could_fill=$((BALL_COUNT + 3 >= 81))
-  move=""
-  for ((cell = 0; cell < 81; cell++)); do
-    is_ball "$cell" && continue
-    for n in $((cell - 9)) $((cell + 9)) $((cell % 9 > 0 ? cell - 1 : -1)) $((cell % 9 < 8 ? cell + 1 : -1)); do
-      ((n >= 0 && n < 81)) || continue
-      if is_ball "$n"; then move="$n $cell"; break 2; fi
-    done
-  done
-  [ -n "$move" ] || fail "no move found on a board that is not full"
-  read -r from to <<<"$move"
-  xdotool mousemove "$(cell_x "$from")" "$(cell_y "$from")" click 1 \
-    mousemove "$(cell_x "$to")" "$(cell_y "$to")" click 1 click 1
-  wait_for "turn $((turns + 1)), from $from to $to, to end" turn_ended
-  turns=$((turns + 1))
-  if ((could_fill)) && board_filled; then break; fi
-done
-wait_for "the new-high-score dialog" winner_shown
-echo "the board filled after $turns turns"
+fill_board
 
 dialog=$(winner)
 xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
@@ -100,7 +61,7 @@ grep -q '"PlayerName": "Ada & <b>Lovelace</b>"' "$store" || fail "the exit save 
 
 # After a restart the tables show the entry on the Beginner tab: row 1's name cell holds text,
 # row 2's (a blank name) does not.
-LC_ALL=$french start_game "$binary"
+LANGUAGE=en LC_ALL=$french start_game "$binary"
 press_keys alt+g h
 tables=$(timeout "$E2E_DEADLINE" xdotool search --sync --onlyvisible --name '^Zenkle! - High Score Tables$' | head -n 1) ||
   fail "the high-score tables did not open"
