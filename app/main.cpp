@@ -1,6 +1,7 @@
 // Program entry: the application, the main window, and the message loop.
 #include "GameAccessibility.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    InstallTranslations(application);
     InstallGameAccessibility();
     CloseWindowsOnTerminationSignals();
     TfrmMain frmMain;

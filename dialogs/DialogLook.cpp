@@ -1,13 +1,20 @@
 // The look the dialogs share: fonts, colours, the white panel, plain labels and pictures.
 #include "DialogLook.h"
 
+#include "GameEngine.h"
 #include "ScaledPicture.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+#include <string_view>
 
 namespace DialogLook {
 
@@ -16,6 +23,16 @@ QFont Font(const QString& family, int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+// The engine's level names, spelled out here for lupdate, which reads only literal texts.
+constexpr std::array<const char*, 3> LevelTitles = {
+    QT_TRANSLATE_NOOP("Level", "Beginner"), QT_TRANSLATE_NOOP("Level", "Intermediate"), QT_TRANSLATE_NOOP("Level", "Expert")};
+static_assert(std::string_view(LevelTitles[0]) == LevelNames[0] && std::string_view(LevelTitles[1]) == LevelNames[1] &&
+              std::string_view(LevelTitles[2]) == LevelNames[2]);
+
+QString LevelTitle(int level) {
+    return QCoreApplication::translate("Level", LevelTitles[static_cast<std::size_t>(level - 1)]);
 }
 
 QFont FormFont() { return Font(QStringLiteral("MS Sans Serif"), 11); }
@@ -77,6 +94,68 @@ QLabel* Picture(QWidget* parent, const QString& name, const QString& resource, c
     if (picture->pixmap().isNull())
         picture->resize(geometry.size());
     return picture;
+}
+
+namespace {
+
+// Grows grown and the children of parent that hold it by delta, and moves the children that start below
+// row y of the dialog down as far; parentTop is the parent's top in dialog coordinates. A widget that moves
+// takes its children along; one beside the grown widget stays as it is.
+void GrowChildren(QWidget* parent, int parentTop, const QWidget* grown, int y, int delta) {
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        const int top = parentTop + child->y();
+        if (top > y) {
+            child->move(child->x(), child->y() + delta);
+        } else if (child == grown || child->isAncestorOf(grown)) {
+            child->resize(child->width(), child->height() + delta);
+            GrowChildren(child, top, grown, y, delta);
+        }
+    }
+}
+
+}  // namespace
+
+bool Translated() {
+    //: The name of this translation's language, in that language, such as "Deutsch".
+    return QCoreApplication::translate("Language", "English") != QLatin1String("English");
+}
+
+void GrowBelow(QDialog* dialog, const QWidget* grown, int y, int delta) {
+    if (delta <= 0 || !Translated())
+        return;
+    GrowChildren(dialog, 0, grown, y, delta);
+    dialog->setFixedSize(dialog->width(), dialog->height() + delta);
+}
+
+void FitLabel(QDialog* dialog, QLabel* label, int rightEdge) {
+    if (!Translated())
+        return;
+    if (!label->wordWrap()) {
+        const int textWidth = label->fontMetrics().boundingRect(QRect(), 0, label->text()).width();
+        const int width = textWidth + label->width() - label->contentsRect().width();
+        if (label->x() + width <= rightEdge) {
+            label->resize(std::max(width, label->width()), label->height());
+            return;
+        }
+        label->setWordWrap(true);
+        label->resize(rightEdge - label->x(), label->height());
+    }
+    const int needed = label->heightForWidth(label->width());
+    const int lastRow = label->mapTo(dialog, QPoint(0, label->height() - 1)).y();
+    GrowBelow(dialog, label, lastRow, needed - label->height());
+}
+
+void FitButton(QPushButton* button) {
+    if (!Translated())
+        return;
+    const QStyle* style = button->style();
+    const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                             style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+    const int width = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + padding;
+    if (width > button->width())
+        button->setGeometry(button->geometry().right() + 1 - width, button->y(), width, button->height());
 }
 
 }  // namespace DialogLook

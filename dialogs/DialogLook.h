@@ -10,6 +10,7 @@
 class QDialog;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace DialogLook {
@@ -25,6 +26,9 @@ inline const QColor clWhite{255, 255, 255};
 QFont Font(const QString& family, int pixelSize, bool bold = false);
 // The dialogs' own font: "MS Sans Serif", 11 pixels high.
 QFont FormFont();
+
+// A level's name (1 Beginner, 2 Intermediate, 3 Expert) in the player's language.
+QString LevelTitle(int level);
 
 // A fixed-size dialog of the given client size, whose title bar offers only what the flags allow.
 void MakeFixedDialog(QDialog* dialog, QSize clientSize, Qt::WindowFlags titleBar);
@@ -42,5 +46,18 @@ void SetTextColor(QWidget* widget, const QColor& color);
 // A picture from the program's resources that sizes itself to the picture, drawn for the screen's
 // device pixel ratio; a missing one shows nothing.
 QLabel* Picture(QWidget* parent, const QString& name, const QString& resource, const QRect& geometry);
+
+// Translations run longer than English, so a text may need more room than its control was given. The
+// English layout stays exactly as designed (with substituted fonts a headline may run past its label
+// there, as it always has); only a translation makes the controls below grow.
+bool Translated();
+// Makes grown, the widgets that hold it and the dialog delta pixels taller, and moves every widget that
+// starts below row y (in dialog coordinates) down as far.
+void GrowBelow(QDialog* dialog, const QWidget* grown, int y, int delta);
+// A label whose text does not fit: widened up to rightEdge (in its parent), then, if still too wide,
+// wrapped there; a wrapped text taller than the label makes it and the dialog grow.
+void FitLabel(QDialog* dialog, QLabel* label, int rightEdge);
+// A button whose text does not fit grows to the left, keeping its right edge.
+void FitButton(QPushButton* button);
 
 }  // namespace DialogLook

@@ -1,6 +1,7 @@
 // The error boxes for a failed load or save of the high scores.
 #include "StoreFailureBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -15,9 +16,10 @@ void ShowError(QWidget* owner, const QString& text) {
 }  // namespace
 
 QString HighScoreSaveFailureText(const QString& failure) {
-    return QStringLiteral("Zenkle could not save the high scores.\n\n%1\n\n"
-                          "The high scores saved before are unchanged, and this session's scores stay in the "
-                          "table until Zenkle ends.")
+    return QCoreApplication::translate("StoreFailureBox",
+                                       "Zenkle could not save the high scores.\n\n%1\n\n"
+                                       "The high scores saved before are unchanged, and this session's scores stay "
+                                       "in the table until Zenkle ends.")
         .arg(failure);
 }
 
@@ -26,7 +28,7 @@ void ShowHighScoreSaveFailure(QWidget* owner, const QString& failure) {
 }
 
 QString HighScoreLoadFailureText(const QString& failure) {
-    return QStringLiteral("Zenkle could not read the high scores.\n\n%1").arg(failure);
+    return QCoreApplication::translate("StoreFailureBox", "Zenkle could not read the high scores.\n\n%1").arg(failure);
 }
 
 void ShowHighScoreLoadFailure(QWidget* owner, const QString& failure) {

@@ -12,21 +12,23 @@ using namespace DialogLook;
 
 namespace {
 
-// Four short paragraphs, one row each, so that the note ends above the OK button.
-const QString AuthorsNote = QStringLiteral(
-    "Zenkle is our own puzzle game, by the Zenkle team.\n"
-    "\n"
-    "It is free: play it, copy it, give it away.\n"
-    "\n"
-    "Thank you for playing, and for all your ideas!\n"
-    "\n"
-    "To reach us, see the README that comes with it.");
+// Four short paragraphs, one row each in English, so that the note ends above the OK button.
+QString AuthorsNote() {
+    return TAboutBox::tr(
+        "Zenkle is our own puzzle game, by the Zenkle team.\n"
+        "\n"
+        "It is free: play it, copy it, give it away.\n"
+        "\n"
+        "Thank you for playing, and for all your ideas!\n"
+        "\n"
+        "To reach us, see the README that comes with it.");
+}
 
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About Zenkle"));
+    setWindowTitle(tr("About Zenkle"));
     setModal(false);
     MakeFixedDialog(this, QSize(293, 206), Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -39,24 +41,35 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     ProductName->setFont(Font(QStringLiteral("Coolsville"), 24));
     ProductName->adjustSize();
     SetTextColor(ProductName, clPurple);
-    lblVersion = PlainLabel(Panel1, QStringLiteral("lblVersion"), QStringLiteral("Version "), QRect(48, 48, 0, 0));
-    Comments = PlainLabel(Panel1, QStringLiteral("Comments"), AuthorsNote, QRect(8, 80, 263, 99));
+    lblVersion = PlainLabel(Panel1, QStringLiteral("lblVersion"), QString(), QRect(48, 48, 0, 0));
+    Comments = PlainLabel(Panel1, QStringLiteral("Comments"), AuthorsNote(), QRect(8, 80, 263, 99));
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Comments->setFont(Font(QStringLiteral("Small Fonts"), 9));
 
     // On the form, above the panel.
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(204, 167, 75, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 
     FormCreate();
+
+    // Room for texts longer than the English: the version line inside the panel, and the note, however
+    // many rows it takes, above the OK button.
+    FitLabel(this, lblVersion, Panel1->width() - 8);
+    const int noteBottom = Comments->mapTo(this, QPoint(0, 0)).y() +
+                           Comments->fontMetrics()
+                               .boundingRect(QRect(0, 0, Comments->width(), 10000), Qt::TextWordWrap, Comments->text())
+                               .height();
+    GrowBelow(this, Comments, OKButton->y() - 1, noteBottom - OKButton->y());
+    FitButton(OKButton);
 }
 
 void TAboutBox::FormCreate() {
-    lblVersion->setText(lblVersion->text() + QLatin1String(ProgramVersion) + QStringLiteral(" - ") + QLatin1String(BuildDate));
+    //: %1 is the version, %2 the build date, as in "Version v1.14 - 29-Nov-2000".
+    lblVersion->setText(tr("Version %1 - %2").arg(QLatin1String(ProgramVersion), QLatin1String(BuildDate)));
     lblVersion->adjustSize();
 }
 

@@ -15,10 +15,9 @@ using namespace DialogLook;
 
 namespace {
 
-// What differs between the three tabs: the names of their parts.
+// What differs between the three tabs: the names of their parts; the tab itself shows the level's name.
 struct TabParts {
     const char* Sheet;
-    const char* Title;
     const char* GroupBox;
     const char* GroupTitle;
     std::array<const char*, 3> Headings;  // Name, Date, Score
@@ -26,14 +25,24 @@ struct TabParts {
     const char* LabelPrefix;
 };
 
+// The titles are translated where they are shown; lupdate finds them here.
 const std::array<TabParts, 3> Tabs = {{
-    {"TabSheet1", "Beginner", "grbBeginner", "Top Ten Zenklers - Beginner Level:", {"Label3", "Label27", "Label6"},
-     "Bevel2", "Begin"},
-    {"TabSheet2", "Intermediate", "grpbIntermediate", "Top Ten Zenklers - Intermediate Level:",
-     {"Label1", "Label56", "Label2"}, "Bevel1", "Inter"},
-    {"TabSheet3", "Expert", "grbExpert", "Top Ten Zenklers - Expert Level:", {"Label67", "Label89", "Label68"},
-     "Bevel3", "Expert"},
+    {"TabSheet1", "grbBeginner", QT_TRANSLATE_NOOP("TfrmScoreBoard", "Top Ten Zenklers - Beginner Level:"),
+     {"Label3", "Label27", "Label6"}, "Bevel2", "Begin"},
+    {"TabSheet2", "grpbIntermediate",
+     QT_TRANSLATE_NOOP("TfrmScoreBoard", "Top Ten Zenklers - Intermediate Level:"), {"Label1", "Label56", "Label2"},
+     "Bevel1", "Inter"},
+    {"TabSheet3", "grbExpert", QT_TRANSLATE_NOOP("TfrmScoreBoard", "Top Ten Zenklers - Expert Level:"),
+     {"Label67", "Label89", "Label68"}, "Bevel3", "Expert"},
 }};
+
+// The column headings, left to right.
+const std::array<const char*, 3> HeadingTexts = {
+    QT_TRANSLATE_NOOP("TfrmScoreBoard", "Name"),
+    //: The date a high score was made.
+    QT_TRANSLATE_NOOP("TfrmScoreBoard", "Date"),
+    //: The points of a high score.
+    QT_TRANSLATE_NOOP("TfrmScoreBoard", "Score")};
 
 // A rule drawn as a lowered line along its top edge only.
 class TopLine final : public QWidget {
@@ -88,10 +97,10 @@ TfrmScoreBoard::TfrmScoreBoard(QWidget* owner, const HighScoreTable& table, int 
     : QDialog(owner), level_(level) {
     Q_ASSERT(level >= 1 && level <= HighScoreTable::LevelCount);
     setObjectName(QStringLiteral("frmScoreBoard"));
-    setWindowTitle(QStringLiteral("Zenkle! - High Score Tables"));
+    setWindowTitle(tr("Zenkle! - High Score Tables"));
     MakeFixedDialog(this, QSize(440, 310), Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    OkBtn = new QPushButton(QStringLiteral("&Ok"), this);
+    OkBtn = new QPushButton(tr("&Ok"), this);
     OkBtn->setObjectName(QStringLiteral("OkBtn"));
     OkBtn->setGeometry(182, 280, 75, 25);
     OkBtn->setDefault(true);
@@ -113,17 +122,16 @@ void TfrmScoreBoard::FormCreate(const HighScoreTable& table) {
         const TabParts& parts = Tabs[static_cast<std::size_t>(level - 1)];
         auto* sheet = new QWidget;
         sheet->setObjectName(QString::fromLatin1(parts.Sheet));
-        PageControl1->addTab(sheet, QString::fromLatin1(parts.Title));
+        PageControl1->addTab(sheet, LevelTitle(level));
 
-        auto* group = new QGroupBox(QString::fromLatin1(parts.GroupTitle), sheet);
+        auto* group = new QGroupBox(tr(parts.GroupTitle), sheet);
         group->setObjectName(QString::fromLatin1(parts.GroupBox));
         group->setGeometry(8, 12, 401, 217);
 
         const std::array<int, 3> headingX = {16, 216, 302};
-        const std::array<const char*, 3> headingText = {"Name", "Date", "Score"};
         for (std::size_t column = 0; column < 3; ++column) {
             QLabel* heading = PlainLabel(group, QString::fromLatin1(parts.Headings[column]),
-                                         QString::fromLatin1(headingText[column]), QRect(headingX[column], 24, 0, 0));
+                                         tr(HeadingTexts[column]), QRect(headingX[column], 24, 0, 0));
             QFont font = heading->font();
             font.setBold(true);
             heading->setFont(font);

@@ -1,6 +1,7 @@
 // The JSON file back end of the high-score store: read whole at open, written whole at free.
 #include "FileStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -43,10 +44,10 @@ QString Describe(const QJsonValue& value) {
     switch (value.type()) {
     case QJsonValue::Null: return QStringLiteral("null");
     case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: return QStringLiteral("the number %1").arg(value.toDouble(), 0, 'g', 17);
-    case QJsonValue::Array: return QStringLiteral("a list");
-    case QJsonValue::Object: return QStringLiteral("an object");
-    default: return QStringLiteral("text");
+    case QJsonValue::Double: return QCoreApplication::translate("FileStore", "the number %1").arg(value.toDouble(), 0, 'g', 17);
+    case QJsonValue::Array: return QCoreApplication::translate("FileStore", "a list");
+    case QJsonValue::Object: return QCoreApplication::translate("FileStore", "an object");
+    default: return QCoreApplication::translate("FileStore", "text");
     }
 }
 
@@ -68,28 +69,28 @@ std::optional<QString> CheckTree(QJsonObject& root) {
         const QString name = key.key();
         if (name == MarkerKey) {
             if (!key.value().isObject() || !key.value().toObject().isEmpty())
-                return QStringLiteral("\"%1\" is %2 where Zenkle keeps an empty object").arg(name, Describe(key.value()));
+                return QCoreApplication::translate("FileStore", "\"%1\" is %2 where Zenkle keeps an empty object").arg(name, Describe(key.value()));
             continue;
         }
         if (!IsEntryKey(name))
-            return QStringLiteral("it holds \"%1\", which is no part of Zenkle's high scores").arg(name);
+            return QCoreApplication::translate("FileStore", "it holds \"%1\", which is no part of Zenkle's high scores").arg(name);
         if (!key.value().isObject())
-            return QStringLiteral("\"%1\" is %2 where Zenkle keeps an object of three texts").arg(name, Describe(key.value()));
+            return QCoreApplication::translate("FileStore", "\"%1\" is %2 where Zenkle keeps an object of three texts").arg(name, Describe(key.value()));
         QJsonObject entry = key.value().toObject();
         for (auto value = entry.begin(); value != entry.end(); ++value) {
             const QString ident = value.key();
             if (!EntryIdents.contains(ident))
-                return QStringLiteral("\"%1\" holds \"%2\", which is no part of Zenkle's high scores").arg(name, ident);
+                return QCoreApplication::translate("FileStore", "\"%1\" holds \"%2\", which is no part of Zenkle's high scores").arg(name, ident);
             if (value.value().isString())
                 continue;
             const bool isScore = ident == EntryIdents[2];
             const std::optional<QString> text =
                 value.value().isDouble() ? NumberAsText(value.value().toDouble(), isScore) : std::nullopt;
             if (!text)
-                return QStringLiteral("\"%1\" of \"%2\" is %3, where Zenkle keeps %4")
+                return QCoreApplication::translate("FileStore", "\"%1\" of \"%2\" is %3, where Zenkle keeps %4")
                     .arg(ident, name, Describe(value.value()),
-                         isScore ? QStringLiteral("a whole number of points that fits in 32 bits")
-                                 : QStringLiteral("text"));
+                         isScore ? QCoreApplication::translate("FileStore", "a whole number of points that fits in 32 bits")
+                                 : QCoreApplication::translate("FileStore", "text"));
             value.value() = *text;
         }
         key.value() = entry;
@@ -100,18 +101,18 @@ std::optional<QString> CheckTree(QJsonObject& root) {
 // Why the bytes of a file are not a store tree, or nullopt when they are one (then in root).
 std::optional<QString> ParseStore(QByteArray data, QJsonObject& root) {
     if (data.isEmpty())
-        return QStringLiteral("it is empty");
+        return QCoreApplication::translate("FileStore", "it is empty");
     if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF"))
-        return QStringLiteral("it is UTF-16 text, and Zenkle reads this file as UTF-8");
+        return QCoreApplication::translate("FileStore", "it is UTF-16 text, and Zenkle reads this file as UTF-8");
     // Editors on Windows like to open a UTF-8 file with a byte order mark; it changes nothing.
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError)
-        return QStringLiteral("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+        return QCoreApplication::translate("FileStore", "it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
     if (!document.isObject())
-        return QStringLiteral("it holds a JSON list where the object of entries belongs");
+        return QCoreApplication::translate("FileStore", "it holds a JSON list where the object of entries belongs");
     QJsonObject tree = document.object();
     if (std::optional<QString> damage = CheckTree(tree))
         return damage;
@@ -143,11 +144,11 @@ public:
         const QString lockPath = LockPathFor(filePath);
         lock_.emplace(lockPath);
         if (!folderMade)
-            lockFailure_ = QStringLiteral("The folder %1 could not be created.").arg(Native(folder));
+            lockFailure_ = QCoreApplication::translate("FileStore", "The folder %1 could not be created.").arg(Native(folder));
         else if (!lock_->tryLock(static_cast<int>(lockTimeout.count())))
             lockFailure_ = lock_->error() == QLockFile::LockFailedError
-                               ? QStringLiteral("The file %1 is in use by another copy of Zenkle.").arg(Native(filePath))
-                               : QStringLiteral("The file %1 could not be locked: its lock file %2 could not be made.")
+                               ? QCoreApplication::translate("FileStore", "The file %1 is in use by another copy of Zenkle.").arg(Native(filePath))
+                               : QCoreApplication::translate("FileStore", "The file %1 could not be locked: its lock file %2 could not be made.")
                                      .arg(Native(filePath), Native(lockPath));
         Read();
     }
@@ -201,7 +202,7 @@ public:
         if (written != text.size()) {
             file.cancelWriting();
             return WriteFailure(written < 0 ? file.errorString()
-                                            : QStringLiteral("only %1 of %2 bytes fitted on the disk").arg(written).arg(text.size()));
+                                            : QCoreApplication::translate("FileStore", "only %1 of %2 bytes fitted on the disk").arg(written).arg(text.size()));
         }
         if (!file.commit())
             return WriteFailure(file.errorString());
@@ -222,12 +223,12 @@ private:
         const QFileInfo info(filePath_);
         // A folder, a pipe or a device in its place cannot be read as the store, nor safely moved.
         if (!info.isFile())
-            return Unreadable(QStringLiteral("it is not a regular file"));
+            return Unreadable(QCoreApplication::translate("FileStore", "it is not a regular file"));
         QFile file(filePath_);
         if (!file.open(QIODevice::ReadOnly))
             return Unreadable(file.errorString());
         if (file.size() > MaxStoreFileSize)
-            return SetAside(QStringLiteral("it is %1 bytes long, far more than a table of scores").arg(file.size()));
+            return SetAside(QCoreApplication::translate("FileStore", "it is %1 bytes long, far more than a table of scores").arg(file.size()));
         const QByteArray data = file.readAll();
         if (file.error() != QFileDevice::NoError)
             return Unreadable(file.errorString());
@@ -237,14 +238,14 @@ private:
 
     // The file is there but could not be read: it is neither taken for an empty store nor written.
     void Unreadable(const QString& reason) {
-        readFailure_ = QStringLiteral("The file %1 could not be read (%2), so it is left as it is.")
+        readFailure_ = QCoreApplication::translate("FileStore", "The file %1 could not be read (%2), so it is left as it is.")
                            .arg(Native(filePath_), reason);
     }
 
     // The file was read but is not a store tree: rename it out of the way under a name that says
     // why and when, so that the store starts afresh and the player can still recover it by hand.
     void SetAside(const QString& damage) {
-        const QString what = QStringLiteral("The high-score file %1 could not be read: %2.").arg(Native(filePath_), damage);
+        const QString what = QCoreApplication::translate("FileStore", "The high-score file %1 could not be read: %2.").arg(Native(filePath_), damage);
         if (run_.writesRefused)
             return;  // met before in this run, and the player is told already
         // Another copy may be setting it aside right now; the next batch tries again. A lock that
@@ -262,16 +263,16 @@ private:
         QFile file(filePath_);
         if (file.rename(aside)) {
             if (!linkTarget.isEmpty())
-                run_.notices << QStringLiteral("%1 It is a link to %2, which Zenkle leaves unchanged; the link was "
+                run_.notices << QCoreApplication::translate("FileStore", "%1 It is a link to %2, which Zenkle leaves unchanged; the link was "
                                                "moved aside as %3, and Zenkle goes on with the default high scores.")
                                     .arg(what, Native(linkTarget), Native(aside));
             else
-                run_.notices << QStringLiteral("%1 It was kept, unchanged, as %2, and Zenkle goes on with the default "
+                run_.notices << QCoreApplication::translate("FileStore", "%1 It was kept, unchanged, as %2, and Zenkle goes on with the default "
                                                "high scores.")
                                     .arg(what, Native(aside));
             return;
         }
-        run_.writesRefused = QStringLiteral("%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and "
+        run_.writesRefused = QCoreApplication::translate("FileStore", "%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and "
                                             "writes no high scores during this run; it goes on with the default "
                                             "high scores.")
                                  .arg(what, Native(aside), file.errorString());
@@ -279,7 +280,7 @@ private:
     }
 
     QString WriteFailure(const QString& reason) const {
-        return QStringLiteral("The file %1 could not be written: %2.").arg(Native(filePath_), reason);
+        return QCoreApplication::translate("FileStore", "The file %1 could not be written: %2.").arg(Native(filePath_), reason);
     }
 
     void Change(const QString& section, const QJsonObject& values) {

@@ -81,6 +81,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL is loaded on the first sound, not linked, so the linker's list does not name it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0")
-# Qt's Wayland plugin lets the game run natively on Wayland desktops instead of through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's Wayland plugin lets the game run natively on Wayland desktops instead of through XWayland;
+# Qt's translations give its own texts (the buttons of message boxes) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -7,3 +7,21 @@ zenkle_add_qtest(session_termination_signals
 add_dependencies(session_termination_signals zenkle)
 target_compile_definitions(session_termination_signals PRIVATE ZENKLE_PROGRAM="$<TARGET_FILE:zenkle>")
 set_tests_properties(session_termination_signals PROPERTIES PASS_REGULAR_EXPRESSION "Totals: [0-9]+ passed, 0 failed")
+
+# The game in every language it speaks: each window's and dialog's texts against the language's .ts file,
+# and none cut off. The .ts files are read from the source tree.
+zenkle_add_qtest(language_translations
+  SOURCES app/tst_translations.cpp common/DialogTestKit.h
+  LIBS zenkle_window zenkle_language LABELS language)
+target_compile_definitions(language_translations PRIVATE ZENKLE_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")
+# The language chosen from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in programs started with them.
+add_executable(language_probe app/language_probe.cpp)
+target_link_libraries(language_probe PRIVATE zenkle_language)
+zenkle_add_qtest(language_choice SOURCES app/tst_language_choice.cpp LABELS language)
+add_dependencies(language_choice language_probe)
+target_compile_definitions(language_choice PRIVATE ZENKLE_LANGUAGE_PROBE="$<TARGET_FILE:language_probe>")
+# No translation left unfinished or obsolete by a change of the texts in the code.
+add_test(NAME language_translations_complete
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/app/test_translations_complete.sh $<TARGET_FILE:Qt6::lupdate>
+          ${ZENKLE_TS_FILES} -- ${ZENKLE_TRANSLATED_SOURCES})
+set_tests_properties(language_translations_complete PROPERTIES LABELS language)

@@ -18,3 +18,6 @@ foreach(level beginner expert)
   add_test(NAME e2e_accessibility_${level} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_accessibility.sh $<TARGET_FILE:zenkle> ${level})
   set_tests_properties(e2e_accessibility_${level} PROPERTIES LABELS "e2e;accessibility" COST 40 TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()
+# The real program under a German desktop: its menu, name entry and tables in German.
+add_test(NAME e2e_german COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_german.sh $<TARGET_FILE:zenkle>)
+set_tests_properties(e2e_german PROPERTIES LABELS "e2e;language" COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")

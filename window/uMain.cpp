@@ -41,26 +41,40 @@ int BoardSide(int n) { return n * CellPitch + 1; }
 // The paragraphs of the rules stand apart by line feed, carriage return, line feed, carriage return.
 QString Paragraphs(const QStringList& paragraphs) { return paragraphs.join(QStringLiteral("\n\r\n\r")); }
 
-}  // namespace
-
-const QString TfrmMain::InstructionsText = Paragraphs({
-    QStringLiteral(
+// The rules' paragraphs, translated when they are shown.
+constexpr const char* InstructionParagraphs[] = {
+    QT_TRANSLATE_NOOP(
+        "TfrmMain",
         "The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, "
         "vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears "
         "and you get some points, if not, there will be three more balls thrown on the board. Longer lines will "
         "give you (some) bonus points. The longer the line, the more points. The colors and position of the new "
         "balls thrown on the board are random. The game ends when the board is filled up. "),
-    QStringLiteral(
+    QT_TRANSLATE_NOOP(
+        "TfrmMain",
         "You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the "
         "board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. "
         "The more balls you remove at once the more bonus points you get. "),
-    QStringLiteral("The three balls below the board show you the colors of the next balls to be thrown on the board."),
-    QStringLiteral(
+    QT_TRANSLATE_NOOP("TfrmMain",
+                      "The three balls below the board show you the colors of the next balls to be thrown on the board."),
+    QT_TRANSLATE_NOOP(
+        "TfrmMain",
         "There are three levels of play: the larger the board, the longer line you need to create. The beginner "
         "level requires lines of five balls, the intermediate level requires lines of six balls, and the expert "
         "level requires lines of eight balls!"),
-    QStringLiteral("Good Luck!"),
-});
+    QT_TRANSLATE_NOOP("TfrmMain", "Good Luck!"),
+};
+
+QString Instructions(QString (*translate)(const char* text)) {
+    QStringList paragraphs;
+    for (const char* paragraph : InstructionParagraphs)
+        paragraphs << translate(paragraph);
+    return Paragraphs(paragraphs);
+}
+
+}  // namespace
+
+const QString TfrmMain::InstructionsText = Instructions([](const char* text) { return QString::fromLatin1(text); });
 
 TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options)), Store(OpenUserHighScoreStore())
 {
@@ -131,11 +145,11 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::CreateMenu()
 {
-    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
-    mnuGameNew = mnuGame->addAction(QStringLiteral("&New"), QKeySequence(Qt::Key_F2), this, &TfrmMain::mnuGameNewClick);
-    mnuGameRules = mnuGame->addAction(QStringLiteral("&Instructions..."), this, &TfrmMain::mnuGameRulesClick);
-    mnuGameAbout = mnuGame->addAction(QStringLiteral("&About..."), this, &TfrmMain::mnuGameAboutClick);
-    Hig1 = mnuGame->addAction(QStringLiteral("&High Scores..."), this, &TfrmMain::Hig1Click);
+    QMenu* mnuGame = menuBar()->addMenu(tr("&Game"));
+    mnuGameNew = mnuGame->addAction(tr("&New"), QKeySequence(Qt::Key_F2), this, &TfrmMain::mnuGameNewClick);
+    mnuGameRules = mnuGame->addAction(tr("&Instructions..."), this, &TfrmMain::mnuGameRulesClick);
+    mnuGameAbout = mnuGame->addAction(tr("&About..."), this, &TfrmMain::mnuGameAboutClick);
+    Hig1 = mnuGame->addAction(tr("&High Scores..."), this, &TfrmMain::Hig1Click);
     mnuGame->addSeparator();
     auto* levels = new QActionGroup(this);
     const auto addLevel = [&](const QString& caption, int tag) {
@@ -146,12 +160,12 @@ void TfrmMain::CreateMenu()
         connect(item, &QAction::triggered, this, [this, item] { mnuGameExpertClick(item); });
         return item;
     };
-    mnuGameBeginner = addLevel(QStringLiteral("&Beginner (9x9)"), 1);
-    mnuGameIntermediate = addLevel(QStringLiteral("Inter&mediate (11x11)"), 2);
-    mnuGameExpert = addLevel(QStringLiteral("&Expert (15x15)"), 3);
+    mnuGameBeginner = addLevel(tr("&Beginner (9x9)"), 1);
+    mnuGameIntermediate = addLevel(tr("Inter&mediate (11x11)"), 2);
+    mnuGameExpert = addLevel(tr("&Expert (15x15)"), 3);
     mnuGameBeginner->setChecked(true);
     mnuGame->addSeparator();
-    mnuGameExit = mnuGame->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), this, &TfrmMain::mnuGameExitClick);
+    mnuGameExit = mnuGame->addAction(tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), this, &TfrmMain::mnuGameExitClick);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -218,7 +232,8 @@ void TfrmMain::mnuGameNewClick()
 
 void TfrmMain::mnuGameRulesClick()
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), InstructionsText, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("Information"),
+                    Instructions([](const char* text) { return tr(text); }), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -1,7 +1,9 @@
 # Plays the game on screen until its board is full: sourced after lib.sh by the tests that need a finished game.
 
-# The new-high-score dialog's window, if it is shown.
-winner() { xdotool search --onlyvisible --name "^Zenkle - You're a winner!\$" 2>/dev/null | head -n 1; }
+# The new-high-score dialog's window, if it is shown, found by its title; a test in another language
+# puts that language's title here.
+WINNER_TITLE="Zenkle - You're a winner!"
+winner() { xdotool search --onlyvisible --name "^$WINNER_TITLE\$" 2>/dev/null | head -n 1; }
 winner_shown() { [ -n "$(winner)" ]; }
 
 # A turn has ended once the click sent after the move has selected the moved ball; a run cleared by the

@@ -245,3 +245,4 @@ stop_game() {
 press_keys() {
   xdotool windowfocus --sync "$WINDOW" key "$@" 2>/dev/null || xdotool windowfocus "$WINDOW" key "$@"
 }
+

@@ -10,8 +10,8 @@ binary=${1:?usage: test_highscore.sh path/to/zenkle}
 # On this seed the moves below fill the board in few turns.
 SEED=${ZENKLE_TEST_SEED:-4242}
 
-# A player whose desktop speaks French (scripts/install-deps generates the locale); the test's own tools
-# keep the suite's locale.
+# A player whose desktop keeps French dates and reads the game in English (LANGUAGE; scripts/install-deps
+# generates the locale); the test's own tools keep the suite's locale.
 french=fr_FR.UTF-8
 [ "$(LC_ALL=$french date -d 2026-12-03 +%b 2>/dev/null)" = "déc." ] ||
   fail "the $french locale is missing: scripts/install-deps generates it"
@@ -37,7 +37,7 @@ mkdir -p "$(dirname "$store")"
   echo '}'
 } >"$store"
 
-LC_ALL=$french start_game "$binary" "$SEED"
+LANGUAGE=en LC_ALL=$french start_game "$binary" "$SEED"
 press_keys F2
 wait_for "F2 to deal five balls" ball_count_is 5
 
@@ -64,7 +64,7 @@ grep -q '"PlayerName": "Ada & <b>Lovelace</b>"' "$store" || fail "the exit save 
 
 # After a restart the tables show the entry on the Beginner tab: row 1's name cell holds text,
 # row 2's (a blank name) does not.
-LC_ALL=$french start_game "$binary"
+LANGUAGE=en LC_ALL=$french start_game "$binary"
 press_keys alt+g h
 tables=$(timeout "$E2E_DEADLINE" xdotool search --sync --onlyvisible --name '^Zenkle! - High Score Tables$' | head -n 1) ||
   fail "the high-score tables did not open"

@@ -1,0 +1,29 @@
+// The player's language: the game's own texts and Qt's, chosen from the locale's languages.
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+QString InstallTranslations(QCoreApplication& application, const QLocale& locale) {
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale language(name);
+        // The texts are written in English: a player who puts English before any other language gets them as
+        // they are, and no later language in the list takes over.
+        if (language.language() == QLocale::English || language.language() == QLocale::C)
+            return {};
+        auto own = std::make_unique<QTranslator>(&application);
+        if (!own->load(language, QStringLiteral("zenkle"), QStringLiteral("_"), QLatin1String(TranslationsFolder)))
+            continue;
+        const QString loaded = own->language();
+        application.installTranslator(own.release());
+        // The buttons of message boxes and the edit box's menu are Qt's; they speak the same language.
+        auto qt = std::make_unique<QTranslator>(&application);
+        if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            application.installTranslator(qt.release());
+        return loaded;
+    }
+    return {};
+}

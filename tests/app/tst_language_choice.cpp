@@ -1,0 +1,52 @@
+// The language follows the player's settings as the desktop passes them: LANGUAGE, then LC_ALL, LC_MESSAGES
+// and LANG, and English where the game does not speak the language asked for. Each row starts a program that
+// chooses as the game does, in the environment of the row.
+#include <QProcess>
+#include <QtTest>
+
+class TestLanguageChoice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void followsTheEnvironment_data() {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("language");  // empty: English
+        QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de";
+        QTest::newRow("LANG, Brazil") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR";
+        QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LANG=fr_FR.UTF-8", "LC_MESSAGES=pl_PL.UTF-8"} << "pl";
+        QTest::newRow("LC_ALL before LC_MESSAGES")
+            << QStringList{"LANG=fr_FR.UTF-8", "LC_MESSAGES=pl_PL.UTF-8", "LC_ALL=ru_RU.UTF-8"} << "ru";
+        QTest::newRow("LANGUAGE before LC_ALL") << QStringList{"LC_ALL=fr_FR.UTF-8", "LANGUAGE=nl:de"} << "nl";
+        QTest::newRow("LANGUAGE, a language the game lacks first")
+            << QStringList{"LANG=sv_SE.UTF-8", "LANGUAGE=sv:it"} << "it";
+        QTest::newRow("LANGUAGE, English first") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << "";
+        QTest::newRow("English") << QStringList{"LANG=en_GB.UTF-8"} << "";
+        QTest::newRow("C") << QStringList{"LANG=C.UTF-8"} << "";
+        QTest::newRow("a language the game lacks") << QStringList{"LANG=sv_SE.UTF-8"} << "";
+        QTest::newRow("nothing set") << QStringList{} << "";
+    }
+    void followsTheEnvironment() {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, language);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(QLatin1String(name));
+        for (const QString& setting : settings)
+            environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(ZENKLE_LANGUAGE_PROBE), {});
+        QVERIFY(probe.waitForFinished(30000));
+        QCOMPARE(probe.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), language);
+        // The translation is the one for that language, and English when there is none.
+        if (language.isEmpty())
+            QCOMPARE(lines.value(1), "&Game");
+        else
+            QVERIFY2(lines.value(1) != "&Game", qPrintable(lines.value(1)));
+    }
+};
+
+QTEST_MAIN(TestLanguageChoice)
+#include "tst_language_choice.moc"

@@ -1,0 +1,402 @@
+// Every language the game speaks, tried on the real window and dialogs: each text is its translation from the
+// language's .ts file, the menu keeps unique keys and its shortcuts, Qt's own texts follow, and no text is cut off.
+#include "DialogTestKit.h"
+#include "DialogLook.h"
+#include "StoreFailureBox.h"
+#include "Translations.h"
+#include "uAbout.h"
+#include "uHighScores.h"
+#include "uMain.h"
+#include "uNewHighScore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using namespace DialogTestKit;
+
+namespace {
+
+// One language's .ts file: the translation of each message by context and English source; a message
+// with plural forms has them all, in the language's order.
+class TsFile {
+public:
+    explicit TsFile(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QXmlStreamReader xml(&file);
+        QString context, source;
+        QStringList forms;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == u"name") {
+                context = xml.readElementText();
+            } else if (xml.name() == u"source") {
+                source = xml.readElementText();
+            } else if (xml.name() == u"translation") {
+                forms.clear();
+                // A plain message holds its text; a plural one holds one numerusform each.
+                while (!(xml.isEndElement() && xml.name() == u"translation")) {
+                    xml.readNext();
+                    if (xml.isCharacters() && !xml.isWhitespace())
+                        forms << xml.text().toString();
+                    else if (xml.isStartElement() && xml.name() == u"numerusform")
+                        forms << xml.readElementText();
+                }
+                messages_.insert(context + QLatin1Char('\n') + source, forms);
+            }
+        }
+    }
+
+    bool IsEmpty() const { return messages_.isEmpty(); }
+
+    QString operator()(const char* context, const QString& source) const {
+        const QStringList forms = Forms(context, source);
+        return forms.value(0, QStringLiteral("<no translation of \"%1\" in %2>").arg(source, QLatin1String(context)));
+    }
+    QStringList Forms(const char* context, const QString& source) const {
+        return messages_.value(QLatin1String(context) + QLatin1Char('\n') + source);
+    }
+
+private:
+    QHash<QString, QStringList> messages_;
+};
+
+QString TsPath(const QString& language) {
+    return QStringLiteral(ZENKLE_TRANSLATIONS_DIR "/zenkle_%1.ts").arg(language);
+}
+
+// The game's and Qt's translations for one locale, installed as the program installs them at start, and
+// taken away again at the end of the test.
+class Speaking {
+public:
+    explicit Speaking(const QString& locale) : Language(InstallTranslations(*qApp, QLocale(locale))) {}
+    ~Speaking() {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    const QString Language;
+};
+
+// The texts of a widget's menu, the menu's title first.
+QStringList MenuTexts(QMenu* menu) {
+    QStringList texts{menu->title()};
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
+
+// Where a widget shows text, the text fits it whole: a label's text within the label (wrapped or not), a
+// button's text with the style's margins, a group box's title; and no two texts of one parent overlap,
+// and none reaches out of its parent. Returns what is wrong, or an empty string.
+QString CutOffTexts(QWidget* top) {
+    QStringList wrong;
+    const auto name = [](const QWidget* w) { return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(); };
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    widgets.prepend(top);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(top))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty()) {
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                if (label->heightForWidth(room.width()) > room.height())
+                    wrong << QStringLiteral("%1 needs %2 pixels of height, has %3")
+                                 .arg(name(label)).arg(label->heightForWidth(room.width())).arg(room.height());
+            } else {
+                const QRect text = label->fontMetrics().boundingRect(QRect(), 0, label->text());
+                if (text.width() > room.width() || text.height() > room.height())
+                    wrong << QStringLiteral("%1: text %2 x %3 in %4 x %5")
+                                 .arg(name(label)).arg(text.width()).arg(text.height()).arg(room.width()).arg(room.height());
+            }
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            const int margins = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            const int text = button->fontMetrics().horizontalAdvance(Plain(button->text()));
+            if (text + margins > button->width())
+                wrong << QStringLiteral("%1: text %2 wide in %3").arg(name(button)).arg(text + margins).arg(button->width());
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+            if (title.right() >= group->width() || group->fontMetrics().horizontalAdvance(group->title()) > title.width())
+                wrong << QStringLiteral("%1: title reaches %2 of %3").arg(name(group)).arg(title.right()).arg(group->width());
+        }
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget); tabs && tabs->tabBar()->sizeHint().width() > tabs->width())
+            wrong << QStringLiteral("%1: tabs %2 wide in %3").arg(name(tabs)).arg(tabs->tabBar()->sizeHint().width()).arg(tabs->width());
+
+        // The texts of one parent, each inside it and clear of the others.
+        QList<QWidget*> texts;
+        for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* label = qobject_cast<QLabel*>(child);
+            if (child->isVisibleTo(top) && ((label && !label->text().isEmpty()) || qobject_cast<QPushButton*>(child) ||
+                                            qobject_cast<QLineEdit*>(child)))
+                texts << child;
+        }
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (!widget->rect().contains(texts[i]->geometry()))
+                wrong << QStringLiteral("%1 reaches out of %2").arg(name(texts[i]), name(widget));
+            for (qsizetype j = i + 1; j < texts.size(); ++j)
+                if (texts[i]->geometry().intersects(texts[j]->geometry()))
+                    wrong << QStringLiteral("%1 overlaps %2").arg(name(texts[i]), name(texts[j]));
+        }
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
+// With ZENKLE_SCREENSHOTS set to a folder, a picture of each dialog in each language, to look at.
+void Keep(QWidget* widget, const QString& what) {
+    const QString folder = qEnvironmentVariable("ZENKLE_SCREENSHOTS");
+    if (!folder.isEmpty())
+        widget->grab().save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(QTest::currentDataTag(), what)));
+}
+
+// A score text as long as the language makes it: the longest level name, a six-digit score, place 10.
+int LongestLevel() {
+    int longest = 1;
+    for (int level = 2; level <= 3; ++level)
+        if (DialogLook::LevelTitle(level).size() > DialogLook::LevelTitle(longest).size())
+            longest = level;
+    return longest;
+}
+
+}  // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private:
+    QWidget owner_;
+
+    // The rows every test runs: the language of the .ts file and a locale that speaks it.
+    static void Languages() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        for (const char* row : {"de:de_DE", "es:es_ES", "fr:fr_FR", "it:it_IT", "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU"}) {
+            const QStringList parts = QString::fromLatin1(row).split(QLatin1Char(':'));
+            QTest::newRow(qPrintable(parts[0])) << parts[0] << parts[1];
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        const QString folder = qEnvironmentVariable("ZENKLE_SCREENSHOTS");
+        if (!folder.isEmpty())
+            QDir().mkpath(folder);
+    }
+
+    void mainWindowSpeaksTheLanguage_data() { Languages(); }
+    // The Game menu and the Instructions in the language, the menu's keys unique and its shortcuts kept,
+    // and Qt's own texts in the same language; the window keeps its English size.
+    void mainWindowSpeaksTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        const TsFile ts(TsPath(language));
+        QVERIFY(!ts.IsEmpty());
+        TfrmMain english;
+        const QStringList englishMenu = MenuTexts(english.menuBar()->findChild<QMenu*>());
+        english.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&english));
+
+        const Speaking speaking(locale);
+        QCOMPARE(speaking.Language, language);
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), english.size());
+        auto* menu = window.menuBar()->findChild<QMenu*>();
+        const QStringList menuTexts = MenuTexts(menu);
+        QCOMPARE(menuTexts.size(), englishMenu.size());
+        for (qsizetype i = 0; i < menuTexts.size(); ++i)
+            QCOMPARE(menuTexts[i], ts("TfrmMain", englishMenu[i]));
+        QSet<int> keys;
+        for (const QString& text : menuTexts.mid(1)) {
+            const int key = QKeySequence::mnemonic(text)[0].toCombined() & ~Qt::KeyboardModifierMask;
+            QVERIFY2(key != 0, qPrintable(text + QStringLiteral(" has no key")));
+            QVERIFY2(!keys.contains(key), qPrintable(text + QStringLiteral(" shares its key with another item")));
+            keys << key;
+        }
+        QCOMPARE(window.mnuGameNew->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(window.mnuGameExit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+        menu->popup(window.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        Keep(menu, QStringLiteral("menu"));
+        menu->hide();
+
+        QString title, text, button;
+        AnswerNextMessageBox([&](QMessageBox& box) {
+            title = box.windowTitle();
+            text = box.text();
+            button = box.button(QMessageBox::Ok)->text();
+            Keep(&box, QStringLiteral("instructions"));
+        });
+        window.mnuGameRulesClick();
+        QCOMPARE(title, ts("TfrmMain", QStringLiteral("Information")));
+        QStringList paragraphs = TfrmMain::InstructionsText.split(QStringLiteral("\n\r\n\r"));
+        for (QString& paragraph : paragraphs)
+            paragraph = ts("TfrmMain", paragraph);
+        QCOMPARE(text, paragraphs.join(QStringLiteral("\n\r\n\r")));
+        QCOMPARE(button, QCoreApplication::translate("QPlatformTheme", "OK"));
+
+        // Qt's own texts: the name box's menu, whose Undo Qt spells differently in every one of these languages.
+        THighScoreForm winner(&owner_);
+        std::unique_ptr<QMenu> editMenu(winner.findChild<QLineEdit*>(QStringLiteral("PlayerName"))->createStandardContextMenu());
+        const QString undo = editMenu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0);
+        QCOMPARE(undo, QCoreApplication::translate("QLineEdit", "&Undo"));
+        QVERIFY2(undo != QStringLiteral("&Undo"), "Qt's own texts are in English");
+    }
+
+    void dialogsSpeakTheLanguage_data() { Languages(); }
+    // The About box, the name-entry dialog, the tables and the game-over box, each text the .ts file's.
+    void dialogsSpeakTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        const TsFile ts(TsPath(language));
+        const TAboutBox englishAbout(&owner_);
+        const THighScoreForm englishWinner(&owner_);
+        const TfrmScoreBoard englishTables(&owner_, HighScoreTable(), 1);
+        const Speaking speaking(locale);
+
+        TAboutBox about(&owner_);
+        QCOMPARE(about.windowTitle(), ts("TAboutBox", englishAbout.windowTitle()));
+        QCOMPARE(about.findChild<QLabel*>("Comments")->text(), ts("TAboutBox", englishAbout.findChild<QLabel*>("Comments")->text()));
+        // The game's name stays the game's name.
+        QCOMPARE(about.findChild<QLabel*>("ProductName")->text(), englishAbout.findChild<QLabel*>("ProductName")->text());
+        QCOMPARE(about.findChild<QPushButton*>("OKButton")->text(), ts("TAboutBox", QStringLiteral("OK")));
+        QCOMPARE(about.findChild<QLabel*>("lblVersion")->text(),
+                 ts("TAboutBox", QStringLiteral("Version %1 - %2")).arg(QStringLiteral("v1.14"), QStringLiteral("29-Nov-2000")));
+
+        THighScoreForm winner(&owner_);
+        QCOMPARE(winner.windowTitle(), ts("THighScoreForm", englishWinner.windowTitle()));
+        for (const char* name : {"Label1", "Label5"})
+            QCOMPARE(winner.findChild<QLabel*>(name)->text(), ts("THighScoreForm", englishWinner.findChild<QLabel*>(name)->text()));
+        QCOMPARE(winner.findChild<QPushButton*>("Button1")->text(), ts("THighScoreForm", QStringLiteral("Done!")));
+        // The plural form by the score: one, a few (2, 22), many (5, 12), in every one of these languages.
+        const QStringList forms = ts.Forms(
+            "THighScoreForm", QStringLiteral("You scored %n points! You are in position %1 in the \"%2\" high score table!"));
+        QVERIFY2(forms.size() >= 2, "the score text has no plural forms");
+        for (const auto& [score, form] : {std::pair{1, 0}, {2, 1}, {22, 1}, {5, -1}, {12, -1}}) {
+            const QString expected = forms.value(form < 0 ? forms.size() - 1 : form)
+                                         .replace(QStringLiteral("%n"), QString::number(score))
+                                         .arg(QStringLiteral("7"), ts("Level", QStringLiteral("Expert")));
+            QCOMPARE(THighScoreForm::ScoreText(score, 7, DialogLook::LevelTitle(3)), expected);
+        }
+
+        TfrmScoreBoard tables(&owner_, HighScoreTable(), 1);
+        QCOMPARE(tables.windowTitle(), ts("TfrmScoreBoard", englishTables.windowTitle()));
+        QCOMPARE(tables.findChild<QPushButton*>("OkBtn")->text(), ts("TfrmScoreBoard", QStringLiteral("&Ok")));
+        const auto* englishPages = englishTables.findChild<QTabWidget*>("PageControl1");
+        const auto* pages = tables.findChild<QTabWidget*>("PageControl1");
+        for (int tab = 0; tab < 3; ++tab)
+            QCOMPARE(pages->tabText(tab), ts("Level", englishPages->tabText(tab)));
+        for (const char* name : {"grbBeginner", "grpbIntermediate", "grbExpert"})
+            QCOMPARE(tables.findChild<QGroupBox*>(name)->title(), ts("TfrmScoreBoard", englishTables.findChild<QGroupBox*>(name)->title()));
+        for (const char* name : {"Label3", "Label27", "Label6", "Label1", "Label56", "Label2", "Label67", "Label89", "Label68"})
+            QCOMPARE(tables.findChild<QLabel*>(name)->text(), ts("TfrmScoreBoard", englishTables.findChild<QLabel*>(name)->text()));
+
+        // The end of a game that enters no table.
+        QString title, text;
+        AnswerNextMessageBox([&](QMessageBox& box) {
+            title = box.windowTitle();
+            text = box.text();
+        });
+        HighScoreTable table;
+        const std::unique_ptr<HighScoreStore> store = OpenUserHighScoreStore();
+        CheckHighScore(&owner_, table, 0, 1, *store, {});
+        QCOMPARE(title, ts("THighScoreForm", QStringLiteral("Information")));
+        QCOMPARE(text, ts("THighScoreForm", QStringLiteral("Game over, man!")));
+    }
+
+    void storeErrorsSpeakTheLanguage_data() { Languages(); }
+    // The error boxes of the store and what they name: a damaged file, set aside.
+    void storeErrorsSpeakTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        const TsFile ts(TsPath(language));
+        const QString englishSaveFailure = HighScoreSaveFailureText(QStringLiteral("%1"));
+        const QString englishLoadFailure = HighScoreLoadFailureText(QStringLiteral("%1"));
+        const Speaking speaking(locale);
+        QCOMPARE(HighScoreSaveFailureText(QStringLiteral("X")),
+                 ts("StoreFailureBox", englishSaveFailure).arg(QStringLiteral("X")));
+
+        const QString file = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                 .filePath(QStringLiteral("zenkle/highscores.json"));
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QFile empty(file);
+        QVERIFY(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        empty.close();
+        HighScoreTable table;
+        const std::unique_ptr<HighScoreStore> store = OpenUserHighScoreStore();
+        const StoreFailure failure = StartHighScores(*store, table);
+        QVERIFY(failure);
+        const QString damage = ts("FileStore", QStringLiteral("The high-score file %1 could not be read: %2."))
+                                   .arg(QDir::toNativeSeparators(file), ts("FileStore", QStringLiteral("it is empty")));
+        QVERIFY2(failure->startsWith(damage), qPrintable(*failure));
+        const QString text = HighScoreLoadFailureText(*failure);
+        QCOMPARE(text, ts("StoreFailureBox", englishLoadFailure).arg(*failure));
+        for (const QString& aside : QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("highscores.json.unreadable-*")}))
+            QFile::remove(QFileInfo(file).absolutePath() + QLatin1Char('/') + aside);
+    }
+
+    void noTextIsCutOff_data() { Languages(); }
+    // German and Russian run a third longer than English: every dialog makes room for its texts.
+    void noTextIsCutOff() {
+        QFETCH(QString, locale);
+        const Speaking speaking(locale);
+
+        TAboutBox about(&owner_);
+        about.ShowAbout();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        Keep(&about, QStringLiteral("about"));
+        QCOMPARE(CutOffTexts(&about), QString());
+        auto* note = about.findChild<QLabel*>("Comments");
+        const int noteBottom = note->mapTo(&about, QPoint(0, 0)).y() +
+                               note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 10000), Qt::TextWordWrap, note->text()).height();
+        QVERIFY2(noteBottom <= about.findChild<QPushButton*>("OKButton")->y(), "the note runs under the OK button");
+        about.hide();
+
+        THighScoreForm winner(&owner_);
+        winner.PlayWave1 = [] {};
+        winner.SetScoreText(THighScoreForm::ScoreText(123456, 10, DialogLook::LevelTitle(LongestLevel())));
+        winner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&winner));
+        Keep(&winner, QStringLiteral("winner"));
+        QCOMPARE(CutOffTexts(&winner), QString());
+        winner.hide();
+
+        for (int level = 1; level <= 3; ++level) {
+            TfrmScoreBoard tables(&owner_, HighScoreTable(), level);
+            tables.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&tables));
+            Keep(&tables, QStringLiteral("tables-%1").arg(level));
+            QCOMPARE(CutOffTexts(&tables), QString());
+        }
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -1,0 +1,280 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>FileStore</name>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it is UTF-16 text, and Zenkle reads this file as UTF-8</source>
+        <translation>sie enthält UTF-16-Text, Zenkle liest diese Datei aber als UTF-8</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>sie enthält kein gültiges JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON list where the object of entries belongs</source>
+        <translation>sie enthält eine JSON-Liste, wo das Objekt mit den Einträgen hingehört</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 is in use by another copy of Zenkle.</source>
+        <translation>Die Datei %1 wird von einem anderen laufenden Zenkle benutzt.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be locked: its lock file %2 could not be made.</source>
+        <translation>Die Datei %1 konnte nicht gesperrt werden: Die Sperrdatei %2 ließ sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes fitted on the disk</source>
+        <translation>nur %1 von %2 Bytes passten auf den Datenträger</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, far more than a table of scores</source>
+        <translation>sie ist %1 Bytes groß, weit mehr als eine Rangliste</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2), so it is left as it is.</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden (%2), daher bleibt sie, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 could not be read: %2.</source>
+        <translation>Die Ranglisten-Datei %1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 Sie wurde unverändert als %2 aufbewahrt, und Zenkle macht mit den voreingestellten Ranglisten weiter.</translation>
+    </message>
+    <message>
+        <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
+        <translation>%1 Sie konnte nicht als %2 beiseitegelegt werden (%3). Daher lässt Zenkle sie, wie sie ist, und schreibt in dieser Sitzung keine Ranglisten; es macht mit den voreingestellten Ranglisten weiter.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language, such as &quot;Deutsch&quot;.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailureBox</name>
+    <message>
+        <source>Zenkle could not save the high scores.
+
+%1
+
+The high scores saved before are unchanged, and this session&apos;s scores stay in the table until Zenkle ends.</source>
+        <translation>Zenkle konnte die Ranglisten nicht speichern.
+
+%1
+
+Die zuvor gespeicherten Ranglisten bleiben unverändert, und die Ergebnisse dieser Sitzung bleiben in der Liste, bis Zenkle beendet wird.</translation>
+    </message>
+    <message>
+        <source>Zenkle could not read the high scores.
+
+%1</source>
+        <translation>Zenkle konnte die Ranglisten nicht lesen.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Zenkle is our own puzzle game, by the Zenkle team.
+
+It is free: play it, copy it, give it away.
+
+Thank you for playing, and for all your ideas!
+
+To reach us, see the README that comes with it.</source>
+        <translation>Zenkle ist unser eigenes Denkspiel, vom Zenkle-Team.
+
+Es ist frei: Spiel es, kopiere es, verschenke es.
+
+Danke fürs Spielen und für all deine Ideen!
+
+Wie du uns erreichst, steht in der README, die dem Spiel beiliegt.</translation>
+    </message>
+    <message>
+        <source>About Zenkle</source>
+        <translation>Über Zenkle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1 - %2</source>
+        <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
+        <translation>Version %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>THighScoreForm</name>
+    <message>
+        <source>Zenkle - You&apos;re a winner!</source>
+        <translation>Zenkle - Du bist spitze!</translation>
+    </message>
+    <message>
+        <source>Well done! You have achieved a High Score!</source>
+        <translation>Gut gemacht! Du hast es in die Rangliste geschafft!</translation>
+    </message>
+    <message>
+        <source>Please, type in your name below to keep it forever!</source>
+        <translation>Gib unten deinen Namen ein, damit er für immer bleibt!</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Fertig!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
+        <translation>
+            <numerusform>Du hast %n Punkt erzielt! Damit stehst du auf Platz %1 der Rangliste „%2“!</numerusform>
+            <numerusform>Du hast %n Punkte erzielt! Damit stehst du auf Platz %1 der Rangliste „%2“!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over, man!</source>
+        <translation>Spiel aus, Kumpel!</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
+        <translation>Die Regeln dieses Spiels sind ganz einfach. Du verschiebst die Kugeln, eine nach der anderen, und versuchst, waagerechte, senkrechte oder diagonale Reihen aus fünf oder mehr Kugeln derselben Farbe zu bilden. Gelingt dir das, verschwindet die Reihe und du bekommst Punkte; wenn nicht, kommen drei weitere Kugeln aufs Spielfeld. Längere Reihen bringen dir (einige) Bonuspunkte: Je länger die Reihe, desto mehr Punkte. Farben und Plätze der neuen Kugeln sind zufällig. Das Spiel endet, wenn das Spielfeld voll ist. </translation>
+    </message>
+    <message>
+        <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
+        <translation>Um eine Kugel zu verschieben, wählst du sie mit einem Mausklick aus und klickst dann auf ihr Ziel auf dem Spielfeld. Eine Kugel lässt sich nur bewegen, wenn ein Weg zum Zielfeld frei ist, den keine anderen Kugeln versperren. Je mehr Kugeln du auf einmal abräumst, desto mehr Bonuspunkte bekommst du. </translation>
+    </message>
+    <message>
+        <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
+        <translation>Die drei Kugeln unter dem Spielfeld zeigen dir die Farben der nächsten Kugeln, die aufs Spielfeld kommen.</translation>
+    </message>
+    <message>
+        <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
+        <translation>Es gibt drei Spielstufen: Je größer das Spielfeld, desto länger müssen die Reihen sein. Auf der Stufe Anfänger brauchst du Reihen aus fünf Kugeln, auf der Stufe Fortgeschritten aus sechs und auf der Stufe Experte aus acht Kugeln!</translation>
+    </message>
+    <message>
+        <source>Good Luck!</source>
+        <translation>Viel Glück!</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>&amp;Anleitung...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Ranglisten...</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner (9x9)</source>
+        <translation>Anfän&amp;ger (9x9)</translation>
+    </message>
+    <message>
+        <source>Inter&amp;mediate (11x11)</source>
+        <translation>&amp;Fortgeschritten (11x11)</translation>
+    </message>
+    <message>
+        <source>&amp;Expert (15x15)</source>
+        <translation>Ex&amp;perte (15x15)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Be&amp;enden</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScoreBoard</name>
+    <message>
+        <source>Top Ten Zenklers - Beginner Level:</source>
+        <translation>Die zehn besten Zenkler - Stufe Anfänger:</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Intermediate Level:</source>
+        <translation>Die zehn besten Zenkler - Stufe Fortgeschritten:</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Expert Level:</source>
+        <translation>Die zehn besten Zenkler - Stufe Experte:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The date a high score was made.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The points of a high score.</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Zenkle! - High Score Tables</source>
+        <translation>Zenkle! - Ranglisten</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,280 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>FileStore</name>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it is UTF-16 text, and Zenkle reads this file as UTF-8</source>
+        <translation>il contient du texte UTF-16, alors que Zenkle lit ce fichier en UTF-8</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>il ne contient pas de JSON valide (%1 à l&apos;octet %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON list where the object of entries belongs</source>
+        <translation>il contient une liste JSON là où doit se trouver l&apos;objet des entrées</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The file %1 is in use by another copy of Zenkle.</source>
+        <translation>Le fichier %1 est utilisé par une autre copie de Zenkle.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be locked: its lock file %2 could not be made.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être verrouillé&#xa0;: son fichier de verrou %2 n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes fitted on the disk</source>
+        <translation>seuls %1 octets sur %2 ont tenu sur le disque</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, far more than a table of scores</source>
+        <translation>il fait %1 octets, bien plus qu&apos;un tableau de scores</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2), so it is left as it is.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être lu (%2)&#xa0;; il est donc laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 could not be read: %2.</source>
+        <translation>Le fichier des meilleurs scores %1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 Il a été conservé, inchangé, sous le nom %2, et Zenkle continue avec les meilleurs scores par défaut.</translation>
+    </message>
+    <message>
+        <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
+        <translation>%1 Il n&apos;a pas pu être mis de côté sous le nom %2 (%3)&#xa0;; Zenkle le laisse donc tel quel et n&apos;enregistre aucun score pendant cette session. Il continue avec les meilleurs scores par défaut.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language, such as &quot;Deutsch&quot;.</extracomment>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Intermédiaire</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailureBox</name>
+    <message>
+        <source>Zenkle could not save the high scores.
+
+%1
+
+The high scores saved before are unchanged, and this session&apos;s scores stay in the table until Zenkle ends.</source>
+        <translation>Zenkle n&apos;a pas pu enregistrer les meilleurs scores.
+
+%1
+
+Les meilleurs scores enregistrés auparavant sont inchangés, et ceux de cette session restent dans le tableau jusqu&apos;à la fermeture de Zenkle.</translation>
+    </message>
+    <message>
+        <source>Zenkle could not read the high scores.
+
+%1</source>
+        <translation>Zenkle n&apos;a pas pu lire les meilleurs scores.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Zenkle is our own puzzle game, by the Zenkle team.
+
+It is free: play it, copy it, give it away.
+
+Thank you for playing, and for all your ideas!
+
+To reach us, see the README that comes with it.</source>
+        <translation>Zenkle est notre propre jeu de réflexion, par l&apos;équipe Zenkle.
+
+Il est libre&#xa0;: jouez-y, copiez-le, donnez-le.
+
+Merci de jouer, et merci pour toutes vos idées&#xa0;!
+
+Pour nous joindre, consultez le fichier README fourni avec le jeu.</translation>
+    </message>
+    <message>
+        <source>About Zenkle</source>
+        <translation>À propos de Zenkle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1 - %2</source>
+        <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
+        <translation>Version %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>THighScoreForm</name>
+    <message>
+        <source>Zenkle - You&apos;re a winner!</source>
+        <translation>Zenkle - Bravo, vous avez gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Well done! You have achieved a High Score!</source>
+        <translation>Bien joué&#xa0;! Vous avez réalisé un meilleur score&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please, type in your name below to keep it forever!</source>
+        <translation>Veuillez saisir votre nom ci-dessous pour le garder à jamais&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Terminé&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
+        <translation>
+            <numerusform>Vous avez marqué %n point&#xa0;! Vous êtes en position %1 dans le tableau des meilleurs scores «&#xa0;%2&#xa0;»&#xa0;!</numerusform>
+            <numerusform>Vous avez marqué %n points&#xa0;! Vous êtes en position %1 dans le tableau des meilleurs scores «&#xa0;%2&#xa0;»&#xa0;!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over, man!</source>
+        <translation>Partie terminée, mon vieux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
+        <translation>Les règles de ce jeu sont très simples. Vous déplacez les boules, une à la fois, en essayant de former des lignes horizontales, verticales ou diagonales de cinq boules ou plus de la même couleur. Si vous y parvenez, la ligne disparaît et vous gagnez des points&#xa0;; sinon, trois nouvelles boules sont lancées sur le plateau. Les lignes plus longues vous rapportent des points de bonus&#xa0;: plus la ligne est longue, plus elle rapporte de points. La couleur et la position des nouvelles boules sont aléatoires. La partie se termine quand le plateau est plein. </translation>
+    </message>
+    <message>
+        <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
+        <translation>Pour déplacer une boule, sélectionnez-la d&apos;un clic de souris, puis cliquez sur sa destination sur le plateau. Une boule ne peut être déplacée que si un chemin libre, non bloqué par les autres boules, mène à la case de destination. Plus vous retirez de boules d&apos;un coup, plus vous gagnez de points de bonus. </translation>
+    </message>
+    <message>
+        <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
+        <translation>Les trois boules sous le plateau vous montrent les couleurs des prochaines boules qui seront lancées sur le plateau.</translation>
+    </message>
+    <message>
+        <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
+        <translation>Il y a trois niveaux de jeu&#xa0;: plus le plateau est grand, plus les lignes à former sont longues. Le niveau Débutant demande des lignes de cinq boules, le niveau Intermédiaire des lignes de six boules, et le niveau Expert des lignes de huit boules&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Good Luck!</source>
+        <translation>Bonne chance&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>&amp;Instructions...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>Meilleurs &amp;scores...</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner (9x9)</source>
+        <translation>&amp;Débutant (9x9)</translation>
+    </message>
+    <message>
+        <source>Inter&amp;mediate (11x11)</source>
+        <translation>Inter&amp;médiaire (11x11)</translation>
+    </message>
+    <message>
+        <source>&amp;Expert (15x15)</source>
+        <translation>&amp;Expert (15x15)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScoreBoard</name>
+    <message>
+        <source>Top Ten Zenklers - Beginner Level:</source>
+        <translation>Les dix meilleurs Zenkleurs - niveau Débutant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Intermediate Level:</source>
+        <translation>Les dix meilleurs Zenkleurs - niveau Intermédiaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Expert Level:</source>
+        <translation>Les dix meilleurs Zenkleurs - niveau Expert&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The date a high score was made.</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The points of a high score.</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Zenkle! - High Score Tables</source>
+        <translation>Zenkle! - Tableaux des meilleurs scores</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+</TS>

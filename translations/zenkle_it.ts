@@ -1,0 +1,280 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>FileStore</name>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>it is UTF-16 text, and Zenkle reads this file as UTF-8</source>
+        <translation>contiene testo UTF-16, ma Zenkle legge questo file come UTF-8</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>non è JSON valido (%1 al byte %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON list where the object of entries belongs</source>
+        <translation>contiene un elenco JSON dove dovrebbe esserci l&apos;oggetto delle voci</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is in use by another copy of Zenkle.</source>
+        <translation>Il file %1 è in uso da parte di un&apos;altra copia di Zenkle.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be locked: its lock file %2 could not be made.</source>
+        <translation>Impossibile bloccare il file %1: non è stato possibile creare il suo file di blocco %2.</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes fitted on the disk</source>
+        <translation>sul disco c&apos;era spazio solo per %1 byte su %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, far more than a table of scores</source>
+        <translation>è lungo %1 byte, molto più di una classifica</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2), so it is left as it is.</source>
+        <translation>Impossibile leggere il file %1 (%2), quindi viene lasciato com&apos;è.</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 could not be read: %2.</source>
+        <translation>Impossibile leggere il file della classifica %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 È stato conservato, invariato, come %2, e Zenkle continua con la classifica predefinita.</translation>
+    </message>
+    <message>
+        <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
+        <translation>%1 Non è stato possibile metterlo da parte come %2 (%3), quindi Zenkle lo lascia com&apos;è e non salva punteggi durante questa sessione; continua con la classifica predefinita.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>Impossibile scrivere il file %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language, such as &quot;Deutsch&quot;.</extracomment>
+        <translation>Italiano</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Intermedio</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailureBox</name>
+    <message>
+        <source>Zenkle could not save the high scores.
+
+%1
+
+The high scores saved before are unchanged, and this session&apos;s scores stay in the table until Zenkle ends.</source>
+        <translation>Zenkle non è riuscito a salvare la classifica.
+
+%1
+
+La classifica salvata in precedenza non è cambiata, e i punteggi di questa sessione restano nella tabella fino alla chiusura di Zenkle.</translation>
+    </message>
+    <message>
+        <source>Zenkle could not read the high scores.
+
+%1</source>
+        <translation>Zenkle non è riuscito a leggere la classifica.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Zenkle is our own puzzle game, by the Zenkle team.
+
+It is free: play it, copy it, give it away.
+
+Thank you for playing, and for all your ideas!
+
+To reach us, see the README that comes with it.</source>
+        <translation>Zenkle è il nostro gioco di logica, creato dal team di Zenkle.
+
+È libero: giocaci, copialo, regalalo.
+
+Grazie per aver giocato e per tutte le tue idee!
+
+Per contattarci, leggi il README che accompagna il gioco.</translation>
+    </message>
+    <message>
+        <source>About Zenkle</source>
+        <translation>Informazioni su Zenkle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1 - %2</source>
+        <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
+        <translation>Versione %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>THighScoreForm</name>
+    <message>
+        <source>Zenkle - You&apos;re a winner!</source>
+        <translation>Zenkle - Hai vinto!</translation>
+    </message>
+    <message>
+        <source>Well done! You have achieved a High Score!</source>
+        <translation>Ben fatto! Hai ottenuto un punteggio da classifica!</translation>
+    </message>
+    <message>
+        <source>Please, type in your name below to keep it forever!</source>
+        <translation>Per favore, scrivi qui sotto il tuo nome per conservarlo per sempre!</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Fatto!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
+        <translation>
+            <numerusform>Hai totalizzato %n punto! Sei in posizione %1 nella classifica «%2»!</numerusform>
+            <numerusform>Hai totalizzato %n punti! Sei in posizione %1 nella classifica «%2»!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over, man!</source>
+        <translation>Partita finita, amico!</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
+        <translation>Le regole di questo gioco sono molto semplici. Sposti le palline, una alla volta, cercando di formare linee orizzontali, verticali o diagonali di cinque o più palline dello stesso colore. Se ci riesci, la linea scompare e guadagni punti; altrimenti, sul tabellone vengono lanciate altre tre palline. Le linee più lunghe ti danno (qualche) punto bonus: più lunga è la linea, più punti ottieni. I colori e la posizione delle nuove palline sono casuali. La partita finisce quando il tabellone è pieno. </translation>
+    </message>
+    <message>
+        <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
+        <translation>Per spostare una pallina, selezionala con un clic del mouse e poi fai clic sulla sua destinazione sul tabellone. Una pallina si può spostare solo se c&apos;è un percorso fino alla casella di destinazione non bloccato da altre palline. Più palline elimini in una volta, più punti bonus ottieni. </translation>
+    </message>
+    <message>
+        <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
+        <translation>Le tre palline sotto il tabellone ti mostrano i colori delle prossime palline che verranno lanciate sul tabellone.</translation>
+    </message>
+    <message>
+        <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
+        <translation>Ci sono tre livelli di gioco: più grande è il tabellone, più lunga è la linea da formare. Il livello Principiante richiede linee di cinque palline, il livello Intermedio linee di sei palline e il livello Esperto linee di otto palline!</translation>
+    </message>
+    <message>
+        <source>Good Luck!</source>
+        <translation>Buona fortuna!</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>&amp;Istruzioni...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>In&amp;formazioni...</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Classifica...</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner (9x9)</source>
+        <translation>&amp;Principiante (9x9)</translation>
+    </message>
+    <message>
+        <source>Inter&amp;mediate (11x11)</source>
+        <translation>In&amp;termedio (11x11)</translation>
+    </message>
+    <message>
+        <source>&amp;Expert (15x15)</source>
+        <translation>&amp;Esperto (15x15)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;sci</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScoreBoard</name>
+    <message>
+        <source>Top Ten Zenklers - Beginner Level:</source>
+        <translation>I dieci migliori Zenkler - livello Principiante:</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Intermediate Level:</source>
+        <translation>I dieci migliori Zenkler - livello Intermedio:</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Expert Level:</source>
+        <translation>I dieci migliori Zenkler - livello Esperto:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The date a high score was made.</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The points of a high score.</extracomment>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Zenkle! - High Score Tables</source>
+        <translation>Zenkle! - Classifiche</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,280 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>FileStore</name>
+    <message>
+        <source>it is empty</source>
+        <translation>het is leeg</translation>
+    </message>
+    <message>
+        <source>it is UTF-16 text, and Zenkle reads this file as UTF-8</source>
+        <translation>het is UTF-16-tekst, en Zenkle leest dit bestand als UTF-8</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>het is geen geldige JSON (%1 bij byte %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON list where the object of entries belongs</source>
+        <translation>het bevat een JSON-lijst waar het object met de items hoort</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>De map %1 kon niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The file %1 is in use by another copy of Zenkle.</source>
+        <translation>Het bestand %1 wordt gebruikt door een andere kopie van Zenkle.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be locked: its lock file %2 could not be made.</source>
+        <translation>Het bestand %1 kon niet worden vergrendeld: het vergrendelbestand %2 kon niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes fitted on the disk</source>
+        <translation>slechts %1 van %2 bytes pasten op de schijf</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, far more than a table of scores</source>
+        <translation>het is %1 bytes groot, veel meer dan een scoretabel</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2), so it is left as it is.</source>
+        <translation>Het bestand %1 kon niet worden gelezen (%2) en blijft daarom zoals het is.</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 could not be read: %2.</source>
+        <translation>Het topscorebestand %1 kon niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 Het is ongewijzigd bewaard als %2, en Zenkle gaat verder met de standaardtopscores.</translation>
+    </message>
+    <message>
+        <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
+        <translation>%1 Het kon niet opzij worden gezet als %2 (%3). Zenkle laat het daarom zoals het is en schrijft tijdens deze sessie geen topscores; het gaat verder met de standaardtopscores.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>Het bestand %1 kon niet worden geschreven: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language, such as &quot;Deutsch&quot;.</extracomment>
+        <translation>Nederlands</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Gevorderd</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailureBox</name>
+    <message>
+        <source>Zenkle could not save the high scores.
+
+%1
+
+The high scores saved before are unchanged, and this session&apos;s scores stay in the table until Zenkle ends.</source>
+        <translation>Zenkle kon de topscores niet opslaan.
+
+%1
+
+De eerder opgeslagen topscores zijn ongewijzigd, en de scores van deze sessie blijven in de tabel tot Zenkle wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>Zenkle could not read the high scores.
+
+%1</source>
+        <translation>Zenkle kon de topscores niet lezen.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Zenkle is our own puzzle game, by the Zenkle team.
+
+It is free: play it, copy it, give it away.
+
+Thank you for playing, and for all your ideas!
+
+To reach us, see the README that comes with it.</source>
+        <translation>Zenkle is ons eigen puzzelspel, van het Zenkle-team.
+
+Het is vrij: speel het, kopieer het, geef het weg.
+
+Bedankt voor het spelen, en voor al je ideeën!
+
+Hoe je ons bereikt, staat in de README die erbij zit.</translation>
+    </message>
+    <message>
+        <source>About Zenkle</source>
+        <translation>Over Zenkle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1 - %2</source>
+        <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
+        <translation>Versie %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>THighScoreForm</name>
+    <message>
+        <source>Zenkle - You&apos;re a winner!</source>
+        <translation>Zenkle - Je bent een winnaar!</translation>
+    </message>
+    <message>
+        <source>Well done! You have achieved a High Score!</source>
+        <translation>Goed gedaan! Je hebt een topscore behaald!</translation>
+    </message>
+    <message>
+        <source>Please, type in your name below to keep it forever!</source>
+        <translation>Typ hieronder je naam om hem voor altijd te bewaren!</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Klaar!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
+        <translation>
+            <numerusform>Je hebt %n punt gescoord! Je staat op plaats %1 in de topscoretabel ‘%2’!</numerusform>
+            <numerusform>Je hebt %n punten gescoord! Je staat op plaats %1 in de topscoretabel ‘%2’!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over, man!</source>
+        <translation>Spel voorbij, makker!</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
+        <translation>De regels van dit spel zijn heel eenvoudig. Je verplaatst de ballen, één tegelijk, en probeert horizontale, verticale of diagonale rijen te maken van vijf of meer ballen van dezelfde kleur. Lukt dat, dan verdwijnt de rij en krijg je punten; zo niet, dan worden er nog drie ballen op het bord gegooid. Langere rijen leveren je (wat) bonuspunten op: hoe langer de rij, hoe meer punten. De kleuren en plaatsen van de nieuwe ballen zijn willekeurig. Het spel eindigt wanneer het bord vol is. </translation>
+    </message>
+    <message>
+        <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
+        <translation>Je verplaatst een bal door hem met een muisklik te selecteren en daarna op zijn bestemming op het bord te klikken. Een bal kan alleen worden verplaatst als er een pad naar het doelvak is dat niet door andere ballen wordt geblokkeerd. Hoe meer ballen je in één keer weghaalt, hoe meer bonuspunten je krijgt. </translation>
+    </message>
+    <message>
+        <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
+        <translation>De drie ballen onder het bord tonen je de kleuren van de volgende ballen die op het bord worden gegooid.</translation>
+    </message>
+    <message>
+        <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
+        <translation>Er zijn drie spelniveaus: hoe groter het bord, hoe langer de rij die je moet maken. Op niveau Beginner heb je rijen van vijf ballen nodig, op niveau Gevorderd rijen van zes ballen en op niveau Expert rijen van acht ballen!</translation>
+    </message>
+    <message>
+        <source>Good Luck!</source>
+        <translation>Veel succes!</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>&amp;Instructies...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Over...</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Topscores...</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner (9x9)</source>
+        <translation>&amp;Beginner (9x9)</translation>
+    </message>
+    <message>
+        <source>Inter&amp;mediate (11x11)</source>
+        <translation>Ge&amp;vorderd (11x11)</translation>
+    </message>
+    <message>
+        <source>&amp;Expert (15x15)</source>
+        <translation>&amp;Expert (15x15)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScoreBoard</name>
+    <message>
+        <source>Top Ten Zenklers - Beginner Level:</source>
+        <translation>De tien beste Zenkelaars - niveau Beginner:</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Intermediate Level:</source>
+        <translation>De tien beste Zenkelaars - niveau Gevorderd:</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Expert Level:</source>
+        <translation>De tien beste Zenkelaars - niveau Expert:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The date a high score was made.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The points of a high score.</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Zenkle! - High Score Tables</source>
+        <translation>Zenkle! - Topscoretabellen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+</TS>

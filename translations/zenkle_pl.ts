@@ -1,0 +1,281 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>FileStore</name>
+    <message>
+        <source>it is empty</source>
+        <translation>jest pusty</translation>
+    </message>
+    <message>
+        <source>it is UTF-16 text, and Zenkle reads this file as UTF-8</source>
+        <translation>zawiera tekst UTF-16, a Zenkle czyta ten plik jako UTF-8</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>nie jest poprawnym plikiem JSON (%1 w bajcie %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON list where the object of entries belongs</source>
+        <translation>zawiera listę JSON tam, gdzie powinien być obiekt z wpisami</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Nie udało się utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is in use by another copy of Zenkle.</source>
+        <translation>Plik %1 jest używany przez inną kopię Zenkle.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be locked: its lock file %2 could not be made.</source>
+        <translation>Nie udało się zablokować pliku %1: nie można było utworzyć jego pliku blokady %2.</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes fitted on the disk</source>
+        <translation>na dysku zmieściło się tylko %1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, far more than a table of scores</source>
+        <translation>ma %1 bajtów, znacznie więcej niż tabela wyników</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2), so it is left as it is.</source>
+        <translation>Nie udało się odczytać pliku %1 (%2), więc pozostaje bez zmian.</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 could not be read: %2.</source>
+        <translation>Nie udało się odczytać pliku najlepszych wyników %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 Zachowano go bez zmian jako %2, a Zenkle działa dalej z domyślnymi najlepszymi wynikami.</translation>
+    </message>
+    <message>
+        <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
+        <translation>%1 Nie udało się odłożyć go jako %2 (%3), więc Zenkle pozostawia go bez zmian i w tej sesji nie zapisuje wyników; gra działa dalej z domyślnymi najlepszymi wynikami.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>Nie udało się zapisać pliku %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language, such as &quot;Deutsch&quot;.</extracomment>
+        <translation>Polski</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Początkujący</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Średniozaawansowany</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Ekspert</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailureBox</name>
+    <message>
+        <source>Zenkle could not save the high scores.
+
+%1
+
+The high scores saved before are unchanged, and this session&apos;s scores stay in the table until Zenkle ends.</source>
+        <translation>Zenkle nie może zapisać najlepszych wyników.
+
+%1
+
+Wcześniej zapisane wyniki pozostają bez zmian, a wyniki z tej sesji zostają w tabeli aż do zamknięcia Zenkle.</translation>
+    </message>
+    <message>
+        <source>Zenkle could not read the high scores.
+
+%1</source>
+        <translation>Zenkle nie może odczytać najlepszych wyników.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Zenkle is our own puzzle game, by the Zenkle team.
+
+It is free: play it, copy it, give it away.
+
+Thank you for playing, and for all your ideas!
+
+To reach us, see the README that comes with it.</source>
+        <translation>Zenkle to nasza własna gra logiczna, od zespołu Zenkle.
+
+Jest wolna: graj w nią, kopiuj ją, rozdawaj.
+
+Dziękujemy za grę i za wszystkie pomysły!
+
+Jak się z nami skontaktować, przeczytasz w pliku README dołączonym do gry.</translation>
+    </message>
+    <message>
+        <source>About Zenkle</source>
+        <translation>O programie Zenkle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1 - %2</source>
+        <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
+        <translation>Wersja %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>THighScoreForm</name>
+    <message>
+        <source>Zenkle - You&apos;re a winner!</source>
+        <translation>Zenkle - Wygrana!</translation>
+    </message>
+    <message>
+        <source>Well done! You have achieved a High Score!</source>
+        <translation>Brawo! Masz wynik godny tabeli najlepszych!</translation>
+    </message>
+    <message>
+        <source>Please, type in your name below to keep it forever!</source>
+        <translation>Wpisz poniżej swoje imię, aby zostało zapamiętane na zawsze!</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Gotowe!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
+        <translation>
+            <numerusform>Twój wynik to %n punkt! Zajmujesz miejsce %1 w tabeli najlepszych wyników „%2”!</numerusform>
+            <numerusform>Twój wynik to %n punkty! Zajmujesz miejsce %1 w tabeli najlepszych wyników „%2”!</numerusform>
+            <numerusform>Twój wynik to %n punktów! Zajmujesz miejsce %1 w tabeli najlepszych wyników „%2”!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over, man!</source>
+        <translation>Koniec gry, stary!</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
+        <translation>Zasady tej gry są bardzo proste. Przesuwasz kulki, po jednej naraz, starając się ułożyć poziome, pionowe lub ukośne linie z pięciu lub więcej kulek tego samego koloru. Jeśli ci się uda, linia znika, a ty dostajesz punkty; jeśli nie, na planszę trafiają trzy kolejne kulki. Dłuższe linie dają (trochę) punktów premiowych: im dłuższa linia, tym więcej punktów. Kolory i położenie nowych kulek są losowe. Gra kończy się, gdy plansza się zapełni. </translation>
+    </message>
+    <message>
+        <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
+        <translation>Aby przesunąć kulkę, zaznacz ją kliknięciem myszy, a potem kliknij jej miejsce docelowe na planszy. Kulkę można przesunąć tylko wtedy, gdy do pola docelowego prowadzi droga niezablokowana przez inne kulki. Im więcej kulek usuniesz naraz, tym więcej punktów premiowych dostaniesz. </translation>
+    </message>
+    <message>
+        <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
+        <translation>Trzy kulki pod planszą pokazują kolory kolejnych kulek, które trafią na planszę.</translation>
+    </message>
+    <message>
+        <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
+        <translation>Gra ma trzy poziomy: im większa plansza, tym dłuższe linie trzeba układać. Poziom Początkujący wymaga linii z pięciu kulek, poziom Średniozaawansowany – z sześciu, a poziom Ekspert – aż z ośmiu kulek!</translation>
+    </message>
+    <message>
+        <source>Good Luck!</source>
+        <translation>Powodzenia!</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>&amp;Instrukcja...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;O programie...</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>Naj&amp;lepsze wyniki...</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner (9x9)</source>
+        <translation>&amp;Początkujący (9x9)</translation>
+    </message>
+    <message>
+        <source>Inter&amp;mediate (11x11)</source>
+        <translation>Ś&amp;redniozaawansowany (11x11)</translation>
+    </message>
+    <message>
+        <source>&amp;Expert (15x15)</source>
+        <translation>&amp;Ekspert (15x15)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScoreBoard</name>
+    <message>
+        <source>Top Ten Zenklers - Beginner Level:</source>
+        <translation>Dziesięciu najlepszych zenklerów - poziom Początkujący:</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Intermediate Level:</source>
+        <translation>Dziesięciu najlepszych zenklerów - poziom Średniozaawansowany:</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Expert Level:</source>
+        <translation>Dziesięciu najlepszych zenklerów - poziom Ekspert:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The date a high score was made.</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The points of a high score.</extracomment>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Zenkle! - High Score Tables</source>
+        <translation>Zenkle! - Tabele najlepszych wyników</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,281 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>FileStore</name>
+    <message>
+        <source>it is empty</source>
+        <translation>он пуст</translation>
+    </message>
+    <message>
+        <source>it is UTF-16 text, and Zenkle reads this file as UTF-8</source>
+        <translation>в нём текст в UTF-16, а Zenkle читает этот файл как UTF-8</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>это не корректный JSON (%1 в байте %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON list where the object of entries belongs</source>
+        <translation>в нём список JSON там, где должен быть объект с записями</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 is in use by another copy of Zenkle.</source>
+        <translation>Файл %1 занят другой копией Zenkle.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be locked: its lock file %2 could not be made.</source>
+        <translation>Не удалось заблокировать файл %1: не удалось создать его файл блокировки %2.</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes fitted on the disk</source>
+        <translation>на диск поместилось только %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, far more than a table of scores</source>
+        <translation>его размер — %1 байт, гораздо больше, чем у таблицы рекордов</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2), so it is left as it is.</source>
+        <translation>Не удалось прочитать файл %1 (%2), поэтому он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 could not be read: %2.</source>
+        <translation>Не удалось прочитать файл рекордов %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 Он сохранён без изменений как %2, а Zenkle продолжает работу с рекордами по умолчанию.</translation>
+    </message>
+    <message>
+        <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
+        <translation>%1 Его не удалось отложить как %2 (%3), поэтому Zenkle оставляет его как есть и в этом сеансе не записывает рекорды; игра продолжается с рекордами по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>Не удалось записать файл %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language, in that language, such as &quot;Deutsch&quot;.</extracomment>
+        <translation>Русский</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Beginner</source>
+        <translation>Новичок</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Любитель</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Эксперт</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailureBox</name>
+    <message>
+        <source>Zenkle could not save the high scores.
+
+%1
+
+The high scores saved before are unchanged, and this session&apos;s scores stay in the table until Zenkle ends.</source>
+        <translation>Zenkle не удалось сохранить рекорды.
+
+%1
+
+Ранее сохранённые рекорды не изменились, а результаты этого сеанса остаются в таблице до закрытия Zenkle.</translation>
+    </message>
+    <message>
+        <source>Zenkle could not read the high scores.
+
+%1</source>
+        <translation>Zenkle не удалось прочитать рекорды.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Zenkle is our own puzzle game, by the Zenkle team.
+
+It is free: play it, copy it, give it away.
+
+Thank you for playing, and for all your ideas!
+
+To reach us, see the README that comes with it.</source>
+        <translation>Zenkle — наша собственная игра-головоломка от команды Zenkle.
+
+Она свободна: играй, копируй, дари.
+
+Спасибо за игру и за все твои идеи!
+
+Как с нами связаться, написано в файле README, который прилагается к игре.</translation>
+    </message>
+    <message>
+        <source>About Zenkle</source>
+        <translation>О программе Zenkle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version %1 - %2</source>
+        <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
+        <translation>Версия %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>THighScoreForm</name>
+    <message>
+        <source>Zenkle - You&apos;re a winner!</source>
+        <translation>Zenkle - Победа!</translation>
+    </message>
+    <message>
+        <source>Well done! You have achieved a High Score!</source>
+        <translation>Отлично! У тебя новый рекорд!</translation>
+    </message>
+    <message>
+        <source>Please, type in your name below to keep it forever!</source>
+        <translation>Введи своё имя ниже, чтобы оно осталось навсегда!</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Готово!</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
+        <translation>
+            <numerusform>Твой результат — %n очко! Ты на %1-м месте в таблице рекордов «%2»!</numerusform>
+            <numerusform>Твой результат — %n очка! Ты на %1-м месте в таблице рекордов «%2»!</numerusform>
+            <numerusform>Твой результат — %n очков! Ты на %1-м месте в таблице рекордов «%2»!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over, man!</source>
+        <translation>Игра окончена, приятель!</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
+        <translation>Правила этой игры очень просты. Ты передвигаешь шары по одному, стараясь выстроить горизонтальные, вертикальные или диагональные линии из пяти или более шаров одного цвета. Если это удаётся, линия исчезает и ты получаешь очки; если нет, на поле выбрасываются ещё три шара. Более длинные линии приносят (немного) бонусных очков: чем длиннее линия, тем больше очков. Цвета и места новых шаров на поле случайны. Игра заканчивается, когда поле заполнено. </translation>
+    </message>
+    <message>
+        <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
+        <translation>Чтобы передвинуть шар, выбери его щелчком мыши, а затем щёлкни по клетке, куда он должен попасть. Шар можно передвинуть, только если к этой клетке ведёт путь, не перекрытый другими шарами. Чем больше шаров ты убираешь за раз, тем больше бонусных очков получаешь. </translation>
+    </message>
+    <message>
+        <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
+        <translation>Три шара под полем показывают цвета следующих шаров, которые будут выброшены на поле.</translation>
+    </message>
+    <message>
+        <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
+        <translation>В игре три уровня: чем больше поле, тем длиннее нужна линия. На уровне «Новичок» нужны линии из пяти шаров, на уровне «Любитель» — из шести, а на уровне «Эксперт» — из восьми шаров!</translation>
+    </message>
+    <message>
+        <source>Good Luck!</source>
+        <translation>Удачи!</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>&amp;Инструкция...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;О программе...</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>&amp;Рекорды...</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner (9x9)</source>
+        <translation>Нови&amp;чок (9x9)</translation>
+    </message>
+    <message>
+        <source>Inter&amp;mediate (11x11)</source>
+        <translation>&amp;Любитель (11x11)</translation>
+    </message>
+    <message>
+        <source>&amp;Expert (15x15)</source>
+        <translation>&amp;Эксперт (15x15)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScoreBoard</name>
+    <message>
+        <source>Top Ten Zenklers - Beginner Level:</source>
+        <translation>Десять лучших зенклеров - уровень «Новичок»:</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Intermediate Level:</source>
+        <translation>Десять лучших зенклеров - уровень «Любитель»:</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Expert Level:</source>
+        <translation>Десять лучших зенклеров - уровень «Эксперт»:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The date a high score was made.</extracomment>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The points of a high score.</extracomment>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Zenkle! - High Score Tables</source>
+        <translation>Zenkle! - Таблицы рекордов</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+</TS>
