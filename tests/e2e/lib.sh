@@ -13,8 +13,14 @@ E2E_DEADLINE=${E2E_DEADLINE:-30}
 e2e_cleanup() {
   local status=$?
   # Processes that already ended are no failure of the test.
-  # A process a test stopped must be continued to receive the signal.
-  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null || true; done
+  # A process a test stopped must be continued to receive the signal. The last started ends first, each
+  # before the next is asked: the game ends on its own terms while its display server is still there,
+  # rather than dying with the lost connection halfway through its exit.
+  local i
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    kill "${E2E_PIDS[i]}" 2>/dev/null && kill -CONT "${E2E_PIDS[i]}" 2>/dev/null || true
+    wait "${E2E_PIDS[i]}" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   sanitizer_reports || status=1
   rm -rf "$E2E_WORK"
