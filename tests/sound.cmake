@@ -45,7 +45,3 @@ if(ZENKLE_GUI AND TARGET zenkle)
                              ZENKLE_PROGRAM="$<TARGET_FILE:zenkle>")
   add_dependencies(test_wave_e2e_refusal zenkle)
 endif()
-
-# Leaks inside SDL's PulseAudio back end are not ours to fix; the sanitizer build reports the rest.
-set_property(TEST test_wave_sound_server APPEND PROPERTY ENVIRONMENT
-             "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/sound/sound-server-leaks.supp")

@@ -13,11 +13,35 @@ E2E_DEADLINE=${E2E_DEADLINE:-30}
 e2e_cleanup() {
   local status=$?
   # Processes that already ended are no failure of the test.
-  # A process a test stopped must be continued to receive the signal.
-  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null || true; done
+  # A process a test stopped must be continued to receive the signal. The last started ends first, each
+  # before the next is asked: the game ends on its own terms while its display server is still there,
+  # rather than dying with the lost connection halfway through its exit.
+  local i
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    kill "${E2E_PIDS[i]}" 2>/dev/null && kill -CONT "${E2E_PIDS[i]}" 2>/dev/null || true
+    wait "${E2E_PIDS[i]}" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
+  sanitizer_reports || status=1
   rm -rf "$E2E_WORK"
-  return "$status"
+  # exit, not return: only an exit in the trap changes the status the script ends with.
+  exit "$status"
+}
+
+# In the sanitizer build a fault or a leak is reported on the program's output, also when the program ends
+# after the test's last check or by the cleanup's signal, where no exit status is looked at. Every log
+# of the test's programs is read once they have all ended; a report fails the test and is shown.
+sanitizer_reports() {
+  local log found=0
+  for log in "$E2E_WORK"/*.log; do
+    [ -f "$log" ] || continue
+    if grep -Eq '^==[0-9]+==ERROR: [A-Za-z]+Sanitizer|^SUMMARY: [A-Za-z]+Sanitizer|: runtime error: ' "$log"; then
+      echo "FAIL: a sanitizer reported in $(basename "$log"):" >&2
+      cat "$log" >&2
+      found=1
+    fi
+  done
+  [ "$found" -eq 0 ]
 }
 trap e2e_cleanup EXIT
 

@@ -12,13 +12,17 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 
 int Play(const QString& file, const QString& name, const QStringList& games) {
-    const FileStore store(file);
+    // Two copies saving game after game contend for the lock far more than players ever do, and in a slow
+    // build (the sanitizers') one may wait out the game's few seconds while the other takes the lock again
+    // and again. What the copies keep is under test here, not how long one waits, so a copy waits longer.
+    const FileStore store(file, std::chrono::minutes(2));
     HighScoreTable table;
     int failures = 0;
     const auto report = [&failures](const StoreFailure& failure) {

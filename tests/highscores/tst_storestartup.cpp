@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -15,21 +16,22 @@ using namespace StoreTestKit;
 
 namespace {
 
-// Answers every modal message box as soon as it is up, as a player pressing OK, and keeps what it said.
+// Answers every modal message box as soon as it is up, as a player pressing OK, and keeps what it said
+// and whose it was. An owner is held weakly: a watcher outlives the windows of several starts.
 class BoxWatcher {
 public:
     BoxWatcher() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texts << box->text();
-                owners << box->parentWidget();
+                owners << QPointer<QWidget>(box->parentWidget());
                 box->done(QMessageBox::Ok);
             }
         });
         timer_.start(10);
     }
     QStringList texts;
-    QList<QWidget*> owners;
+    QList<QPointer<QWidget>> owners;
 
 private:
     QTimer timer_;
@@ -50,20 +52,23 @@ private:
     QString config_;
     QString store_;
 
-    // Starts the game, waits for its window, lets any box come, and ends it as the player does.
-    void RunGame(BoxWatcher& boxes, int expectedBoxes) {
+    // Starts the game, waits for its window, lets any box come, and ends it as the player does. Only the
+    // boxes of this start count, and each must stand over this start's window.
+    void RunGame(BoxWatcher& boxes, int boxesOfThisStart) {
+        const qsizetype before = boxes.texts.size();
+        const qsizetype expected = before + boxesOfThisStart;
         auto window = std::make_unique<TfrmMain>();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), expectedBoxes, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), expected, 5000);
         QTest::qWait(100);  // room for a second box, which must not come
-        QCOMPARE(boxes.texts.size(), expectedBoxes);
-        for (QWidget* owner : boxes.owners)
-            QCOMPARE(owner, window.get());
+        QCOMPARE(boxes.texts.size(), expected);
+        for (qsizetype i = before; i < expected; ++i)
+            QVERIFY2(boxes.owners[i] == window.get(), "a box of this start does not stand over its window");
         window->close();
         window.reset();  // the exit save, which has nothing new to lose and so nothing to say
         QTest::qWait(50);
-        QCOMPARE(boxes.texts.size(), expectedBoxes);
+        QCOMPARE(boxes.texts.size(), expected);
     }
 
 private slots:
@@ -111,7 +116,7 @@ private slots:
                  qPrintable(said));
 
         // The next start finds a store in good order and says nothing.
-        RunGame(boxes, 1);
+        RunGame(boxes, 0);
     }
 
     // Any other trouble reading the store at start gets the same one box, and nothing is replaced.

@@ -32,7 +32,8 @@ void Stop(QProcess& Process)
     if (Process.state() == QProcess::NotRunning)
         return;
     Process.terminate();
-    if (!Process.waitForFinished(5000)) {
+    // Room for the leak check the sanitizer build runs at the program's exit.
+    if (!Process.waitForFinished(30000)) {
         Process.kill();
         Process.waitForFinished();
     }
@@ -72,6 +73,8 @@ void TestWaveEndToEnd::refusedClickPlaysTheKnock()
 
     QProcess game;
     game.setProcessEnvironment(environment);
+    // What the game says, such as a sanitizer's report, shows in the test's output.
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     game.start(ZENKLE_PROGRAM, QStringList());
     QVERIFY(game.waitForStarted());
     const auto stopGame = qScopeGuard([&] { Stop(game); });
@@ -112,6 +115,12 @@ void TestWaveEndToEnd::refusedClickPlaysTheKnock()
             device = file.readAll();
     }
     QVERIFY2(device.contains(samples), qPrintable(QString("%1 bytes reached the device").arg(device.size())));
+
+    // Asked to end as a session asks it, the game ends cleanly: no fault on the way out, and in the
+    // sanitizer build no leak.
+    Stop(game);
+    QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0,
+             qPrintable(QString("the game ended with status %1 after SIGTERM").arg(game.exitCode())));
 }
 
 QTEST_GUILESS_MAIN(TestWaveEndToEnd)

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -59,11 +60,19 @@ bool AllSilence(const QByteArray& Bytes, char Silence)
 }
 
 // The device got Samples whole and nothing but silence around them (a device that is still
-// starting up, or has run dry, plays silence).
+// starting up, or has run dry, plays silence). The sound's first and last sounding bytes fix the one
+// place it can stand, so the check reads each byte once: a search for a long, quiet-ended sound in
+// a long silence would compare it at every byte, for minutes on a slow machine.
 bool HoldsAmidSilence(const QByteArray& Device, const QByteArray& Samples, char Silence)
 {
-    const qsizetype at = Device.indexOf(Samples);
-    return at >= 0 && AllSilence(Device.left(at), Silence) && AllSilence(Device.mid(at + Samples.size()), Silence);
+    const auto sounding = [&](char b) { return b != Silence; };
+    const auto soundStart = std::find_if(Samples.begin(), Samples.end(), sounding);
+    const auto deviceStart = std::find_if(Device.begin(), Device.end(), sounding);
+    if (soundStart == Samples.end() || deviceStart == Device.end())
+        return false;
+    const qsizetype at = (deviceStart - Device.begin()) - (soundStart - Samples.begin());
+    return at >= 0 && at + Samples.size() <= Device.size() && Device.mid(at, Samples.size()) == Samples
+        && AllSilence(Device.mid(at + Samples.size()), Silence);
 }
 
 QByteArray WithLe32At(QByteArray Image, qsizetype Offset, quint32 Value)
