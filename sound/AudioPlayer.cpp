@@ -34,9 +34,9 @@ constexpr auto RetryInterval = 1s;
 // The game holds three sounds; a wave whose data changed has room beside them.
 constexpr qsizetype RememberedConversions = 4;
 // Closing a device whose sound server answers takes a few milliseconds. One whose server does not
-// answer is left to the end of the process rather than waited for: the game must quit whatever
-// the server does.
-constexpr auto ClosingBound = 300ms;
+// answer is left to the end of the process rather than waited for: the game must quit within a
+// second whatever the server does, and a busy machine needs most of that for the rest of the end.
+constexpr auto ClosingBound = 100ms;
 
 // A final MS ADPCM block may be short; its whole frames are real sound. The "fact" chunk says how
 // many frames the last block really holds.
