@@ -177,14 +177,23 @@ void TBoardRenderer::ToggleCellFrame(TCellPos cell, TCellValue colour)
     const QRect strips[] = {{x0 + 1, y0 + 1, 26, 1}, {x0 + 1, y0 + 26, 26, 1}, {x0 + 1, y0 + 2, 1, 24}, {x0 + 26, y0 + 2, 1, 24}};
     for (const QRect& strip : strips) {
         const QRect area = strip & QRect(0, 0, Side, Side);
+        if (area.isEmpty())
+            continue;
+        const TShown first = ~(FrameRed ^ (0xFF000000 | Shown[std::size_t(area.top()) * Side + area.left()])) & 0xFFFFFF;
+        bool uniform = true;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 TShown& shown = Shown[std::size_t(y) * Side + x];
                 // The ring never holds a sprite pixel: sprites sit at offsets 2 to 25.
                 shown = ~(FrameRed ^ (0xFF000000 | shown)) & 0xFFFFFF;
+                uniform = uniform && shown == first;
             }
         }
-        RenderBoard(area);
+        // A strip of one colour, as a ring always is in play, is one fill; a mixed one is drawn pixel run by run.
+        if (uniform)
+            PaintRun(Device(area), first, {x0, y0});
+        else
+            RenderBoard(area);
     }
     if (colour >= 0)
         DrawBall(cell, colour);
