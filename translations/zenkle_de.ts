@@ -63,6 +63,50 @@
         <source>The file %1 could not be written: %2.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden: %2.</translation>
     </message>
+    <message>
+        <source>the number %1</source>
+        <translation>die Zahl %1</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
+        <translation>„%1“ ist %2, wo Zenkle ein leeres Objekt speichert</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>sie enthält „%1“, was nicht zu den Ranglisten von Zenkle gehört</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
+        <translation>„%1“ ist %2, wo Zenkle ein Objekt aus drei Texten speichert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>„%1“ enthält „%2“, was nicht zu den Ranglisten von Zenkle gehört</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
+        <translation>„%1“ von „%2“ ist %3, wo Zenkle %4 speichert</translation>
+    </message>
+    <message>
+        <source>a whole number of points that fits in 32 bits</source>
+        <translation>eine ganze Punktzahl, die in 32 Bit passt</translation>
+    </message>
+    <message>
+        <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 Sie ist eine Verknüpfung auf %2; das Ziel lässt Zenkle unverändert, die Verknüpfung wurde als %3 beiseitegelegt, und Zenkle macht mit den voreingestellten Ranglisten weiter.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -141,6 +185,100 @@ Wie du uns erreichst, steht in der README, die dem Spiel beiliegt.</translation>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
         <translation>Version %1 - %2</translation>
     </message>
+    <message>
+        <source>Violet ball</source>
+        <extracomment>The About box&apos;s picture, for screen readers.</extracomment>
+        <translation>Violette Kugel</translation>
+    </message>
+</context>
+<context>
+    <name>TAccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The game&apos;s board of cells, as a screen reader names it.</extracomment>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <extracomment>A board cell: %1 its row, %2 its column (both from 1), %3 what it holds (&quot;red ball&quot;, &quot;empty&quot;).</extracomment>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>schwarze Kugel</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>blaue Kugel</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>grüne Kugel</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>graue Kugel</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>lila Kugel</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>rote Kugel</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>gelbe Kugel</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell that holds no ball.</extracomment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>Next balls: none yet</source>
+        <extracomment>The strip that shows the colours of the next balls, before any game has started.</extracomment>
+        <translation>Nächste Kugeln: noch keine</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>The colours of the next three balls, in the order they are dealt.</extracomment>
+        <translation>Nächste Kugeln: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>The score display; %1 the score as shown.</extracomment>
+        <translation>Punkte: %1</translation>
+    </message>
 </context>
 <context>
     <name>THighScoreForm</name>
@@ -175,6 +313,16 @@ Wie du uns erreichst, steht in der README, die dem Spiel beiliegt.</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <extracomment>The dialog&apos;s picture, for screen readers.</extracomment>
+        <translation>Grüne Kugel</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>The name box&apos;s name for screen readers.</extracomment>
+        <translation>Dein Name</translation>
     </message>
 </context>
 <context>
@@ -275,6 +423,27 @@ Wie du uns erreichst, steht in der README, die dem Spiel beiliegt.</translation>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>High score tables</source>
+        <extracomment>The three tabs of tables, as a screen reader names them.</extracomment>
+        <translation>Ranglisten</translation>
+    </message>
+    <message>
+        <source>Place %1: no name</source>
+        <translation>Platz %1: kein Name</translation>
+    </message>
+    <message>
+        <source>Place %1, name: %2</source>
+        <translation>Platz %1, Name: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, date: %2</source>
+        <translation>Platz %1, Datum: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, score: %2</source>
+        <translation>Platz %1, Punkte: %2</translation>
     </message>
 </context>
 </TS>

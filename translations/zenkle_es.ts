@@ -63,6 +63,50 @@
         <source>The file %1 could not be written: %2.</source>
         <translation>No se pudo escribir el archivo %1: %2.</translation>
     </message>
+    <message>
+        <source>the number %1</source>
+        <translation>el número %1</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
+        <translation>«%1» es %2 donde Zenkle guarda un objeto vacío</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>contiene «%1», que no forma parte de los récords de Zenkle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
+        <translation>«%1» es %2 donde Zenkle guarda un objeto de tres textos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>«%1» contiene «%2», que no forma parte de los récords de Zenkle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
+        <translation>«%1» de «%2» es %3, donde Zenkle guarda %4</translation>
+    </message>
+    <message>
+        <source>a whole number of points that fits in 32 bits</source>
+        <translation>un número entero de puntos que cabe en 32 bits</translation>
+    </message>
+    <message>
+        <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 Es un enlace a %2; Zenkle deja el destino sin cambios, el enlace se ha apartado como %3, y Zenkle continúa con los récords predeterminados.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -141,6 +185,100 @@ Para contactar con nosotros, consulta el README que lo acompaña.</translation>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
         <translation>Versión %1 - %2</translation>
     </message>
+    <message>
+        <source>Violet ball</source>
+        <extracomment>The About box&apos;s picture, for screen readers.</extracomment>
+        <translation>Bola violeta</translation>
+    </message>
+</context>
+<context>
+    <name>TAccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The game&apos;s board of cells, as a screen reader names it.</extracomment>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <extracomment>A board cell: %1 its row, %2 its column (both from 1), %3 what it holds (&quot;red ball&quot;, &quot;empty&quot;).</extracomment>
+        <translation>fila %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>bola negra</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>bola azul</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>bola verde</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>bola gris</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>bola morada</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>bola roja</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>bola amarilla</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell that holds no ball.</extracomment>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negra</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morada</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>roja</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarilla</translation>
+    </message>
+    <message>
+        <source>Next balls: none yet</source>
+        <extracomment>The strip that shows the colours of the next balls, before any game has started.</extracomment>
+        <translation>Próximas bolas: ninguna todavía</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>The colours of the next three balls, in the order they are dealt.</extracomment>
+        <translation>Próximas bolas: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>The score display; %1 the score as shown.</extracomment>
+        <translation>Puntos: %1</translation>
+    </message>
 </context>
 <context>
     <name>THighScoreForm</name>
@@ -175,6 +313,16 @@ Para contactar con nosotros, consulta el README que lo acompaña.</translation>
     <message>
         <source>Information</source>
         <translation>Información</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <extracomment>The dialog&apos;s picture, for screen readers.</extracomment>
+        <translation>Bola verde</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>The name box&apos;s name for screen readers.</extracomment>
+        <translation>Tu nombre</translation>
     </message>
 </context>
 <context>
@@ -275,6 +423,27 @@ Para contactar con nosotros, consulta el README que lo acompaña.</translation>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>High score tables</source>
+        <extracomment>The three tabs of tables, as a screen reader names them.</extracomment>
+        <translation>Tablas de récords</translation>
+    </message>
+    <message>
+        <source>Place %1: no name</source>
+        <translation>Puesto %1: sin nombre</translation>
+    </message>
+    <message>
+        <source>Place %1, name: %2</source>
+        <translation>Puesto %1, nombre: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, date: %2</source>
+        <translation>Puesto %1, fecha: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, score: %2</source>
+        <translation>Puesto %1, puntos: %2</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,50 @@
         <source>The file %1 could not be written: %2.</source>
         <translation>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>the number %1</source>
+        <translation>le nombre %1</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>une liste</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>du texte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
+        <translation>«&#xa0;%1&#xa0;» est %2 là où Zenkle garde un objet vide</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>il contient «&#xa0;%1&#xa0;», qui ne fait pas partie des meilleurs scores de Zenkle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
+        <translation>«&#xa0;%1&#xa0;» est %2 là où Zenkle garde un objet de trois textes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>«&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», qui ne fait pas partie des meilleurs scores de Zenkle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
+        <translation>«&#xa0;%1&#xa0;» de «&#xa0;%2&#xa0;» est %3, là où Zenkle garde %4</translation>
+    </message>
+    <message>
+        <source>a whole number of points that fits in 32 bits</source>
+        <translation>un nombre entier de points tenant sur 32 bits</translation>
+    </message>
+    <message>
+        <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 C&apos;est un lien vers %2&#xa0;; Zenkle laisse la cible inchangée, le lien a été mis de côté sous le nom %3, et Zenkle continue avec les meilleurs scores par défaut.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -141,6 +185,100 @@ Pour nous joindre, consultez le fichier README fourni avec le jeu.</translation>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
         <translation>Version %1 - %2</translation>
     </message>
+    <message>
+        <source>Violet ball</source>
+        <extracomment>The About box&apos;s picture, for screen readers.</extracomment>
+        <translation>Boule violette</translation>
+    </message>
+</context>
+<context>
+    <name>TAccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The game&apos;s board of cells, as a screen reader names it.</extracomment>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <extracomment>A board cell: %1 its row, %2 its column (both from 1), %3 what it holds (&quot;red ball&quot;, &quot;empty&quot;).</extracomment>
+        <translation>rangée %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>boule noire</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>boule bleue</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>boule verte</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>boule grise</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>boule violette</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>boule rouge</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>boule jaune</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell that holds no ball.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noire</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleue</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verte</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grise</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violette</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>Next balls: none yet</source>
+        <extracomment>The strip that shows the colours of the next balls, before any game has started.</extracomment>
+        <translation>Prochaines boules&#xa0;: aucune pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>The colours of the next three balls, in the order they are dealt.</extracomment>
+        <translation>Prochaines boules&#xa0;: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>The score display; %1 the score as shown.</extracomment>
+        <translation>Score&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>THighScoreForm</name>
@@ -175,6 +313,16 @@ Pour nous joindre, consultez le fichier README fourni avec le jeu.</translation>
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <extracomment>The dialog&apos;s picture, for screen readers.</extracomment>
+        <translation>Boule verte</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>The name box&apos;s name for screen readers.</extracomment>
+        <translation>Votre nom</translation>
     </message>
 </context>
 <context>
@@ -275,6 +423,27 @@ Pour nous joindre, consultez le fichier README fourni avec le jeu.</translation>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>High score tables</source>
+        <extracomment>The three tabs of tables, as a screen reader names them.</extracomment>
+        <translation>Tableaux des meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Place %1: no name</source>
+        <translation>Position %1&#xa0;: aucun nom</translation>
+    </message>
+    <message>
+        <source>Place %1, name: %2</source>
+        <translation>Position %1, nom&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, date: %2</source>
+        <translation>Position %1, date&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, score: %2</source>
+        <translation>Position %1, score&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

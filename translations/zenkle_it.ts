@@ -63,6 +63,50 @@
         <source>The file %1 could not be written: %2.</source>
         <translation>Impossibile scrivere il file %1: %2.</translation>
     </message>
+    <message>
+        <source>the number %1</source>
+        <translation>il numero %1</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>un elenco</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un oggetto</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>testo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
+        <translation>«%1» è %2 dove Zenkle tiene un oggetto vuoto</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>contiene «%1», che non fa parte della classifica di Zenkle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
+        <translation>«%1» è %2 dove Zenkle tiene un oggetto di tre testi</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>«%1» contiene «%2», che non fa parte della classifica di Zenkle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
+        <translation>«%1» di «%2» è %3, dove Zenkle tiene %4</translation>
+    </message>
+    <message>
+        <source>a whole number of points that fits in 32 bits</source>
+        <translation>un numero intero di punti che sta in 32 bit</translation>
+    </message>
+    <message>
+        <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 È un collegamento a %2; Zenkle lascia invariata la destinazione, il collegamento è stato messo da parte come %3, e Zenkle continua con la classifica predefinita.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -141,6 +185,100 @@ Per contattarci, leggi il README che accompagna il gioco.</translation>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
         <translation>Versione %1 - %2</translation>
     </message>
+    <message>
+        <source>Violet ball</source>
+        <extracomment>The About box&apos;s picture, for screen readers.</extracomment>
+        <translation>Pallina violetta</translation>
+    </message>
+</context>
+<context>
+    <name>TAccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The game&apos;s board of cells, as a screen reader names it.</extracomment>
+        <translation>Tabellone</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <extracomment>A board cell: %1 its row, %2 its column (both from 1), %3 what it holds (&quot;red ball&quot;, &quot;empty&quot;).</extracomment>
+        <translation>riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>pallina nera</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>pallina blu</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>pallina verde</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>pallina grigia</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>pallina viola</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>pallina rossa</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>pallina gialla</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell that holds no ball.</extracomment>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nera</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grigia</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rossa</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gialla</translation>
+    </message>
+    <message>
+        <source>Next balls: none yet</source>
+        <extracomment>The strip that shows the colours of the next balls, before any game has started.</extracomment>
+        <translation>Prossime palline: ancora nessuna</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>The colours of the next three balls, in the order they are dealt.</extracomment>
+        <translation>Prossime palline: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>The score display; %1 the score as shown.</extracomment>
+        <translation>Punti: %1</translation>
+    </message>
 </context>
 <context>
     <name>THighScoreForm</name>
@@ -175,6 +313,16 @@ Per contattarci, leggi il README che accompagna il gioco.</translation>
     <message>
         <source>Information</source>
         <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <extracomment>The dialog&apos;s picture, for screen readers.</extracomment>
+        <translation>Pallina verde</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>The name box&apos;s name for screen readers.</extracomment>
+        <translation>Il tuo nome</translation>
     </message>
 </context>
 <context>
@@ -275,6 +423,27 @@ Per contattarci, leggi il README che accompagna il gioco.</translation>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>High score tables</source>
+        <extracomment>The three tabs of tables, as a screen reader names them.</extracomment>
+        <translation>Classifiche</translation>
+    </message>
+    <message>
+        <source>Place %1: no name</source>
+        <translation>Posizione %1: nessun nome</translation>
+    </message>
+    <message>
+        <source>Place %1, name: %2</source>
+        <translation>Posizione %1, nome: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, date: %2</source>
+        <translation>Posizione %1, data: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, score: %2</source>
+        <translation>Posizione %1, punti: %2</translation>
     </message>
 </context>
 </TS>

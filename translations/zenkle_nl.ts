@@ -63,6 +63,50 @@
         <source>The file %1 could not be written: %2.</source>
         <translation>Het bestand %1 kon niet worden geschreven: %2.</translation>
     </message>
+    <message>
+        <source>the number %1</source>
+        <translation>het getal %1</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>een lijst</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>een object</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
+        <translation>‘%1’ is %2 waar Zenkle een leeg object bewaart</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>het bevat ‘%1’, dat niet bij de topscores van Zenkle hoort</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
+        <translation>‘%1’ is %2 waar Zenkle een object van drie teksten bewaart</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>‘%1’ bevat ‘%2’, dat niet bij de topscores van Zenkle hoort</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
+        <translation>‘%1’ van ‘%2’ is %3, waar Zenkle %4 bewaart</translation>
+    </message>
+    <message>
+        <source>a whole number of points that fits in 32 bits</source>
+        <translation>een geheel aantal punten dat in 32 bits past</translation>
+    </message>
+    <message>
+        <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 Het is een koppeling naar %2; Zenkle laat het doel ongewijzigd, de koppeling is opzij gezet als %3, en Zenkle gaat verder met de standaardtopscores.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -141,6 +185,100 @@ Hoe je ons bereikt, staat in de README die erbij zit.</translation>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
         <translation>Versie %1 - %2</translation>
     </message>
+    <message>
+        <source>Violet ball</source>
+        <extracomment>The About box&apos;s picture, for screen readers.</extracomment>
+        <translation>Violette bal</translation>
+    </message>
+</context>
+<context>
+    <name>TAccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The game&apos;s board of cells, as a screen reader names it.</extracomment>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <extracomment>A board cell: %1 its row, %2 its column (both from 1), %3 what it holds (&quot;red ball&quot;, &quot;empty&quot;).</extracomment>
+        <translation>rij %1, kolom %2: %3</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>zwarte bal</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>blauwe bal</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>groene bal</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>grijze bal</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>paarse bal</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>rode bal</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>gele bal</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell that holds no ball.</extracomment>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grijs</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>paars</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>Next balls: none yet</source>
+        <extracomment>The strip that shows the colours of the next balls, before any game has started.</extracomment>
+        <translation>Volgende ballen: nog geen</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>The colours of the next three balls, in the order they are dealt.</extracomment>
+        <translation>Volgende ballen: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>The score display; %1 the score as shown.</extracomment>
+        <translation>Score: %1</translation>
+    </message>
 </context>
 <context>
     <name>THighScoreForm</name>
@@ -175,6 +313,16 @@ Hoe je ons bereikt, staat in de README die erbij zit.</translation>
     <message>
         <source>Information</source>
         <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <extracomment>The dialog&apos;s picture, for screen readers.</extracomment>
+        <translation>Groene bal</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>The name box&apos;s name for screen readers.</extracomment>
+        <translation>Je naam</translation>
     </message>
 </context>
 <context>
@@ -275,6 +423,27 @@ Hoe je ons bereikt, staat in de README die erbij zit.</translation>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>High score tables</source>
+        <extracomment>The three tabs of tables, as a screen reader names them.</extracomment>
+        <translation>Topscoretabellen</translation>
+    </message>
+    <message>
+        <source>Place %1: no name</source>
+        <translation>Plaats %1: geen naam</translation>
+    </message>
+    <message>
+        <source>Place %1, name: %2</source>
+        <translation>Plaats %1, naam: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, date: %2</source>
+        <translation>Plaats %1, datum: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, score: %2</source>
+        <translation>Plaats %1, score: %2</translation>
     </message>
 </context>
 </TS>

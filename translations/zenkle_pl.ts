@@ -63,6 +63,50 @@
         <source>The file %1 could not be written: %2.</source>
         <translation>Nie udało się zapisać pliku %1: %2.</translation>
     </message>
+    <message>
+        <source>the number %1</source>
+        <translation>liczba %1</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>obiekt</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
+        <translation>„%1” to %2 tam, gdzie Zenkle trzyma pusty obiekt</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>zawiera „%1”, co nie należy do najlepszych wyników Zenkle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
+        <translation>„%1” to %2 tam, gdzie Zenkle trzyma obiekt z trzema tekstami</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>„%1” zawiera „%2”, co nie należy do najlepszych wyników Zenkle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
+        <translation>„%1” w „%2” to %3, a Zenkle trzyma tam %4</translation>
+    </message>
+    <message>
+        <source>a whole number of points that fits in 32 bits</source>
+        <translation>liczbę całkowitą punktów mieszczącą się w 32 bitach</translation>
+    </message>
+    <message>
+        <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 Jest dowiązaniem do %2; Zenkle pozostawia cel bez zmian, samo dowiązanie odłożono jako %3, a Zenkle działa dalej z domyślnymi najlepszymi wynikami.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -141,6 +185,100 @@ Jak się z nami skontaktować, przeczytasz w pliku README dołączonym do gry.</
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
         <translation>Wersja %1 - %2</translation>
     </message>
+    <message>
+        <source>Violet ball</source>
+        <extracomment>The About box&apos;s picture, for screen readers.</extracomment>
+        <translation>Fioletowa kulka</translation>
+    </message>
+</context>
+<context>
+    <name>TAccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The game&apos;s board of cells, as a screen reader names it.</extracomment>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <extracomment>A board cell: %1 its row, %2 its column (both from 1), %3 what it holds (&quot;red ball&quot;, &quot;empty&quot;).</extracomment>
+        <translation>wiersz %1, kolumna %2: %3</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>czarna kulka</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>niebieska kulka</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>zielona kulka</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>szara kulka</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>fioletowa kulka</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>czerwona kulka</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>żółta kulka</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell that holds no ball.</extracomment>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarna</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieska</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielona</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>szara</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>fioletowa</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwona</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółta</translation>
+    </message>
+    <message>
+        <source>Next balls: none yet</source>
+        <extracomment>The strip that shows the colours of the next balls, before any game has started.</extracomment>
+        <translation>Następne kulki: jeszcze brak</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>The colours of the next three balls, in the order they are dealt.</extracomment>
+        <translation>Następne kulki: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>The score display; %1 the score as shown.</extracomment>
+        <translation>Wynik: %1</translation>
+    </message>
 </context>
 <context>
     <name>THighScoreForm</name>
@@ -176,6 +314,16 @@ Jak się z nami skontaktować, przeczytasz w pliku README dołączonym do gry.</
     <message>
         <source>Information</source>
         <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <extracomment>The dialog&apos;s picture, for screen readers.</extracomment>
+        <translation>Zielona kulka</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>The name box&apos;s name for screen readers.</extracomment>
+        <translation>Twoje imię</translation>
     </message>
 </context>
 <context>
@@ -276,6 +424,27 @@ Jak się z nami skontaktować, przeczytasz w pliku README dołączonym do gry.</
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>High score tables</source>
+        <extracomment>The three tabs of tables, as a screen reader names them.</extracomment>
+        <translation>Tabele najlepszych wyników</translation>
+    </message>
+    <message>
+        <source>Place %1: no name</source>
+        <translation>Miejsce %1: brak imienia</translation>
+    </message>
+    <message>
+        <source>Place %1, name: %2</source>
+        <translation>Miejsce %1, imię: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, date: %2</source>
+        <translation>Miejsce %1, data: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, score: %2</source>
+        <translation>Miejsce %1, wynik: %2</translation>
     </message>
 </context>
 </TS>

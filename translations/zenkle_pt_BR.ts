@@ -63,6 +63,50 @@
         <source>The file %1 could not be written: %2.</source>
         <translation>Não foi possível gravar o arquivo %1: %2.</translation>
     </message>
+    <message>
+        <source>the number %1</source>
+        <translation>o número %1</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>uma lista</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>um objeto</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
+        <translation>&quot;%1&quot; é %2 onde o Zenkle guarda um objeto vazio</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>contém &quot;%1&quot;, que não faz parte dos recordes do Zenkle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
+        <translation>&quot;%1&quot; é %2 onde o Zenkle guarda um objeto de três textos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>&quot;%1&quot; contém &quot;%2&quot;, que não faz parte dos recordes do Zenkle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
+        <translation>&quot;%1&quot; de &quot;%2&quot; é %3, onde o Zenkle guarda %4</translation>
+    </message>
+    <message>
+        <source>a whole number of points that fits in 32 bits</source>
+        <translation>um número inteiro de pontos que cabe em 32 bits</translation>
+    </message>
+    <message>
+        <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 Ele é um link para %2; o Zenkle deixa o destino sem alterações, o link foi colocado de lado como %3, e o Zenkle continua com os recordes padrão.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -141,6 +185,100 @@ Para falar conosco, veja o README que acompanha o jogo.</translation>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
         <translation>Versão %1 - %2</translation>
     </message>
+    <message>
+        <source>Violet ball</source>
+        <extracomment>The About box&apos;s picture, for screen readers.</extracomment>
+        <translation>Bola violeta</translation>
+    </message>
+</context>
+<context>
+    <name>TAccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The game&apos;s board of cells, as a screen reader names it.</extracomment>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <extracomment>A board cell: %1 its row, %2 its column (both from 1), %3 what it holds (&quot;red ball&quot;, &quot;empty&quot;).</extracomment>
+        <translation>linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>bola preta</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>bola azul</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>bola verde</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>bola cinza</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>bola roxa</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>bola vermelha</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>bola amarela</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell that holds no ball.</extracomment>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preta</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>cinza</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>roxa</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelha</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarela</translation>
+    </message>
+    <message>
+        <source>Next balls: none yet</source>
+        <extracomment>The strip that shows the colours of the next balls, before any game has started.</extracomment>
+        <translation>Próximas bolas: nenhuma ainda</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>The colours of the next three balls, in the order they are dealt.</extracomment>
+        <translation>Próximas bolas: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>The score display; %1 the score as shown.</extracomment>
+        <translation>Pontos: %1</translation>
+    </message>
 </context>
 <context>
     <name>THighScoreForm</name>
@@ -175,6 +313,16 @@ Para falar conosco, veja o README que acompanha o jogo.</translation>
     <message>
         <source>Information</source>
         <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <extracomment>The dialog&apos;s picture, for screen readers.</extracomment>
+        <translation>Bola verde</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>The name box&apos;s name for screen readers.</extracomment>
+        <translation>Seu nome</translation>
     </message>
 </context>
 <context>
@@ -275,6 +423,27 @@ Para falar conosco, veja o README que acompanha o jogo.</translation>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>High score tables</source>
+        <extracomment>The three tabs of tables, as a screen reader names them.</extracomment>
+        <translation>Tabelas de recordes</translation>
+    </message>
+    <message>
+        <source>Place %1: no name</source>
+        <translation>Posição %1: sem nome</translation>
+    </message>
+    <message>
+        <source>Place %1, name: %2</source>
+        <translation>Posição %1, nome: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, date: %2</source>
+        <translation>Posição %1, data: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, score: %2</source>
+        <translation>Posição %1, pontos: %2</translation>
     </message>
 </context>
 </TS>

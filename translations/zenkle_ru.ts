@@ -63,6 +63,50 @@
         <source>The file %1 could not be written: %2.</source>
         <translation>Не удалось записать файл %1: %2.</translation>
     </message>
+    <message>
+        <source>the number %1</source>
+        <translation>число %1</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>список</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>объект</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
+        <translation>«%1» — %2 там, где Zenkle хранит пустой объект</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>в нём есть «%1», что не относится к рекордам Zenkle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
+        <translation>«%1» — %2 там, где Zenkle хранит объект из трёх текстов</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>в «%1» есть «%2», что не относится к рекордам Zenkle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
+        <translation>«%1» в «%2» — %3, а Zenkle хранит там %4</translation>
+    </message>
+    <message>
+        <source>a whole number of points that fits in 32 bits</source>
+        <translation>целое число очков, умещающееся в 32 бита</translation>
+    </message>
+    <message>
+        <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 Это ссылка на %2; её цель Zenkle не меняет, саму ссылку отложили как %3, а Zenkle продолжает работу с рекордами по умолчанию.</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -141,6 +185,100 @@ To reach us, see the README that comes with it.</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
         <translation>Версия %1 - %2</translation>
     </message>
+    <message>
+        <source>Violet ball</source>
+        <extracomment>The About box&apos;s picture, for screen readers.</extracomment>
+        <translation>Фиолетовый шар</translation>
+    </message>
+</context>
+<context>
+    <name>TAccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The game&apos;s board of cells, as a screen reader names it.</extracomment>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <extracomment>A board cell: %1 its row, %2 its column (both from 1), %3 what it holds (&quot;red ball&quot;, &quot;empty&quot;).</extracomment>
+        <translation>строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>чёрный шар</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>синий шар</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>зелёный шар</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>серый шар</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>фиолетовый шар</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>красный шар</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>жёлтый шар</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell that holds no ball.</extracomment>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>чёрный</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>синий</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёный</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>серый</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>фиолетовый</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красный</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтый</translation>
+    </message>
+    <message>
+        <source>Next balls: none yet</source>
+        <extracomment>The strip that shows the colours of the next balls, before any game has started.</extracomment>
+        <translation>Следующие шары: пока нет</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>The colours of the next three balls, in the order they are dealt.</extracomment>
+        <translation>Следующие шары: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>The score display; %1 the score as shown.</extracomment>
+        <translation>Очки: %1</translation>
+    </message>
 </context>
 <context>
     <name>THighScoreForm</name>
@@ -176,6 +314,16 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>Information</source>
         <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <extracomment>The dialog&apos;s picture, for screen readers.</extracomment>
+        <translation>Зелёный шар</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>The name box&apos;s name for screen readers.</extracomment>
+        <translation>Твоё имя</translation>
     </message>
 </context>
 <context>
@@ -276,6 +424,27 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>High score tables</source>
+        <extracomment>The three tabs of tables, as a screen reader names them.</extracomment>
+        <translation>Таблицы рекордов</translation>
+    </message>
+    <message>
+        <source>Place %1: no name</source>
+        <translation>Место %1: без имени</translation>
+    </message>
+    <message>
+        <source>Place %1, name: %2</source>
+        <translation>Место %1, имя: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, date: %2</source>
+        <translation>Место %1, дата: %2</translation>
+    </message>
+    <message>
+        <source>Place %1, score: %2</source>
+        <translation>Место %1, очки: %2</translation>
     </message>
 </context>
 </TS>
