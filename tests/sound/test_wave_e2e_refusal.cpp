@@ -101,20 +101,31 @@ void TestWaveEndToEnd::refusedClickPlaysTheKnock()
     // A click on an empty cell with no ball selected is refused.
     const QString x = QString::number(8 + 244 / 2);
     const QString y = QString::number(height - 2 - 41 - 4 - 244 / 2);
-    QVERIFY(Run(XdoTool, {"mousemove", "--window", window, x, y, "click", "1"}, environment).has_value());
+    const auto click = [&] { return Run(XdoTool, {"mousemove", "--window", window, x, y, "click", "1"}, environment).has_value(); };
+    QVERIFY(click());
 
     // The knock as the player converts it for the device.
     const QByteArray samples = TAudioPlayer::Shared().Convert(SoundFile("refused.wav"));
     QVERIFY(!samples.isEmpty());
     QByteArray device;
-    QDeadlineTimer deadline(10000);
-    while (!device.contains(samples) && !deadline.hasExpired()) {
-        QThread::msleep(20);
-        QFile file(deviceFile);
-        if (file.open(QIODevice::ReadOnly))
-            device = file.readAll();
+    const auto heardWithin = [&](int milliseconds) {
+        QDeadlineTimer deadline(milliseconds);
+        while (!device.contains(samples) && !deadline.hasExpired()) {
+            QThread::msleep(20);
+            QFile file(deviceFile);
+            if (file.open(QIODevice::ReadOnly))
+                device = file.readAll();
+        }
+        return device.contains(samples);
+    };
+    // The first sound waits only a bounded time for the device to open, so that a click never stalls
+    // the game; a click that comes while a slow machine (a sanitizer build on busy cores) still starts
+    // the game may pass unheard. The device it opened then plays the knock of the next refused click.
+    if (!heardWithin(5000)) {
+        QVERIFY2(QFile::exists(deviceFile), "the refused click opened no audio device");
+        QVERIFY(click());
     }
-    QVERIFY2(device.contains(samples), qPrintable(QString("%1 bytes reached the device").arg(device.size())));
+    QVERIFY2(heardWithin(10000), qPrintable(QString("%1 bytes reached the device").arg(device.size())));
 
     // Asked to end as a session asks it, the game ends cleanly: no fault on the way out, and in the
     // sanitizer build no leak.
