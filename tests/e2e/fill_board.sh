@@ -1,5 +1,21 @@
 # Plays the game on screen until its board is full: sourced after lib.sh by the tests that need a finished game.
 
+# A store whose Beginner table any finished game enters at place 1 (scores of -1, names NAME, blank by
+# default), in the config folder of the game this test starts; sets STORE to its path.
+beginner_table_anyone_enters() {
+  local name=${1:-}
+  export XDG_CONFIG_HOME="$E2E_WORK/config"
+  STORE="$XDG_CONFIG_HOME/zenkle/highscores.json"
+  mkdir -p "$(dirname "$STORE")"
+  {
+    echo '{ "RegCleared": {}'
+    for k in $(seq 1 30); do
+      printf ', "Player%d": { "PlayerName": "%s", "When": "1-Jan-2000", "Score": "%d" }\n' "$k" "$name" $((k <= 10 ? -1 : 100))
+    done
+    echo '}'
+  } >"$STORE"
+}
+
 # The new-high-score dialog's window, if it is shown, found by its title; a test in another language
 # puts that language's title here.
 WINNER_TITLE="Zenkle - You're a winner!"

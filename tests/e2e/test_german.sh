@@ -39,17 +39,8 @@ WINNER_TITLE=$(german "Zenkle - You&apos;re a winner!")
 [ "$game_key" != g ] && [ "$tables_key" != h ] || fail "the German menu keys are the English ones"
 
 start_xvfb
-export XDG_CONFIG_HOME="$E2E_WORK/config"
-store="$XDG_CONFIG_HOME/zenkle/highscores.json"
-mkdir -p "$(dirname "$store")"
-# A Beginner table of blank names and scores of -1, so that any finished game enters it at place 1.
-{
-  echo '{ "RegCleared": {}'
-  for k in $(seq 1 30); do
-    printf ', "Player%d": { "PlayerName": "", "When": "1-Jan-2000", "Score": "%d" }\n' "$k" $((k <= 10 ? -1 : 100))
-  done
-  echo '}'
-} >"$store"
+beginner_table_anyone_enters
+store=$STORE
 
 LANG=$german LC_ALL=$german start_game "$binary" "$SEED"
 

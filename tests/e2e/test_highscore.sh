@@ -25,17 +25,8 @@ french_today() {
 day_before=$(french_today)
 
 start_xvfb
-export XDG_CONFIG_HOME="$E2E_WORK/config"
-store="$XDG_CONFIG_HOME/zenkle/highscores.json"
-mkdir -p "$(dirname "$store")"
-# A Beginner table of blank names and scores of -1, so that any finished game enters it at place 1.
-{
-  echo '{ "RegCleared": {}'
-  for k in $(seq 1 30); do
-    printf ', "Player%d": { "PlayerName": "", "When": "1-Jan-2000", "Score": "%d" }\n' "$k" $((k <= 10 ? -1 : 100))
-  done
-  echo '}'
-} >"$store"
+beginner_table_anyone_enters
+store=$STORE
 
 LANGUAGE=en LC_ALL=$french start_game "$binary" "$SEED"
 press_keys F2

@@ -10,17 +10,8 @@ binary=${1:?usage: test_session_end.sh path/to/zenkle}
 SEED=${ZENKLE_TEST_SEED:-4242}
 
 start_xvfb
-export XDG_CONFIG_HOME="$E2E_WORK/config"
-store="$XDG_CONFIG_HOME/zenkle/highscores.json"
-mkdir -p "$(dirname "$store")"
-# A Beginner table of scores of -1, so that any finished game enters it at place 1.
-{
-  echo '{ "RegCleared": {}'
-  for k in $(seq 1 30); do
-    printf ', "Player%d": { "PlayerName": "Old", "When": "1-Jan-2000", "Score": "%d" }\n' "$k" $((k <= 10 ? -1 : 100))
-  done
-  echo '}'
-} >"$store"
+beginner_table_anyone_enters Old
+store=$STORE
 
 start_game "$binary" "$SEED"
 press_keys F2
