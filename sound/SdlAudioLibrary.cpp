@@ -22,7 +22,9 @@ bool Resolve(QLibrary& library, const char* name, Function& function)
 
 TSdlAudioLibrary* LoadOnce()
 {
-    static QLibrary library(QString::fromLatin1(LibraryName), LibraryVersion);
+    // Never destroyed: the program may end while the opening thread is still resolving here, and a
+    // library object destroyed under it would be read half torn down.
+    static QLibrary& library = *new QLibrary(QString::fromLatin1(LibraryName), LibraryVersion);
     static TSdlAudioLibrary sdl;
     if (!library.load())
         return nullptr;
