@@ -7,7 +7,6 @@
 #include "GameEngine.h"
 #include "StoreFailureBox.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,20 +136,15 @@ void CheckHighScore(QWidget* owner, HighScoreTable& table, std::int32_t score, i
 }
 
 QByteArray HighScoreFormSound() {
-    QFile resource(QStringLiteral(":/forms/HighScoreForm"));
-    if (!resource.open(QIODevice::ReadOnly))
-        return QByteArray();
+    // The stored form read into a stand-in that holds only the dialog's wave, the way the dialog
+    // reads it into itself, without making its widgets.
+    QObject form;
+    auto* wave = new TWave(&form);
+    wave->setObjectName(QStringLiteral("Wave1"));
     try {
-        const TStoredComponent form = ReadFormStream(resource.readAll());
-        TWave wave;
-        for (const TStoredComponent& component : form.Children) {
-            if (component.Name == "Wave1") {
-                for (const TStoredProperty& property : component.Properties)
-                    ApplyStoredProperty(wave, property);
-            }
-        }
-        return wave.WaveData()->Image();
+        ReadFormResource(QStringLiteral(":/forms/HighScoreForm"), form);
     } catch (const EReadError&) {
         return QByteArray();
     }
+    return wave->WaveData()->Image();
 }

@@ -101,7 +101,17 @@ QByteArray ConvertWave(const TSdlAudioLibrary& Sdl, const QByteArray& Image)
         return QByteArray();
     converted.truncate(steps > 0 ? conversion.len_cvt : int(length));
     converted.truncate(converted.size() - converted.size() % TAudioPlayer::OutputBytesPerFrame);
+    // The conversion needed room for its widest step; what is kept is only the sound.
+    converted.squeeze();
     return converted;
+}
+
+// Where Image stands among Conversions, or -1.
+qsizetype IndexOfImage(const TConversions& Conversions, const QByteArray& Image)
+{
+    const auto known = std::find_if(Conversions.cbegin(), Conversions.cend(),
+                                    [&](const QPair<QByteArray, QByteArray>& conversion) { return conversion.first == Image; });
+    return known == Conversions.cend() ? -1 : known - Conversions.cbegin();
 }
 
 // What an opening works on: only what outlives the player or is the opening's own, so that an
@@ -205,22 +215,20 @@ QByteArray TAudioPlayer::Convert(const QByteArray& Image)
     return sdl != nullptr ? ConvertWave(*sdl, Image) : QByteArray();
 }
 
-void TAudioPlayer::Remember(const QByteArray& Image, const QByteArray& Sound)
+void TAudioPlayer::Remember(QByteArray Image, QByteArray Sound)
 {
-    Conversions.removeIf([&](const QPair<QByteArray, QByteArray>& conversion) { return conversion.first == Image; });
-    Conversions.prepend({Image, Sound});
+    // Taken by value: either may be a conversion already in the list, which is about to move.
+    if (const qsizetype known = IndexOfImage(Conversions, Image); known >= 0)
+        Conversions.removeAt(known);
+    Conversions.prepend({std::move(Image), std::move(Sound)});
     if (Conversions.size() > RememberedConversions)
         Conversions.removeLast();
 }
 
 const QByteArray& TAudioPlayer::Converted(const QByteArray& Image)
 {
-    const auto known = std::find_if(Conversions.begin(), Conversions.end(),
-                                    [&](const QPair<QByteArray, QByteArray>& conversion) { return conversion.first == Image; });
-    if (known != Conversions.end())
-        Conversions.move(known - Conversions.begin(), 0);
-    else
-        Remember(Image, ConvertWave(*Sdl, Image));
+    const qsizetype known = IndexOfImage(Conversions, Image);
+    Remember(Image, known >= 0 ? Conversions[known].second : ConvertWave(*Sdl, Image));
     return Conversions.first().second;
 }
 
@@ -229,8 +237,7 @@ void TAudioPlayer::StartOpening()
     auto job = std::make_unique<TOpeningJob>();
     job->Lost = std::exchange(Output, TAudioOutput());
     for (const QByteArray& image : Ahead) {
-        if (std::none_of(Conversions.cbegin(), Conversions.cend(),
-                         [&](const QPair<QByteArray, QByteArray>& conversion) { return conversion.first == image; }))
+        if (IndexOfImage(Conversions, image) < 0)
             job->Images.append(image);
     }
     std::promise<TOpenedAudio> opened;

@@ -84,7 +84,7 @@ private:
     ~TAudioPlayer();
 
     const QByteArray& Converted(const QByteArray& Image);
-    void Remember(const QByteArray& Image, const QByteArray& Sound);
+    void Remember(QByteArray Image, QByteArray Sound);
     void KeepDeviceOpen();
     void StartOpening();
     void AdoptOpenedDevice(std::chrono::milliseconds Wait);

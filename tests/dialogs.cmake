@@ -16,13 +16,15 @@ zenkle_add_qtest(tst_about
 foreach(_test tst_newhighscore tst_scoreboard tst_about)
   target_include_directories(${_test} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/highscores)
 endforeach()
+# The fanfare stored with the name-entry dialog is compared with its sound file.
+target_link_libraries(tst_newhighscore PRIVATE zenkle_wave)
+target_compile_definitions(tst_newhighscore PRIVATE ZENKLE_SOUNDS_DIR="${PROJECT_SOURCE_DIR}/resources/sounds")
 
 # The dialogs' pictures come from the program's resources; the test registers stand-ins at run time.
 set(_pictures ${CMAKE_CURRENT_BINARY_DIR}/zenkle-test-pictures.rcc)
 qt_add_binary_resources(zenkle_test_pictures ${_dlg}/pictures/test-pictures.qrc DESTINATION ${_pictures})
 add_dependencies(tst_about zenkle_test_pictures)
 target_compile_definitions(tst_about PRIVATE ZENKLE_TEST_PICTURES="${_pictures}")
-
 
 # What a screen reader finds in the dialogs.
 zenkle_add_qtest(tst_dialognames SOURCES ${_dlg}/tst_dialognames.cpp LIBS zenkle_dialogs LABELS "highscores;accessibility")

@@ -3,6 +3,7 @@
 #include "FileStore.h"
 #include "StoreTestKit.h"
 #include "uNewHighScore.h"
+#include "UWave.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -255,6 +256,18 @@ private slots:
         dialog.hide();
         dialog.show();
         QCOMPARE(sounds, 1);
+    }
+
+    // The fanfare the game converts ahead is the dialog's own, as the sound file holds it: read
+    // wrongly, the first fanfare would be converted while the player waits for the dialog.
+    void storedFanfareIsTheSoundFile() {
+        QFile file(QStringLiteral(ZENKLE_SOUNDS_DIR "/high-score.wav"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray fanfare = file.readAll();
+        QVERIFY(!fanfare.isEmpty());
+        QCOMPARE(HighScoreFormSound(), fanfare);
+        const THighScoreForm dialog(&owner_);
+        QCOMPARE(dialog.findChild<TWave*>(QStringLiteral("Wave1"))->WaveData()->Image(), fanfare);
     }
 
     void closing_data() {
