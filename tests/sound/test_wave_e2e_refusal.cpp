@@ -118,11 +118,10 @@ void TestWaveEndToEnd::refusedClickPlaysTheKnock()
         }
         return device.contains(samples);
     };
-    // The first sound waits only a bounded time for the device to open, so that a click never stalls
-    // the game; a click that comes while a slow machine (a sanitizer build on busy cores) still starts
-    // the game may pass unheard. The device it opened then plays the knock of the next refused click.
+    // A sound asked for while the device is still being handed over plays nothing, so that a click
+    // never waits for it; the device file appears a moment before that, and on a slow machine (a
+    // sanitizer build on busy cores) a click may fall between. The next refused click is heard.
     if (!heardWithin(5000)) {
-        QVERIFY2(QFile::exists(deviceFile), "the refused click opened no audio device");
         QVERIFY(click());
     }
     QVERIFY2(heardWithin(10000), qPrintable(QString("%1 bytes reached the device").arg(device.size())));

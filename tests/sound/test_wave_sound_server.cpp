@@ -249,18 +249,12 @@ void TestWaveSoundServer::soundComesBackWithTheServer()
     const auto chime = LoadedWave("line-cleared.wav");
     const auto fanfare = LoadedWave("high-score.wav");
 
-    const auto fanfareStartsWithin = [&](int milliseconds) {
-        QDeadlineTimer playing(milliseconds);
-        while (Sounding(recording->Bytes()).size() < TSoundServer::Rate / 10 * FrameBytes && !playing.hasExpired())
-            QThread::msleep(20);
-        return !playing.hasExpired();
-    };
-    // The first sound waits only a bounded time for the device to open; on a slow machine (a sanitizer
-    // build on busy cores) it may pass unheard, and the device it opened plays the next one.
+    // The device is ready (UseServer waited for it), so this one play is heard.
     fanfare->Play();
-    if (!fanfareStartsWithin(5000))
-        fanfare->Play();
-    QVERIFY2(fanfareStartsWithin(15000), "the fanfare did not start");
+    QDeadlineTimer playing(15000);
+    while (Sounding(recording->Bytes()).size() < TSoundServer::Rate / 10 * FrameBytes && !playing.hasExpired())
+        QThread::msleep(20);
+    QVERIFY2(!playing.hasExpired(), "the fanfare did not start");
 
     // A server that answers nothing: a play that waited for it would not return while it is
     // frozen. A play costs hundredths of a millisecond; the bound is far above that.
