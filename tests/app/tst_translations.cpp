@@ -2,6 +2,9 @@
 // language's .ts file, the menu keeps unique keys and its shortcuts, Qt's own texts follow, and no text is cut off.
 #include "DialogTestKit.h"
 #include "DialogLook.h"
+#include "GameAccessibility.h"
+#include "LCDLabel.h"
+#include "PaintBox.h"
 #include "StoreFailureBox.h"
 #include "Translations.h"
 #include "uAbout.h"
@@ -9,6 +12,7 @@
 #include "uMain.h"
 #include "uNewHighScore.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -204,6 +208,7 @@ private:
 
 private slots:
     void initTestCase() {
+        InstallGameAccessibility();
         const QString folder = qEnvironmentVariable("ZENKLE_SCREENSHOTS");
         if (!folder.isEmpty())
             QDir().mkpath(folder);
@@ -262,6 +267,18 @@ private slots:
         QCOMPARE(text, paragraphs.join(QStringLiteral("\n\r\n\r")));
         QCOMPARE(button, QCoreApplication::translate("QPlatformTheme", "OK"));
 
+        // What a screen reader says of the painted board, its cells, the preview and the score.
+        const auto named = [](QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); };
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.pbGrid);
+        QCOMPARE(board->text(QAccessible::Name), ts("TAccessibleTexts", QStringLiteral("Board")));
+        QCOMPARE(board->child(0)->text(QAccessible::Name),
+                 ts("TAccessibleTexts", QStringLiteral("row %1, column %2: %3"))
+                     .arg(1)
+                     .arg(1)
+                     .arg(ts("TAccessibleTexts", QStringLiteral("empty"))));
+        QCOMPARE(named(window.pbTopBalls), ts("TAccessibleTexts", QStringLiteral("Next balls: none yet")));
+        QCOMPARE(named(window.lblScore), ts("TAccessibleTexts", QStringLiteral("Score: %1")).arg(QStringLiteral("0")));
+
         // Qt's own texts: the name box's menu, whose Undo Qt spells differently in every one of these languages.
         THighScoreForm winner(&owner_);
         std::unique_ptr<QMenu> editMenu(winner.findChild<QLineEdit*>(QStringLiteral("PlayerName"))->createStandardContextMenu());
@@ -287,6 +304,7 @@ private slots:
         // The game's name stays the game's name.
         QCOMPARE(about.findChild<QLabel*>("ProductName")->text(), englishAbout.findChild<QLabel*>("ProductName")->text());
         QCOMPARE(about.findChild<QPushButton*>("OKButton")->text(), ts("TAboutBox", QStringLiteral("OK")));
+        QCOMPARE(about.findChild<QLabel*>("ProgramIcon")->accessibleName(), ts("TAboutBox", QStringLiteral("Violet ball")));
         QCOMPARE(about.findChild<QLabel*>("lblVersion")->text(),
                  ts("TAboutBox", QStringLiteral("Version %1 - %2")).arg(QStringLiteral("v1.14"), QStringLiteral("29-Nov-2000")));
 
@@ -295,6 +313,7 @@ private slots:
         for (const char* name : {"Label1", "Label5"})
             QCOMPARE(winner.findChild<QLabel*>(name)->text(), ts("THighScoreForm", englishWinner.findChild<QLabel*>(name)->text()));
         QCOMPARE(winner.findChild<QPushButton*>("Button1")->text(), ts("THighScoreForm", QStringLiteral("Done!")));
+        QCOMPARE(winner.findChild<QLineEdit*>("PlayerName")->accessibleName(), ts("THighScoreForm", QStringLiteral("Your name")));
         // The plural form by the score: one, a few (2, 22), many (5, 12), in every one of these languages.
         const QStringList forms = ts.Forms(
             "THighScoreForm", QStringLiteral("You scored %n points! You are in position %1 in the \"%2\" high score table!"));
@@ -313,6 +332,7 @@ private slots:
         const auto* pages = tables.findChild<QTabWidget*>("PageControl1");
         for (int tab = 0; tab < 3; ++tab)
             QCOMPARE(pages->tabText(tab), ts("Level", englishPages->tabText(tab)));
+        QCOMPARE(pages->accessibleName(), ts("TfrmScoreBoard", englishPages->accessibleName()));
         for (const char* name : {"grbBeginner", "grpbIntermediate", "grbExpert"})
             QCOMPARE(tables.findChild<QGroupBox*>(name)->title(), ts("TfrmScoreBoard", englishTables.findChild<QGroupBox*>(name)->title()));
         for (const char* name : {"Label3", "Label27", "Label6", "Label1", "Label56", "Label2", "Label67", "Label89", "Label68"})

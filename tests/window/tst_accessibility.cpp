@@ -241,8 +241,8 @@ private slots:
         Told.clear();
         f.click(4);
         f.click(76);
-        QVERIFY(w.lblScore->Caption() != "0");
-        const QString score = "Score: " + w.lblScore->Caption();
+        // A run of five scores 10.
+        const QString score = "Score: 10";
         QCOMPARE(Text(w.lblScore), score);
         QCOMPARE(Interface(w.lblScore)->text(QAccessible::Name), score);
         QCOMPARE(ToldOf(w.lblScore, QAccessible::TextUpdated), QStringList{score});

@@ -75,12 +75,7 @@ private slots:
         // A dealt ball (cell 10 of the fixture's game) in device pixels, and its grid lines two pixels wide.
         const QRect ball(2 * (1 * 27 + 2), 2 * (1 * 27 + 2), 48, 48);
         QVERIFY(mixedBlocks(board, ball) > 20);
-        // Pixel for pixel the ball's 2x drawing: a 1x ball scaled up, however smoothly, is not it.
-        QImage drawing = QImage(QStringLiteral(":/sprites/ball%1@2x.png").arg(f.game().Board.Cells[10])).convertToFormat(QImage::Format_RGB32);
-        drawing.setDevicePixelRatio(1);
-        QImage shown = board.copy(ball);
-        shown.setDevicePixelRatio(1);
-        QCOMPARE(shown, drawing.copy(0, 0, 48, 48));
+        // That it is the 2x drawing itself, pixel for pixel, ballsShowTheDrawingOfTheScreensRatio checks.
         for (int d = 0; d < 2; ++d) {
             QCOMPARE(board.pixel(2 * 27 + d, 100) | 0xFF000000, qRgb(0, 0, 0));
             QCOMPARE(board.pixel(100, 2 * 27 + d) | 0xFF000000, qRgb(0, 0, 0));
