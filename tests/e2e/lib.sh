@@ -248,14 +248,15 @@ board_corner_shown() {
 }
 game_menu_open() { ! board_corner_shown; }
 
-# Waits until the game's process has ended.
+# Waits until the game's process has ended; its exit status is then in GAME_STATUS.
 wait_for_exit() {
   local what=$1 deadline=$((SECONDS + E2E_DEADLINE))
   while kill -0 "$GAME_PID" 2>/dev/null; do
     [ "$SECONDS" -lt "$deadline" ] || fail "$what: the program is still running"
     sleep 0.05
   done
-  wait "$GAME_PID" 2>/dev/null || true
+  GAME_STATUS=0
+  wait "$GAME_PID" 2>/dev/null || GAME_STATUS=$?
 }
 
 # Ends the game without asking it.
@@ -269,4 +270,3 @@ stop_game() {
 press_keys() {
   xdotool windowfocus --sync "$WINDOW" key "$@" 2>/dev/null || xdotool windowfocus "$WINDOW" key "$@"
 }
-

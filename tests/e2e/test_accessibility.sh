@@ -120,7 +120,6 @@ echo "the ${n}x${n} table names every cell as the screen shows it: ${CELL_NAMES[
 
 # Mouse review: the thing under the pointer's place is the cell there.
 for cell in 0 $((n + 1)) $((n * n - 1)) $((n * n / 2)); do
-  cell_colour "$cell"
   under=$(atspi at "$(cell_x "$cell")" "$(cell_y "$cell")")
   [ "$under" = "${CELL_NAMES[cell]}" ] || fail "under cell $cell the bus finds '$under', not '${CELL_NAMES[cell]}'"
 done

@@ -40,14 +40,8 @@ name_selected() {
 wait_for "the typed name to be selected in the name box" name_selected
 
 kill -TERM "$GAME_PID"
-deadline=$((SECONDS + E2E_DEADLINE))
-while kill -0 "$GAME_PID" 2>/dev/null; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end on SIGTERM with the name dialog open"
-  sleep 0.05
-done
-status=0
-wait "$GAME_PID" || status=$?
-[ "$status" -eq 0 ] || { cat "$E2E_WORK/game.log" >&2; fail "the program ended with status $status, not 0"; }
+wait_for_exit "SIGTERM with the name dialog open"
+[ "$GAME_STATUS" -eq 0 ] || { cat "$E2E_WORK/game.log" >&2; fail "the program ended with status $GAME_STATUS, not 0"; }
 
 grep -q '"PlayerName": "Grace"' "$store" || { cat "$store" >&2; fail "the entry was not saved under the name in the box"; }
 # The new entry took place 1 and pushed the last of the ten old Beginner entries out.

@@ -1,9 +1,6 @@
-"""Colour distance as people see it: CIEDE2000, colour-vision simulations and greyscale, and a PNG reader."""
-import struct
-import zlib
-from pathlib import Path
-
+"""Colour distance as people see it: CIEDE2000, colour-vision simulations and greyscale, and pictures read as arrays."""
 import numpy as np
+from PIL import Image
 
 # Machado, Oliveira & Fernandes (2009), severity 1.0: each maps linear RGB to what a dichromat sees.
 SIMULATIONS = {
@@ -85,51 +82,10 @@ def ciede2000(lab1, lab2):
 
 
 def read_png(path):
-    """An 8-bit, non-interlaced RGB or RGBA PNG as an (height, width, channels) array of 0..255."""
-    data = Path(path).read_bytes()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is no PNG"
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    width, height, depth, colour_type, _, _, interlace = header
-    assert depth == 8 and colour_type in (2, 6) and interlace == 0, f"{path}: unsupported PNG layout"
-    channels = 3 if colour_type == 2 else 4
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows = np.zeros((height, stride), dtype=np.int32)
-    previous = np.zeros(stride, dtype=np.int32)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = np.frombuffer(raw, np.uint8, stride, y * (stride + 1) + 1).astype(np.int32)
-        if kind in (0, 2):
-            line = line + (previous if kind == 2 else 0)
-        else:
-            # Sub, Average and Paeth depend on the pixel to the left as it is decoded.
-            out = np.zeros(stride, dtype=np.int32)
-            for i in range(stride):
-                left = out[i - channels] if i >= channels else 0
-                up = previous[i]
-                up_left = previous[i - channels] if i >= channels else 0
-                if kind == 1:
-                    guess = left
-                elif kind == 3:
-                    guess = (left + up) // 2
-                else:
-                    p = left + up - up_left
-                    pa, pb, pc = abs(p - left), abs(p - up), abs(p - up_left)
-                    guess = left if pa <= pb and pa <= pc else up if pb <= pc else up_left
-                out[i] = (line[i] + guess) & 0xFF
-            line = out
-        line &= 0xFF
-        rows[y] = line
-        previous = line
-    return rows.reshape(height, width, channels)
+    """A PNG picture as an (height, width, channels) array of 0..255: RGB, or RGBA where it has transparency."""
+    with Image.open(path) as picture:
+        return np.asarray(picture.convert("RGBA" if "A" in picture.getbands() or "transparency" in picture.info else "RGB"),
+                          dtype=np.int32)
 
 
 def over_white(pixels):
