@@ -21,6 +21,20 @@ beginner_table_anyone_enters() {
 WINNER_TITLE="Zenkle - You're a winner!"
 winner() { xdotool search --onlyvisible --name "^$WINNER_TITLE\$" 2>/dev/null | head -n 1; }
 winner_shown() { [ -n "$(winner)" ]; }
+winner_gone() { ! winner_shown; }
+# Types a name into the new-high-score dialog's name box, as a player does.
+type_name() {
+  local dialog
+  dialog=$(winner)
+  xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+  xdotool type --delay 20 "$1"
+}
+# Types a name and presses Enter, and waits for the dialog to close.
+enter_name() {
+  type_name "$1"
+  xdotool key Return
+  wait_for "the new-high-score dialog to close on Enter" winner_gone
+}
 
 # A turn has ended once the click sent after the move has selected the moved ball; a run cleared by the
 # move leaves both cells empty. A ball at the destination without its frame is a turn still running.

@@ -67,14 +67,9 @@ wait_for "F2 to deal five balls" ball_count_is 5
 fill_board
 wait_for "the German new-high-score dialog" winner_shown
 keep name-entry
-dialog=$(winner)
-xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
 # Letters of the test server's US keyboard: xdotool lends a letter it lacks (ü) a spare key only while
 # it types it, and a game slowed down by the sanitizers reads that key after it was taken back.
-xdotool type --delay 20 'Heinz'
-xdotool key Return
-winner_gone() { ! winner_shown; }
-wait_for "the German name-entry dialog to close on Enter" winner_gone
+enter_name 'Heinz'
 grep -q '"PlayerName": "Heinz"' "$store" ||
   fail "the name typed in the German dialog is not in the store file: $(grep -m 1 PlayerName "$store")"
 

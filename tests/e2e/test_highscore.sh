@@ -36,12 +36,7 @@ fill_board
 wait_for "the new-high-score dialog" winner_shown
 echo "the board filled after $TURNS turns"
 
-dialog=$(winner)
-xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
-xdotool type --delay 20 'Ada & <b>Lovelace</b>'
-xdotool key Return
-winner_gone() { ! winner_shown; }
-wait_for "the dialog to close on Enter" winner_gone
+enter_name 'Ada & <b>Lovelace</b>'
 
 # Saved at once, before the program ends.
 grep -q '"PlayerName": "Ada & <b>Lovelace</b>"' "$store" || fail "the new entry is not in the store file"

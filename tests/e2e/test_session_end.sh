@@ -21,8 +21,7 @@ wait_for "the new-high-score dialog" winner_shown
 dialog=$(winner)
 
 # A name typed, then selected: the selection shows only once every key before it has reached the box.
-xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
-xdotool type --delay 20 'Grace'
+type_name 'Grace'
 xdotool key shift+Home
 eval "$(xdotool getwindowgeometry --shell "$dialog" | grep -E '^[XY]=')"
 # The name box lies at 40,100 of the dialog's white panel, which lies at 8,8; it is 249 x 21.

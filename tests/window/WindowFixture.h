@@ -57,6 +57,19 @@ struct TWindowFixture {
         Pauses.clear();
     }
 
+    // After newGame: every empty cell but 41 to 43 holds colour 0 or 6, in no run, and blue, green and
+    // grey come next. Moving the ball at 40 into those three leaves three cells, which the deal fills.
+    void fillAllButCells41To43()
+    {
+        for (int cell = 0; cell < 81; ++cell) {
+            if (game().Board.Cells[cell] >= 0 || (cell >= 41 && cell <= 43))
+                continue;
+            game().SetCell(cell, (cell % 2) ? 0 : 6);
+            --game().Board.FreeCells;
+        }
+        game().Board.NextColors = {1, 2, 3};
+    }
+
     QPoint centre(int cell) const
     {
         const TCellPos p = Window->Game().CellPos(cell);

@@ -192,14 +192,7 @@ private slots:
     {
         TWindowFixture f;
         f.newGame();
-        // Fill every empty cell but 41..43 with colours 0 and 6; the move frees cell 40, so the deal fills the board.
-        for (int cell = 0; cell < 81; ++cell) {
-            if (f.game().Board.Cells[cell] >= 0 || (cell >= 41 && cell <= 43))
-                continue;
-            f.game().SetCell(cell, (cell % 2) ? 0 : 6);
-            --f.game().Board.FreeCells;
-        }
-        f.game().Board.NextColors = {1, 2, 3};
+        f.fillAllButCells41To43();
         QString message;
         DialogTestKit::AnswerNextMessageBox([&](QMessageBox& box) { message = box.text(); });
         f.click(40);
@@ -237,13 +230,7 @@ private slots:
         TWindowFixture f;
         f.Window->show();
         f.newGame();
-        for (int cell = 0; cell < 81; ++cell) {
-            if (f.game().Board.Cells[cell] >= 0 || (cell >= 41 && cell <= 43))
-                continue;
-            f.game().SetCell(cell, (cell % 2) ? 0 : 6);
-            --f.game().Board.FreeCells;
-        }
-        f.game().Board.NextColors = {1, 2, 3};
+        f.fillAllButCells41To43();
         f.game().Board.GameScore = 500;
         f.click(40);
         bool closeAsked = false;
