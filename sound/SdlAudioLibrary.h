@@ -1,4 +1,4 @@
-// SDL's audio functions, loaded from the shared library off the GUI thread once the window shows.
+// SDL's audio functions, loaded from the shared library off the GUI thread once the board is first painted.
 #pragma once
 
 #include <SDL2/SDL.h>

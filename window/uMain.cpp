@@ -93,6 +93,7 @@ TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options)), Store
     pbGrid->setObjectName(QStringLiteral("pbGrid"));
     pbGrid->OnMouseDown = [this](int x, int y) { pbGridMouseDown(x, y); };
     pbGrid->OnMouseUp = [this](int x, int y) { pbGridMouseUp(x, y); };
+    pbGrid->installEventFilter(this);
     // Both images are drawn for the screen the window is on, and again when that changes.
     Bitmaps.SetDevicePixelRatio(devicePixelRatioF());
     pbGrid->OnDevicePixelRatio = [this](double ratio) {
@@ -174,11 +175,6 @@ void TfrmMain::showEvent(QShowEvent* event)
     if (Centred)
         return;
     Centred = true;
-    // Sound gets ready once the window stands, off the GUI thread: the first paint waits for none
-    // of it, and no sound of the game waits on the GUI thread, the first included.
-    QTimer::singleShot(0, this, [this] {
-        TAudioPlayer::Shared().Prepare({Wave1->WaveData()->Image(), Wave2->WaveData()->Image(), HighScoreFormSound()});
-    });
     if (StoreTrouble)
         QTimer::singleShot(0, this, [this] { ShowHighScoreLoadFailure(this, *std::exchange(StoreTrouble, std::nullopt)); });
     if (const QScreen* screen = this->screen()) {
@@ -186,6 +182,24 @@ void TfrmMain::showEvent(QShowEvent* event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // Sound gets ready once the board has first been painted, off the GUI thread: neither the window's
+    // appearance nor its first paint shares the processor with loading it, and no sound of the game
+    // waits on the GUI thread, the first included.
+    if (watched == pbGrid && event->type() == QEvent::Paint && !SoundPrepared) {
+        SoundPrepared = true;
+        QTimer::singleShot(0, this, [this] {
+            const QList<QByteArray> images{Wave1->WaveData()->Image(), Wave2->WaveData()->Image(), HighScoreFormSound()};
+            if (Options.PrepareSound)
+                Options.PrepareSound(images);
+            else
+                TAudioPlayer::Shared().Prepare(images);
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)

@@ -6,6 +6,8 @@
 #include "HighScoreStore.h"
 #include "RandomSource.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -27,6 +29,8 @@ struct TfrmMainOptions {
     // told; each empty: ask Qt, and tell Qt.
     std::function<bool()> AssistiveTechnologyListens;
     std::function<void(QAccessibleEvent* event)> TellAssistiveTechnology;
+    // Gets the game's sounds ready to play, off the GUI thread; empty: the process's sound player.
+    std::function<void(const QList<QByteArray>& images)> PrepareSound;
 };
 
 class TfrmMain : public QMainWindow, private TGameHooks {
@@ -68,6 +72,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateMenu();
@@ -106,4 +111,5 @@ private:
     bool TurnRunning = false;
     bool CloseRequested = false;
     bool Centred = false;
+    bool SoundPrepared = false;
 };

@@ -19,6 +19,9 @@ struct TWindowFixture {
     // Listener.
     bool Listening = false;
     std::function<void(QAccessibleEvent*)> Listener;
+    // The sounds the window asked to get ready, one list per request.
+    QList<QList<QByteArray>> PreparedSounds;
+    std::function<void()> OnPrepareSound;
     std::unique_ptr<TfrmMain> Window;
 
     TWindowFixture()
@@ -40,6 +43,11 @@ struct TWindowFixture {
         options.TellAssistiveTechnology = [this](QAccessibleEvent* event) {
             if (Listener)
                 Listener(event);
+        };
+        options.PrepareSound = [this](const QList<QByteArray>& images) {
+            PreparedSounds << images;
+            if (OnPrepareSound)
+                OnPrepareSound();
         };
         Window = std::make_unique<TfrmMain>(options);
         Window->Wave1->SetOnPlay([this](QObject*) { Sounds << "Wave1"; });

@@ -12,6 +12,31 @@
 
 Q_DECLARE_METATYPE(QList<int>)
 
+namespace {
+
+// Counts the paint events a widget receives.
+class TPaintCounter : public QObject {
+public:
+    explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Count;
+        return false;
+    }
+};
+
+QByteArray SoundFile(const QString& name)
+{
+    QFile file(QStringLiteral(ZENKLE_SOUNDS_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 
@@ -263,6 +288,35 @@ private slots:
         QCOMPARE(stored[1].Name, entry.Name);
         QCOMPARE(stored[1].Score, entry.Score);
         QVERIFY(stored[1].Name.isEmpty() && !stored[1].Date.isEmpty());
+    }
+
+    // The chime, the refusal and the new-high-score fanfare are got ready once, after the board is
+    // first painted, so that loading them never delays the window's first appearance.
+    void soundsAreGotReadyOnceAfterTheFirstPaint()
+    {
+        TWindowFixture f;
+        const TPaintCounter boardPaints(f.Window->pbGrid);
+        int paintsBeforeRequest = -1;
+        f.OnPrepareSound = [&] {
+            if (paintsBeforeRequest < 0)
+                paintsBeforeRequest = boardPaints.Count;
+        };
+        f.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.Window.get()));
+        QTRY_COMPARE(f.PreparedSounds.size(), 1);
+        QVERIFY(paintsBeforeRequest >= 1);
+        const QList<QByteArray> expected{SoundFile("line-cleared.wav"), SoundFile("refused.wav"), SoundFile("high-score.wav")};
+        QVERIFY(!expected.contains(QByteArray()));
+        QCOMPARE(f.PreparedSounds.first(), expected);
+
+        // Later paints, and showing the window again, ask for nothing more.
+        f.Window->pbGrid->repaint();
+        f.Window->hide();
+        f.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.Window.get()));
+        QCoreApplication::processEvents();
+        QVERIFY(boardPaints.Count > paintsBeforeRequest);
+        QCOMPARE(f.PreparedSounds.size(), 1);
     }
 
     void exitClosesTheWindow()
