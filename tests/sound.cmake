@@ -23,6 +23,7 @@ endforeach()
 add_executable(wave_player_process sound/wave_player_process.cpp sound/WaveFixtures.h)
 target_link_libraries(wave_player_process PRIVATE zenkle_wave)
 target_compile_definitions(wave_player_process PRIVATE ${zenkle_wave_test_definitions})
+target_include_directories(wave_player_process PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
 target_compile_definitions(test_wave_sound_server PRIVATE ZENKLE_WAVE_PLAYER_PROCESS="$<TARGET_FILE:wave_player_process>")
 add_dependencies(test_wave_sound_server wave_player_process)
 

@@ -1,6 +1,7 @@
 // Tests of the end-of-game check and the new-high-score dialog, driven as a player would.
 #include "DialogTestKit.h"
 #include "FileStore.h"
+#include "SoundFiles.h"
 #include "StoreTestKit.h"
 #include "uNewHighScore.h"
 #include "UWave.h"
@@ -261,9 +262,7 @@ private slots:
     // The fanfare the game converts ahead is the dialog's own, as the sound file holds it: read
     // wrongly, the first fanfare would be converted while the player waits for the dialog.
     void storedFanfareIsTheSoundFile() {
-        QFile file(QStringLiteral(ZENKLE_SOUNDS_DIR "/high-score.wav"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray fanfare = file.readAll();
+        const QByteArray fanfare = SoundFile("high-score.wav");
         QVERIFY(!fanfare.isEmpty());
         QCOMPARE(HighScoreFormSound(), fanfare);
         const THighScoreForm dialog(&owner_);

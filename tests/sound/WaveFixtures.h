@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AudioPlayer.h"
+#include "SoundFiles.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -11,12 +12,6 @@
 #include <QString>
 #include <QThread>
 #include <QtEndian>
-
-inline QByteArray SoundFile(const QString& Name)
-{
-    QFile file(QStringLiteral(ZENKLE_SOUNDS_DIR "/") + Name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 inline QByteArray Le32(quint32 Value)
 {

@@ -5,6 +5,7 @@
 
 #include "FileStore.h"
 #include "LCDLabel.h"
+#include "SoundFiles.h"
 #include "uNewHighScore.h"
 
 #include <QMenuBar>
@@ -28,12 +29,6 @@ protected:
         return false;
     }
 };
-
-QByteArray SoundFile(const QString& name)
-{
-    QFile file(QStringLiteral(ZENKLE_SOUNDS_DIR "/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
