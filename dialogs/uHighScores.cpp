@@ -91,6 +91,14 @@ QLabel* DataLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
+void NameForScreenReaders(QLabel* name, QLabel* date, QLabel* score, int place, const TBestplayer& entry) {
+    // A label read alone says which place and column it belongs to; an empty name still has a name.
+    name->setAccessibleName(entry.Name.isEmpty() ? TfrmScoreBoard::tr("Place %1: no name").arg(place)
+                                                 : TfrmScoreBoard::tr("Place %1, name: %2").arg(QString::number(place), entry.Name));
+    date->setAccessibleName(TfrmScoreBoard::tr("Place %1, date: %2").arg(QString::number(place), entry.Date));
+    score->setAccessibleName(TfrmScoreBoard::tr("Place %1, score: %2").arg(QString::number(place), QString::number(entry.Score)));
+}
+
 }  // namespace
 
 TfrmScoreBoard::TfrmScoreBoard(QWidget* owner, const HighScoreTable& table, int level)
@@ -156,15 +164,6 @@ void TfrmScoreBoard::FormCreate(const HighScoreTable& table) {
             NameForScreenReaders(name, date, score, row, entry);
         }
     }
-}
-
-void TfrmScoreBoard::NameForScreenReaders(QLabel* name, QLabel* date, QLabel* score, int place,
-                                          const TBestplayer& entry) {
-    // A label read alone says which place and column it belongs to; an empty name still has a name.
-    name->setAccessibleName(entry.Name.isEmpty() ? tr("Place %1: no name").arg(place)
-                                                 : tr("Place %1, name: %2").arg(QString::number(place), entry.Name));
-    date->setAccessibleName(tr("Place %1, date: %2").arg(QString::number(place), entry.Date));
-    score->setAccessibleName(tr("Place %1, score: %2").arg(QString::number(place), QString::number(entry.Score)));
 }
 
 void TfrmScoreBoard::showEvent(QShowEvent* event) {

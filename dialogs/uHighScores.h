@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-class QLabel;
 class QPushButton;
 class QTabWidget;
 
@@ -24,7 +23,6 @@ private:
     void FormCreate(const HighScoreTable& table);
     void FormActivate();
     void OkBtnClick();
-    void NameForScreenReaders(QLabel* name, QLabel* date, QLabel* score, int place, const TBestplayer& entry);
 
     QPushButton* OkBtn;
     QTabWidget* PageControl1;

@@ -44,10 +44,10 @@ QString Describe(const QJsonValue& value) {
     switch (value.type()) {
     case QJsonValue::Null: return QStringLiteral("null");
     case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: return QCoreApplication::translate("FileStore", "the number %1").arg(value.toDouble(), 0, 'g', 17);
-    case QJsonValue::Array: return QCoreApplication::translate("FileStore", "a list");
-    case QJsonValue::Object: return QCoreApplication::translate("FileStore", "an object");
-    default: return QCoreApplication::translate("FileStore", "text");
+    case QJsonValue::Double: return FileStore::tr("the number %1").arg(value.toDouble(), 0, 'g', 17);
+    case QJsonValue::Array: return FileStore::tr("a list");
+    case QJsonValue::Object: return FileStore::tr("an object");
+    default: return FileStore::tr("text");
     }
 }
 
@@ -69,28 +69,28 @@ std::optional<QString> CheckTree(QJsonObject& root) {
         const QString name = key.key();
         if (name == MarkerKey) {
             if (!key.value().isObject() || !key.value().toObject().isEmpty())
-                return QCoreApplication::translate("FileStore", "\"%1\" is %2 where Zenkle keeps an empty object").arg(name, Describe(key.value()));
+                return FileStore::tr("\"%1\" is %2 where Zenkle keeps an empty object").arg(name, Describe(key.value()));
             continue;
         }
         if (!IsEntryKey(name))
-            return QCoreApplication::translate("FileStore", "it holds \"%1\", which is no part of Zenkle's high scores").arg(name);
+            return FileStore::tr("it holds \"%1\", which is no part of Zenkle's high scores").arg(name);
         if (!key.value().isObject())
-            return QCoreApplication::translate("FileStore", "\"%1\" is %2 where Zenkle keeps an object of three texts").arg(name, Describe(key.value()));
+            return FileStore::tr("\"%1\" is %2 where Zenkle keeps an object of three texts").arg(name, Describe(key.value()));
         QJsonObject entry = key.value().toObject();
         for (auto value = entry.begin(); value != entry.end(); ++value) {
             const QString ident = value.key();
             if (!EntryIdents.contains(ident))
-                return QCoreApplication::translate("FileStore", "\"%1\" holds \"%2\", which is no part of Zenkle's high scores").arg(name, ident);
+                return FileStore::tr("\"%1\" holds \"%2\", which is no part of Zenkle's high scores").arg(name, ident);
             if (value.value().isString())
                 continue;
             const bool isScore = ident == EntryIdents[2];
             const std::optional<QString> text =
                 value.value().isDouble() ? NumberAsText(value.value().toDouble(), isScore) : std::nullopt;
             if (!text)
-                return QCoreApplication::translate("FileStore", "\"%1\" of \"%2\" is %3, where Zenkle keeps %4")
+                return FileStore::tr("\"%1\" of \"%2\" is %3, where Zenkle keeps %4")
                     .arg(ident, name, Describe(value.value()),
-                         isScore ? QCoreApplication::translate("FileStore", "a whole number of points that fits in 32 bits")
-                                 : QCoreApplication::translate("FileStore", "text"));
+                         isScore ? FileStore::tr("a whole number of points that fits in 32 bits")
+                                 : FileStore::tr("text"));
             value.value() = *text;
         }
         key.value() = entry;
@@ -101,18 +101,18 @@ std::optional<QString> CheckTree(QJsonObject& root) {
 // Why the bytes of a file are not a store tree, or nullopt when they are one (then in root).
 std::optional<QString> ParseStore(QByteArray data, QJsonObject& root) {
     if (data.isEmpty())
-        return QCoreApplication::translate("FileStore", "it is empty");
+        return FileStore::tr("it is empty");
     if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF"))
-        return QCoreApplication::translate("FileStore", "it is UTF-16 text, and Zenkle reads this file as UTF-8");
+        return FileStore::tr("it is UTF-16 text, and Zenkle reads this file as UTF-8");
     // Editors on Windows like to open a UTF-8 file with a byte order mark; it changes nothing.
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError)
-        return QCoreApplication::translate("FileStore", "it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
+        return FileStore::tr("it is not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset);
     if (!document.isObject())
-        return QCoreApplication::translate("FileStore", "it holds a JSON list where the object of entries belongs");
+        return FileStore::tr("it holds a JSON list where the object of entries belongs");
     QJsonObject tree = document.object();
     if (std::optional<QString> damage = CheckTree(tree))
         return damage;
@@ -144,11 +144,11 @@ public:
         const QString lockPath = LockPathFor(filePath);
         lock_.emplace(lockPath);
         if (!folderMade)
-            lockFailure_ = QCoreApplication::translate("FileStore", "The folder %1 could not be created.").arg(Native(folder));
+            lockFailure_ = FileStore::tr("The folder %1 could not be created.").arg(Native(folder));
         else if (!lock_->tryLock(static_cast<int>(lockTimeout.count())))
             lockFailure_ = lock_->error() == QLockFile::LockFailedError
-                               ? QCoreApplication::translate("FileStore", "The file %1 is in use by another copy of Zenkle.").arg(Native(filePath))
-                               : QCoreApplication::translate("FileStore", "The file %1 could not be locked: its lock file %2 could not be made.")
+                               ? FileStore::tr("The file %1 is in use by another copy of Zenkle.").arg(Native(filePath))
+                               : FileStore::tr("The file %1 could not be locked: its lock file %2 could not be made.")
                                      .arg(Native(filePath), Native(lockPath));
         Read();
     }
@@ -202,7 +202,7 @@ public:
         if (written != text.size()) {
             file.cancelWriting();
             return WriteFailure(written < 0 ? file.errorString()
-                                            : QCoreApplication::translate("FileStore", "only %1 of %2 bytes fitted on the disk").arg(written).arg(text.size()));
+                                            : FileStore::tr("only %1 of %2 bytes fitted on the disk").arg(written).arg(text.size()));
         }
         if (!file.commit())
             return WriteFailure(file.errorString());
@@ -223,12 +223,12 @@ private:
         const QFileInfo info(filePath_);
         // A folder, a pipe or a device in its place cannot be read as the store, nor safely moved.
         if (!info.isFile())
-            return Unreadable(QCoreApplication::translate("FileStore", "it is not a regular file"));
+            return Unreadable(FileStore::tr("it is not a regular file"));
         QFile file(filePath_);
         if (!file.open(QIODevice::ReadOnly))
             return Unreadable(file.errorString());
         if (file.size() > MaxStoreFileSize)
-            return SetAside(QCoreApplication::translate("FileStore", "it is %1 bytes long, far more than a table of scores").arg(file.size()));
+            return SetAside(FileStore::tr("it is %1 bytes long, far more than a table of scores").arg(file.size()));
         const QByteArray data = file.readAll();
         if (file.error() != QFileDevice::NoError)
             return Unreadable(file.errorString());
@@ -238,14 +238,14 @@ private:
 
     // The file is there but could not be read: it is neither taken for an empty store nor written.
     void Unreadable(const QString& reason) {
-        readFailure_ = QCoreApplication::translate("FileStore", "The file %1 could not be read (%2), so it is left as it is.")
+        readFailure_ = FileStore::tr("The file %1 could not be read (%2), so it is left as it is.")
                            .arg(Native(filePath_), reason);
     }
 
     // The file was read but is not a store tree: rename it out of the way under a name that says
     // why and when, so that the store starts afresh and the player can still recover it by hand.
     void SetAside(const QString& damage) {
-        const QString what = QCoreApplication::translate("FileStore", "The high-score file %1 could not be read: %2.").arg(Native(filePath_), damage);
+        const QString what = FileStore::tr("The high-score file %1 could not be read: %2.").arg(Native(filePath_), damage);
         if (run_.writesRefused)
             return;  // met before in this run, and the player is told already
         // Another copy may be setting it aside right now; the next batch tries again. A lock that
@@ -263,16 +263,16 @@ private:
         QFile file(filePath_);
         if (file.rename(aside)) {
             if (!linkTarget.isEmpty())
-                run_.notices << QCoreApplication::translate("FileStore", "%1 It is a link to %2, which Zenkle leaves unchanged; the link was "
+                run_.notices << FileStore::tr("%1 It is a link to %2, which Zenkle leaves unchanged; the link was "
                                                "moved aside as %3, and Zenkle goes on with the default high scores.")
                                     .arg(what, Native(linkTarget), Native(aside));
             else
-                run_.notices << QCoreApplication::translate("FileStore", "%1 It was kept, unchanged, as %2, and Zenkle goes on with the default "
+                run_.notices << FileStore::tr("%1 It was kept, unchanged, as %2, and Zenkle goes on with the default "
                                                "high scores.")
                                     .arg(what, Native(aside));
             return;
         }
-        run_.writesRefused = QCoreApplication::translate("FileStore", "%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and "
+        run_.writesRefused = FileStore::tr("%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and "
                                             "writes no high scores during this run; it goes on with the default "
                                             "high scores.")
                                  .arg(what, Native(aside), file.errorString());
@@ -280,7 +280,7 @@ private:
     }
 
     QString WriteFailure(const QString& reason) const {
-        return QCoreApplication::translate("FileStore", "The file %1 could not be written: %2.").arg(Native(filePath_), reason);
+        return FileStore::tr("The file %1 could not be written: %2.").arg(Native(filePath_), reason);
     }
 
     void Change(const QString& section, const QJsonObject& values) {

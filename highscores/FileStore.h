@@ -3,6 +3,7 @@
 
 #include "HighScoreStore.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <chrono>
@@ -21,6 +22,8 @@
 // Links are followed to the game's own file; the lock file lies beside the file they lead to, so
 // that copies reaching one file through different links wait for each other.
 class FileStore final : public HighScoreStore {
+    Q_DECLARE_TR_FUNCTIONS(FileStore)
+
 public:
     explicit FileStore(QString filePath, std::chrono::milliseconds lockTimeout = std::chrono::seconds(5));
 

@@ -6,6 +6,7 @@
 #include "SdlAudioLibrary.h"
 #include "WaveImage.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -175,15 +176,31 @@ void RunOpening(std::unique_ptr<TOpeningJob> Job, std::promise<TOpenedAudio> Ope
 TAudioPlayer& TAudioPlayer::Shared()
 {
     static TAudioPlayer player;
+    // An opening loads SDL through Qt's library loader, whose global state the process's end takes
+    // apart in an order of its own, perhaps before this player: the player ends as the application
+    // object goes, while all of Qt still stands.
+    [[maybe_unused]] static const bool endsWithTheApplication = [] {
+        qAddPostRoutine([] { Shared().End(); });
+        return true;
+    }();
     return player;
 }
 
 TAudioPlayer::~TAudioPlayer()
 {
+    End();
+}
+
+void TAudioPlayer::End()
+{
+    if (Ended)
+        return;
+    Ended = true;
     // An opening stuck on a sound server that does not answer must not hold up the program's end;
-    // it keeps what it works on to itself.
+    // it keeps what it works on to itself. One still loading SDL is done in a moment and is waited
+    // for, within the same bound as a closing.
     if (Opening) {
-        if (Opening->Opened.wait_for(0s) != std::future_status::ready) {
+        if (Opening->Opened.wait_for(ClosingBound) != std::future_status::ready) {
             Opening->Worker.detach();
             return;
         }
@@ -195,7 +212,7 @@ TAudioPlayer::~TAudioPlayer()
     // and past it the closing is left to the process's end, with the device and its feed.
     std::promise<void> closed;
     std::future<void> done = closed.get_future();
-    std::thread closing([sdl = Sdl, output = std::move(Output), closed = std::move(closed)]() mutable {
+    std::thread closing([sdl = Sdl, output = std::exchange(Output, TAudioOutput()), closed = std::move(closed)]() mutable {
         if (output.Device != 0)
             sdl->CloseAudioDevice(output.Device);
         output.Feed.reset();
@@ -234,6 +251,8 @@ const QByteArray& TAudioPlayer::Converted(const QByteArray& Image)
 
 void TAudioPlayer::StartOpening()
 {
+    if (Ended)
+        return;
     auto job = std::make_unique<TOpeningJob>();
     job->Lost = std::exchange(Output, TAudioOutput());
     for (const QByteArray& image : Ahead) {

@@ -82,6 +82,9 @@ public:
 private:
     TAudioPlayer() = default;
     ~TAudioPlayer();
+    // Waits a moment for an opening still under way, then closes the device within a bound; after
+    // it the player opens nothing more.
+    void End();
 
     const QByteArray& Converted(const QByteArray& Image);
     void Remember(QByteArray Image, QByteArray Sound);
@@ -101,5 +104,6 @@ private:
     TConversions Conversions;
     // An opening that failed is tried again on a later play, but not on every one.
     bool Retrying = false;
+    bool Ended = false;
     std::chrono::steady_clock::time_point LastOpeningStart;
 };

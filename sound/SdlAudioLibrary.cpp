@@ -1,4 +1,4 @@
-// SDL's audio functions, loaded from the shared library off the GUI thread once the window shows.
+// SDL's audio functions, loaded from the shared library off the GUI thread when the sound player first gets ready.
 #include "SdlAudioLibrary.h"
 
 #include <QLibrary>

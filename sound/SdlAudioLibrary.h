@@ -1,4 +1,4 @@
-// SDL's audio functions, loaded from the shared library off the GUI thread once the board is first painted.
+// SDL's audio functions, loaded from the shared library off the GUI thread when the sound player first gets ready.
 #pragma once
 
 #include <SDL2/SDL.h>

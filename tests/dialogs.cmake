@@ -18,7 +18,7 @@ foreach(_test tst_newhighscore tst_scoreboard tst_about)
 endforeach()
 # The fanfare stored with the name-entry dialog is compared with its sound file.
 target_link_libraries(tst_newhighscore PRIVATE zenkle_wave)
-target_compile_definitions(tst_newhighscore PRIVATE ZENKLE_SOUNDS_DIR="${PROJECT_SOURCE_DIR}/resources/sounds")
+target_compile_definitions(tst_newhighscore PRIVATE ${zenkle_wave_test_definitions})
 
 # The dialogs' pictures come from the program's resources; the test registers stand-ins at run time.
 set(_pictures ${CMAKE_CURRENT_BINARY_DIR}/zenkle-test-pictures.rcc)

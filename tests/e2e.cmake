@@ -12,7 +12,7 @@ add_test(NAME e2e_hidpi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_hidpi.
 set_tests_properties(e2e_hidpi PROPERTIES LABELS e2e COST 20 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 # The real program under a headless Wayland compositor.
 add_test(NAME e2e_wayland COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_wayland.sh $<TARGET_FILE:zenkle>)
-# The game gets its sound ready as soon as its window shows; with no sound server here SDL's ALSA
+# The game gets its sound ready once its board is first painted; with no sound server here SDL's ALSA
 # fallback would print its complaints into the output the test requires empty.
 set_tests_properties(e2e_wayland PROPERTIES LABELS "e2e;session" TIMEOUT 600 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 # The program read through a real accessibility bus (AT-SPI) that the test starts, as a screen reader reads it.

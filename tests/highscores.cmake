@@ -5,6 +5,9 @@ set(_hs ${CMAKE_CURRENT_LIST_DIR}/highscores)
 # Copies of the store code in processes of their own, for the tests of two copies and of a killed one.
 add_executable(store_driver ${_hs}/store_driver.cpp)
 target_link_libraries(store_driver PRIVATE zenkle_store)
+if(ZENKLE_SANITIZE)
+  target_compile_definitions(store_driver PRIVATE ZENKLE_SLOW_BUILD)
+endif()
 
 zenkle_add_qtest(tst_highscorestore
   SOURCES ${_hs}/tst_highscorestore.cpp ${_hs}/StoreTestKit.h

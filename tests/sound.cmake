@@ -1,4 +1,5 @@
 # Tests of the wave sound component, the component-stream layer and the embedded forms.
+# Where the sound files lie, for every test that reads them through tests/common/SoundFiles.h.
 set(zenkle_wave_test_definitions ZENKLE_SOUNDS_DIR="${PROJECT_SOURCE_DIR}/resources/sounds")
 
 # Each suite with the libraries it needs beyond the wave component; the playback suite plays

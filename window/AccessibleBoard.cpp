@@ -38,7 +38,11 @@ QAccessibleInterface* TAccessibleBoard::child(int index) const
 {
     if (index < 0 || index >= Engine.CellCount)
         return nullptr;
-    CellIds.resize(std::size_t(Engine.CellCount), 0);
+    // A level changed while nobody was told leaves cells of another board: they go before any is made anew.
+    if (CellIds.size() != std::size_t(Engine.CellCount)) {
+        ForgetCells();
+        CellIds.resize(std::size_t(Engine.CellCount), 0);
+    }
     QAccessible::Id& id = CellIds[std::size_t(index)];
     if (id == 0)
         id = QAccessible::registerAccessibleInterface(new TAccessibleCell(widget(), Engine, index));
@@ -54,7 +58,7 @@ int TAccessibleBoard::indexOfChild(const QAccessibleInterface* child) const
 QAccessibleInterface* TAccessibleBoard::childAt(int x, int y) const
 {
     const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
-    const std::int32_t cell = Engine.CellCount > 0 ? Engine.CellAt(local.x(), local.y()) : NoCell;
+    const std::int32_t cell = Engine.CellAt(local.x(), local.y());
     return cell == NoCell ? nullptr : child(cell);
 }
 
@@ -82,7 +86,7 @@ void TAccessibleBoard::modelChange(QAccessibleTableModelChangeEvent*)
     ForgetCells();
 }
 
-void TAccessibleBoard::ForgetCells()
+void TAccessibleBoard::ForgetCells() const
 {
     for (const QAccessible::Id id : CellIds)
         if (id != 0)

@@ -22,7 +22,9 @@ public:
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
-    // Screen coordinates; the cell under the point, so that mouse review reads it.
+    // Screen coordinates; the cell under the point, so that mouse review reads it. They are Qt's
+    // logical pixels, which Qt 6.4's desktop-bus bridge passes on unconverted at a scale factor other
+    // than 1 (the window's own frame is off alike), so there a screen reader's pointer lands elsewhere.
     QAccessibleInterface* childAt(int x, int y) const override;
 
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -50,7 +52,7 @@ public:
     void AnnounceChanges(const TAccessibleEventSink& tell) override;
 
 private:
-    void ForgetCells();
+    void ForgetCells() const;
     void Remember();
     // The cell was selected or lost the selection; nothing for no cell.
     void AnnounceSelection(std::int32_t cell, bool selected, const TAccessibleEventSink& tell);

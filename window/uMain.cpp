@@ -188,9 +188,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     // Sound gets ready once the board has first been painted, off the GUI thread: neither the window's
     // appearance nor its first paint shares the processor with loading it, and no sound of the game
-    // waits on the GUI thread, the first included.
-    if (watched == pbGrid && event->type() == QEvent::Paint && !SoundPrepared) {
-        SoundPrepared = true;
+    // waits on the GUI thread, the first included. The board's later events pass unwatched.
+    if (watched == pbGrid && event->type() == QEvent::Paint) {
+        pbGrid->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] {
             const QList<QByteArray> images{Wave1->WaveData()->Image(), Wave2->WaveData()->Image(), HighScoreFormSound()};
             if (Options.PrepareSound)

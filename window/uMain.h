@@ -111,5 +111,4 @@ private:
     bool TurnRunning = false;
     bool CloseRequested = false;
     bool Centred = false;
-    bool SoundPrepared = false;
 };

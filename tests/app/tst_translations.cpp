@@ -197,10 +197,14 @@ private:
     QWidget owner_;
 
     // The rows every test runs: the language of the .ts file and a locale that speaks it.
+    // Each language the game speaks, with a locale of its country.
+    static constexpr const char* LanguageRows[] = {"de:de_DE", "es:es_ES", "fr:fr_FR", "it:it_IT",
+                                                   "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU"};
+
     static void Languages() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("locale");
-        for (const char* row : {"de:de_DE", "es:es_ES", "fr:fr_FR", "it:it_IT", "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU"}) {
+        for (const char* row : LanguageRows) {
             const QStringList parts = QString::fromLatin1(row).split(QLatin1Char(':'));
             QTest::newRow(qPrintable(parts[0])) << parts[0] << parts[1];
         }
@@ -208,6 +212,16 @@ private:
 
 private slots:
     void initTestCase() {
+        // Every translation built into the game has its rows here, so a language added to the build
+        // is checked like the others.
+        QStringList tested, built;
+        for (const char* row : LanguageRows)
+            tested << QString::fromLatin1(row).section(QLatin1Char(':'), 0, 0);
+        for (const QString& file : QDir(QLatin1String(TranslationsFolder)).entryList({QStringLiteral("zenkle_*.qm")}))
+            built << file.mid(7).chopped(3);
+        tested.sort();
+        built.sort();
+        QCOMPARE(tested, built);
         InstallGameAccessibility();
         const QString folder = qEnvironmentVariable("ZENKLE_SCREENSHOTS");
         if (!folder.isEmpty())

@@ -26,12 +26,12 @@ xdotool key shift+Home
 eval "$(xdotool getwindowgeometry --shell "$dialog" | grep -E '^[XY]=')"
 # The name box lies at 40,100 of the dialog's white panel, which lies at 8,8; it is 249 x 21.
 name_selected() {
-  local x y bytes
+  local x y
   for ((y = Y + 108 + 4; y < Y + 108 + 17; y += 2)); do
     for ((x = X + 48 + 2; x < X + 48 + 120; x += 2)); do
-      bytes=${SHOT_ROWS[$y]:$((x * 6)):6}
+      read_pixel "$x" "$y"
       # The selection's highlight: far more blue than red.
-      (( 16#${bytes:4:2} - 16#${bytes:0:2} > 60 )) && return 0
+      (( 16#${PIXEL:5:2} - 16#${PIXEL:1:2} > 60 )) && return 0
     done
   done
   return 1

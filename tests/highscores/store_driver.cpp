@@ -19,10 +19,14 @@
 namespace {
 
 int Play(const QString& file, const QString& name, const QStringList& games) {
-    // Two copies saving game after game contend for the lock far more than players ever do, and in a slow
-    // build (the sanitizers') one may wait out the game's few seconds while the other takes the lock again
-    // and again. What the copies keep is under test here, not how long one waits, so a copy waits longer.
+#ifdef ZENKLE_SLOW_BUILD
+    // Two copies saving game after game contend for the lock far more than players ever do, and in the
+    // sanitizers' slow build one may wait out the game's few seconds while the other takes the lock again
+    // and again. What the copies keep is under test here, not how long one waits, so there a copy waits longer.
     const FileStore store(file, std::chrono::minutes(2));
+#else
+    const FileStore store(file);
+#endif
     HighScoreTable table;
     int failures = 0;
     const auto report = [&failures](const StoreFailure& failure) {

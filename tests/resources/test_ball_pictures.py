@@ -70,7 +70,7 @@ class BallPictures(unittest.TestCase):
                 for condition in GOALS}
 
     def test_every_pair_is_far_enough_apart(self):
-        for scale, suffix in (("1x", ""), ("2x", "@2x")):
+        for scale, suffix in (("1x", ""), ("2x", "@2x"), ("3x", "@3x")):
             for whole, goals in ((False, GOALS), (True, WHOLE_PICTURE_GOALS)):
                 table = self.closest_pairs(suffix, whole)
                 print(f"\n{scale}: closest pair per condition, mean CIEDE2000 over "

@@ -144,7 +144,7 @@ inline qint16 SampleAt(const QByteArray& Frames, qsizetype Sample)
     return Sample >= 0 && 2 * Sample + 2 <= Frames.size() ? qint16(ReadLe16(Frames, 2 * Sample)) : 0;
 }
 
-// Energy of Heard against Reference over Count samples from their starts; Shift in samples.
+// Energy of Heard against Reference over Count samples, from their given starts.
 inline double DifferenceEnergy(const QByteArray& Heard, qsizetype HeardStart, const QByteArray& Reference,
                                qsizetype ReferenceStart, qsizetype Count)
 {

@@ -1,4 +1,4 @@
-// Fixtures for the wave tests: the game's sound files, little-endian fields and WAV images.
+// Fixtures for the wave tests: little-endian fields, WAV images, and a player made ready.
 #pragma once
 
 #include "AudioPlayer.h"
@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>

@@ -61,12 +61,22 @@ struct TGameSound {
 
 constexpr TGameSound GameSounds[] = {{"knock", "refused.wav"}, {"chime", "line-cleared.wav"}, {"fanfare", "high-score.wav"}};
 
-std::unique_ptr<TWave> LoadedWave(const char* File)
+std::unique_ptr<TWave> WaveOf(const QByteArray& Image)
 {
     auto wave = std::make_unique<TWave>();
-    const QByteArray image = SoundFile(File);
-    wave->WaveData()->SetData(qint32(image.size()), image.constData());
+    wave->WaveData()->SetData(qint32(Image.size()), Image.constData());
     return wave;
+}
+
+std::unique_ptr<TWave> LoadedWave(const char* File) { return WaveOf(SoundFile(File)); }
+
+// The sound file with a chunk no reader heeds after its sound: the same sound in bytes the shared
+// player, which keeps what it converted, cannot have met in an earlier test.
+std::unique_ptr<TWave> WaveNewToThePlayer(const char* File)
+{
+    QByteArray image = SoundFile(File) + "junk" + Le32(4) + QByteArray(4, '\0');
+    image.replace(4, 4, Le32(quint32(image.size() - 8)));
+    return WaveOf(image);
 }
 
 // The sound file as it should arrive, made without the player.
@@ -194,15 +204,16 @@ void TestWaveSoundServer::firstFanfareAfterStartIsHeardWhole()
     TAudioPlayer& player = TAudioPlayer::Shared();
     player.Close();
     qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
-    const auto chime = LoadedWave("line-cleared.wav");
-    const auto fanfare = LoadedWave("high-score.wav");
+    const auto chime = WaveNewToThePlayer("line-cleared.wav");
+    const auto knock = WaveNewToThePlayer("refused.wav");
+    const auto fanfare = WaveNewToThePlayer("high-score.wav");
 
     // As the game starts: everything that takes time happens off the calling thread, and a sound
     // asked for meanwhile neither waits for the device nor converts (waiting would take the
     // opening's tens of milliseconds at least, converting as many of CPU; both bounds lie far
     // above what getting ready and a play cost the caller).
     std::chrono::nanoseconds cpu = ThreadCpuTime();
-    player.Prepare({chime->WaveData()->Image(), LoadedWave("refused.wav")->WaveData()->Image(), fanfare->WaveData()->Image()});
+    player.Prepare({chime->WaveData()->Image(), knock->WaveData()->Image(), fanfare->WaveData()->Image()});
     QElapsedTimer call;
     call.start();
     chime->Play();
@@ -210,10 +221,7 @@ void TestWaveSoundServer::firstFanfareAfterStartIsHeardWhole()
     cpu = ThreadCpuTime() - cpu;
     QVERIFY2(cpu < std::chrono::milliseconds(2), qPrintable(QString("%1 ms of CPU").arg(cpu.count() / 1e6)));
     QVERIFY2(playMs < 50, qPrintable(QString("%1 ms").arg(playMs)));
-    QDeadlineTimer ready(15000);
-    while (!player.IsReady() && !ready.hasExpired())
-        QThread::msleep(2);
-    QVERIFY2(player.IsReady(), qPrintable(server.Log()));
+    QVERIFY2(ReadyPlayer(), qPrintable(server.Log()));
     // The device now plays silence; a server starts its output, and with it the recording, only
     // once something plays, and may miss the very first moments.
     QDeadlineTimer running(15000);

@@ -208,6 +208,20 @@ private slots:
         QCOMPARE(found, cell < 0 ? board : expected);
     }
 
+    // A level changed while no listener is told of it: the cells of the larger board are let go
+    // once the table is read again, not left registered to the end of the program.
+    void cellsOfAnotherLevelAreLetGo()
+    {
+        TWindowFixture f;
+        f.Window->mnuGameExpertClick(f.Window->mnuGameExpert);
+        QAccessibleInterface* board = Interface(f.Window->pbGrid);
+        const QAccessible::Id lastOfExpert = QAccessible::uniqueId(board->child(224));
+        QVERIFY(QAccessible::accessibleInterface(lastOfExpert));
+        f.Window->mnuGameExpertClick(f.Window->mnuGameBeginner);
+        QVERIFY(board->child(0));
+        QCOMPARE(QAccessible::accessibleInterface(lastOfExpert), nullptr);
+    }
+
     void previewNamesTheNextColours()
     {
         TWindowFixture f;
@@ -252,7 +266,7 @@ private slots:
             QVERIFY2(cells.contains(emptied), qPrintable(cells.join(" | ")));
     }
 
-    // Nothing is made or told for assistive technology that does not listen, whatever happens.
+    // Nothing is told to assistive technology that does not listen, whatever happens.
     void silentWithoutAListener()
     {
         TWindowFixture f;
