@@ -117,39 +117,34 @@ void GrowChildren(QWidget* parent, int parentTop, const QWidget* grown, int y, i
 
 }  // namespace
 
-bool Translated() {
-    //: The name of this translation's language, in that language, such as "Deutsch".
-    return QCoreApplication::translate("Language", "English") != QLatin1String("English");
-}
-
 void GrowBelow(QDialog* dialog, const QWidget* grown, int y, int delta) {
-    if (delta <= 0 || !Translated())
+    if (delta <= 0)
         return;
     GrowChildren(dialog, 0, grown, y, delta);
     dialog->setFixedSize(dialog->width(), dialog->height() + delta);
 }
 
 void FitLabel(QDialog* dialog, QLabel* label, int rightEdge) {
-    if (!Translated())
-        return;
+    const QSize frame = label->size() - label->contentsRect().size();
+    int needed = 0;
     if (!label->wordWrap()) {
-        const int textWidth = label->fontMetrics().boundingRect(QRect(), 0, label->text()).width();
-        const int width = textWidth + label->width() - label->contentsRect().width();
+        const QRect text = label->fontMetrics().boundingRect(QRect(), 0, label->text());
+        const int width = text.width() + frame.width();
         if (label->x() + width <= rightEdge) {
             label->resize(std::max(width, label->width()), label->height());
-            return;
+            needed = text.height() + frame.height();
+        } else {
+            label->setWordWrap(true);
+            label->resize(rightEdge - label->x(), label->height());
         }
-        label->setWordWrap(true);
-        label->resize(rightEdge - label->x(), label->height());
     }
-    const int needed = label->heightForWidth(label->width());
+    if (label->wordWrap())
+        needed = label->heightForWidth(label->width());
     const int lastRow = label->mapTo(dialog, QPoint(0, label->height() - 1)).y();
     GrowBelow(dialog, label, lastRow, needed - label->height());
 }
 
 void FitButton(QPushButton* button) {
-    if (!Translated())
-        return;
     const QStyle* style = button->style();
     const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
                              style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));

@@ -47,15 +47,14 @@ void SetTextColor(QWidget* widget, const QColor& color);
 // device pixel ratio; a missing one shows nothing.
 QLabel* Picture(QWidget* parent, const QString& name, const QString& resource, const QRect& geometry);
 
-// Translations run longer than English, so a text may need more room than its control was given. The
-// English layout stays exactly as designed (with substituted fonts a headline may run past its label
-// there, as it always has); only a translation makes the controls below grow.
-bool Translated();
+// A text may need more room than its control was given: a translation runs longer than English, and
+// a desktop without Arial draws even the English wider. The controls grow then, and only then, so with
+// the dialog's own fonts (or metric twins of them) every dialog keeps its designed size.
 // Makes grown, the widgets that hold it and the dialog delta pixels taller, and moves every widget that
 // starts below row y (in dialog coordinates) down as far.
 void GrowBelow(QDialog* dialog, const QWidget* grown, int y, int delta);
 // A label whose text does not fit: widened up to rightEdge (in its parent), then, if still too wide,
-// wrapped there; a wrapped text taller than the label makes it and the dialog grow.
+// wrapped there; a text taller than the label, wrapped or not, makes it and the dialog grow.
 void FitLabel(QDialog* dialog, QLabel* label, int rightEdge);
 // A button whose text does not fit grows to the left, keeping its right edge.
 void FitButton(QPushButton* button);

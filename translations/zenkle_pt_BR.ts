@@ -109,14 +109,6 @@
     </message>
 </context>
 <context>
-    <name>Language</name>
-    <message>
-        <source>English</source>
-        <extracomment>The name of this translation&apos;s language, in that language, such as &quot;Deutsch&quot;.</extracomment>
-        <translation>Português (Brasil)</translation>
-    </message>
-</context>
-<context>
     <name>Level</name>
     <message>
         <source>Beginner</source>

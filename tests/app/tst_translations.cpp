@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,6 +223,11 @@ private slots:
         tested.sort();
         built.sort();
         QCOMPARE(tested, built);
+        // The font set the test was started with is the one in use: Arial drawn by its stand-in (whose
+        // family Qt may follow with its foundry, "Nimbus Sans [UKWN]").
+        const QString arial = qEnvironmentVariable("ZENKLE_TEST_ARIAL");
+        if (!arial.isEmpty())
+            QCOMPARE(QFontInfo(DialogLook::Font(QStringLiteral("Arial"), 13, true)).family().section(QStringLiteral(" ["), 0, 0), arial);
         InstallGameAccessibility();
         const QString folder = qEnvironmentVariable("ZENKLE_SCREENSHOTS");
         if (!folder.isEmpty())
@@ -396,8 +402,12 @@ private slots:
             QFile::remove(QFileInfo(file).absolutePath() + QLatin1Char('/') + aside);
     }
 
-    void noTextIsCutOff_data() { Languages(); }
-    // German and Russian run a third longer than English: every dialog makes room for its texts.
+    void noTextIsCutOff_data() {
+        Languages();
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("en_US");
+    }
+    // German and Russian run a third longer than English, and a font other than Arial draws even English
+    // wider or taller: every dialog makes room for its texts.
     void noTextIsCutOff() {
         QFETCH(QString, locale);
         const Speaking speaking(locale);

@@ -32,7 +32,9 @@ doc=$root/usr/share/doc/zenkle
 [ -f "$desktop" ] || fail "no desktop entry at /usr/share/applications/zenkle.desktop"
 compgen -G "$root/usr/share/metainfo/*.metainfo.xml" >/dev/null || fail "no AppStream record in /usr/share/metainfo"
 [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "the package is not in section games"
-grep -qw qt6-wayland <<<"$(dpkg-deb --field "$deb" Recommends)" || fail "the package does not recommend qt6-wayland"
+for recommended in qt6-wayland fonts-liberation2; do
+  grep -qw "$recommended" <<<"$(dpkg-deb --field "$deb" Recommends)" || fail "the package does not recommend $recommended"
+done
 
 # The About box sends players to the README; the package brings it, with the licence and the changelog.
 cmp -s "$doc/README.md" "$source_dir/README.md" || fail "/usr/share/doc/zenkle/README.md is not the project's README"
