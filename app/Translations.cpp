@@ -5,7 +5,18 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <array>
 #include <memory>
+
+namespace {
+// Qt lays the window and the dialogs out from the right when the translations it has installed turn this
+// text into "RTL", so each of the game's translations says which way its language runs, whether or not
+// Qt's own translations for it are installed.
+[[maybe_unused]] constexpr std::array<const char*, 2> LayoutDirection = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
+    "(such as Hebrew and Arabic) to get proper widget layout.");
+}  // namespace
 
 QString InstallTranslations(QCoreApplication& application, const QLocale& locale) {
     for (const QString& name : locale.uiLanguages()) {
