@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -169,6 +171,46 @@ QString CutOffTexts(QWidget* top) {
                 if (texts[i]->geometry().intersects(texts[j]->geometry()))
                     wrong << QStringLiteral("%1 overlaps %2").arg(name(texts[i]), name(texts[j]));
         }
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
+// Every text a widget of top shows, with the font it is drawn in, is drawn whole: no character falls to the
+// empty box of a glyph that neither the widget's font nor any font Qt falls back to has. Returns what is
+// missing, or an empty string.
+QString UndrawnTexts(QWidget* top) {
+    QStringList wrong;
+    const auto check = [&](const QWidget* widget, QString text) {
+        text = Plain(text).replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(text, widget->font());
+        layout.beginLayout();
+        while (layout.createLine().isValid()) {
+        }
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            if (const qsizetype boxes = glyphs.count(0); boxes > 0)
+                wrong << QStringLiteral("%1: %2 of \"%3\" missing from %4")
+                             .arg(widget->objectName())
+                             .arg(boxes)
+                             .arg(text, run.rawFont().familyName());
+        }
+    };
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    widgets.prepend(top);
+    for (QWidget* widget : widgets) {
+        if (const auto* label = qobject_cast<QLabel*>(widget))
+            check(label, label->text());
+        else if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+            check(button, button->text());
+        else if (const auto* group = qobject_cast<QGroupBox*>(widget))
+            check(group, group->title());
+        else if (const auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                check(tabs, tabs->tabText(i));
+        else if (auto* menu = qobject_cast<QMenu*>(widget))
+            for (const QString& text : MenuTexts(menu))
+                check(menu, text);
     }
     return wrong.join(QStringLiteral("; "));
 }
@@ -400,6 +442,26 @@ private slots:
         QCOMPARE(text, ts("StoreFailureBox", englishLoadFailure).arg(*failure));
         for (const QString& aside : QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("highscores.json.unreadable-*")}))
             QFile::remove(QFileInfo(file).absolutePath() + QLatin1Char('/') + aside);
+    }
+
+    void everyCharacterIsDrawn_data() { Languages(); }
+    // Each language's script is drawn by the fonts the game's package brings: Chinese, Japanese and Korean,
+    // Devanagari, Arabic, Hebrew, Greek and Cyrillic as much as Latin. A missing font shows as empty boxes.
+    void everyCharacterIsDrawn() {
+        QFETCH(QString, locale);
+        const Speaking speaking(locale);
+        TfrmMain window;
+        QCOMPARE(UndrawnTexts(&window), QString());
+        QCOMPARE(UndrawnTexts(window.menuBar()->findChild<QMenu*>()), QString());
+        TAboutBox about(&owner_);
+        QCOMPARE(UndrawnTexts(&about), QString());
+        THighScoreForm winner(&owner_);
+        winner.SetScoreText(THighScoreForm::ScoreText(123456, 10, DialogLook::LevelTitle(LongestLevel())));
+        QCOMPARE(UndrawnTexts(&winner), QString());
+        for (int level = 1; level <= 3; ++level) {
+            TfrmScoreBoard tables(&owner_, HighScoreTable(), level);
+            QCOMPARE(UndrawnTexts(&tables), QString());
+        }
     }
 
     void noTextIsCutOff_data() {

@@ -32,7 +32,7 @@ doc=$root/usr/share/doc/zenkle
 [ -f "$desktop" ] || fail "no desktop entry at /usr/share/applications/zenkle.desktop"
 compgen -G "$root/usr/share/metainfo/*.metainfo.xml" >/dev/null || fail "no AppStream record in /usr/share/metainfo"
 [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "the package is not in section games"
-for recommended in qt6-wayland fonts-liberation2; do
+for recommended in qt6-wayland fonts-liberation2 fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva; do
   grep -qw "$recommended" <<<"$(dpkg-deb --field "$deb" Recommends)" || fail "the package does not recommend $recommended"
 done
 
