@@ -6,11 +6,14 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QStyle>
 
 #include <algorithm>
@@ -37,11 +40,56 @@ QString LevelTitle(int level) {
 
 QFont FormFont() { return Font(QStringLiteral("MS Sans Serif"), 11); }
 
+namespace {
+
+// The widgets whose children stand where the code put them, rather than where a layout or the widget
+// itself (a tab widget, a line edit) places them.
+bool PlacesChildrenByHand(const QWidget* widget) {
+    if (widget->layout())
+        return false;
+    return qobject_cast<const QDialog*>(widget) || qobject_cast<const QGroupBox*>(widget) ||
+           widget->metaObject() == &QFrame::staticMetaObject ||
+           qobject_cast<const QStackedWidget*>(widget->parentWidget());  // a tab's page
+}
+
+void MirrorChildren(QWidget* parent) {
+    const bool byHand = PlacesChildrenByHand(parent);
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        if (byHand)
+            child->move(parent->width() - child->x() - child->width(), child->y());
+        MirrorChildren(child);
+    }
+}
+
+// Qt mirrors what its layouts place, not what the code placed by hand: a dialog in a right-to-left
+// language is mirrored once, as it first shows, when every text has had the room it needs.
+class MirrorOnFirstShow final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* dialog = static_cast<QWidget*>(watched);
+            if (dialog->layoutDirection() == Qt::RightToLeft)
+                MirrorChildren(dialog);
+            dialog->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void MakeFixedDialog(QDialog* dialog, QSize clientSize, Qt::WindowFlags titleBar) {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | titleBar);
     dialog->setFixedSize(clientSize);
     dialog->setFont(FormFont());
     dialog->setSizeGripEnabled(false);
+    dialog->installEventFilter(new MirrorOnFirstShow(dialog));
 }
 
 void CentreOnScreen(QWidget* dialog) {

@@ -30,7 +30,8 @@ QFont FormFont();
 // A level's name (1 Beginner, 2 Intermediate, 3 Expert) in the player's language.
 QString LevelTitle(int level);
 
-// A fixed-size dialog of the given client size, whose title bar offers only what the flags allow.
+// A fixed-size dialog of the given client size, whose title bar offers only what the flags allow. In a
+// right-to-left language its controls are mirrored as it first shows.
 void MakeFixedDialog(QDialog* dialog, QSize clientSize, Qt::WindowFlags titleBar);
 // Moves the dialog to the middle of its screen; called as it opens, once its frame is known.
 void CentreOnScreen(QWidget* dialog);

@@ -464,6 +464,80 @@ private slots:
         }
     }
 
+    void rightToLeftMirrorsTheDialogs_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        // English forced to run from the right shows the mirroring whatever the translations; each
+        // right-to-left language must then turn it on by itself.
+        QTest::newRow("en, forced") << QString() << QStringLiteral("en_US");
+        for (const char* row : LanguageRows) {
+            const QStringList parts = QString::fromLatin1(row).split(QLatin1Char(':'));
+            if (TsFile(TsPath(parts[0]))("QGuiApplication", QStringLiteral("QT_LAYOUT_DIRECTION")) == QLatin1String("RTL"))
+                QTest::newRow(qPrintable(parts[0])) << parts[0] << parts[1];
+        }
+    }
+    // A right-to-left language lays the menu bar and every dialog out from the right, each control where
+    // its mirror image stands; the board, the preview and the score keep the places they have in English.
+    void rightToLeftMirrorsTheDialogs() {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        TfrmMain english;
+        english.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&english));
+        const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LayoutDirectionAuto); });
+        const Speaking speaking(locale);
+        if (language.isEmpty())
+            qApp->setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(qApp->layoutDirection(), Qt::RightToLeft);
+
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const char* name : {"pbGrid", "pbTopBalls", "lblScore"}) {
+            const auto* drawn = window.findChild<QWidget*>(QLatin1String(name));
+            const auto* original = english.findChild<QWidget*>(QLatin1String(name));
+            QCOMPARE(QRect(drawn->mapTo(&window, QPoint(0, 0)), drawn->size()),
+                     QRect(original->mapTo(&english, QPoint(0, 0)), original->size()));
+        }
+        const QMenuBar* bar = window.menuBar();
+        QVERIFY2(bar->actionGeometry(bar->actions().value(0)).center().x() > bar->width() / 2,
+                 "the Game menu is not at the right of the menu bar");
+
+        // Pairs of controls, the first left of the second in English: each pair swaps sides.
+        const auto swapped = [](QWidget* dialog, const char* left, const char* right) {
+            const auto* first = dialog->findChild<QWidget*>(QLatin1String(left));
+            const auto* second = dialog->findChild<QWidget*>(QLatin1String(right));
+            return first->mapTo(dialog, QPoint(0, 0)).x() > second->mapTo(dialog, QPoint(0, 0)).x();
+        };
+        TAboutBox about(&owner_);
+        about.ShowAbout();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        Keep(&about, QStringLiteral("about-rtl"));
+        QVERIFY(swapped(&about, "ProgramIcon", "ProductName"));
+        QVERIFY(swapped(&about, "Comments", "OKButton"));
+        QCOMPARE(CutOffTexts(&about), QString());
+        about.hide();
+
+        THighScoreForm winner(&owner_);
+        winner.PlayWave1 = [] {};
+        winner.SetScoreText(THighScoreForm::ScoreText(123456, 10, DialogLook::LevelTitle(LongestLevel())));
+        winner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&winner));
+        Keep(&winner, QStringLiteral("winner-rtl"));
+        QVERIFY(swapped(&winner, "Image1", "Label1"));
+        QVERIFY(swapped(&winner, "PlayerName", "Button1"));
+        QCOMPARE(CutOffTexts(&winner), QString());
+        winner.hide();
+
+        TfrmScoreBoard tables(&owner_, HighScoreTable(), 1);
+        tables.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tables));
+        Keep(&tables, QStringLiteral("tables-rtl"));
+        QVERIFY(swapped(&tables, "lblBegin01", "lblBeginDate01"));
+        QVERIFY(swapped(&tables, "lblBeginDate01", "lblBeginScore01"));
+        QCOMPARE(CutOffTexts(&tables), QString());
+    }
+
     void noTextIsCutOff_data() {
         Languages();
         QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("en_US");
