@@ -3,7 +3,7 @@
 
 #include "FileStore.h"
 #ifdef Q_OS_WIN
-#include "RegistryStore.h"
+#include "RegistryFailureText.h"
 #endif
 
 #include <QtGlobal>
@@ -66,10 +66,10 @@ public:
         key_.WriteString(Ansi(section), Ansi(ident), Ansi(value));
     }
     StoreFailure Free() override {
-        const std::string failure = key_.Free();
-        if (failure.empty())
+        const std::optional<RegistryFailure> failure = key_.Free();
+        if (!failure)
             return std::nullopt;
-        return QString::fromLocal8Bit(failure);
+        return RegistryFailureText(*failure);
     }
 
 private:

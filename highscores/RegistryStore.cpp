@@ -40,7 +40,7 @@ RegistryStore::RegistryStore(const std::string& keyName) {
     if (result == ERROR_SUCCESS)
         key_ = key;
     else
-        Fail("HKEY_CURRENT_USER\\" + keyName + " could not be opened", result);
+        Fail(RegistryFailure::Step::OpenStore, keyName, result);
 }
 
 RegistryStore::~RegistryStore() { Free(); }
@@ -64,7 +64,7 @@ void RegistryStore::CreateKey(const std::string& name) {
     const LONG result =
         RegCreateKeyExA(Key(key_), name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &sub, nullptr);
     if (result != ERROR_SUCCESS)
-        return Fail("The key " + name + " could not be created", result);
+        return Fail(RegistryFailure::Step::CreateKey, name, result);
     RegCloseKey(sub);
 }
 
@@ -73,7 +73,7 @@ void RegistryStore::EraseSection(const std::string& section) {
         return;
     const LONG result = RegDeleteTreeA(Key(key_), section.c_str());
     if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND)
-        Fail("The key " + section + " could not be deleted", result);
+        Fail(RegistryFailure::Step::DeleteKey, section, result);
 }
 
 std::optional<std::string> RegistryStore::ReadString(const std::string& section, const std::string& ident) const {
@@ -112,15 +112,15 @@ void RegistryStore::WriteString(const std::string& section, const std::string& i
     LONG result =
         RegCreateKeyExA(Key(key_), section.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &sub, nullptr);
     if (result != ERROR_SUCCESS)
-        return Fail("The key " + section + " could not be created", result);
+        return Fail(RegistryFailure::Step::CreateKey, section, result);
     result = RegSetValueExA(sub, ident.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                             static_cast<DWORD>(value.size() + 1));
     RegCloseKey(sub);
     if (result != ERROR_SUCCESS)
-        Fail("The value " + section + "\\" + ident + " could not be written", result);
+        Fail(RegistryFailure::Step::WriteValue, section + "\\" + ident, result);
 }
 
-std::string RegistryStore::Free() {
+std::optional<RegistryFailure> RegistryStore::Free() {
     if (key_) {
         RegCloseKey(Key(key_));
         key_ = nullptr;
@@ -135,7 +135,17 @@ std::string RegistryStore::Free() {
     return failure_;
 }
 
-void RegistryStore::Fail(const std::string& what, long code) {
-    if (failure_.empty())
-        failure_ = what + ": " + Describe(code) + ".";
+void RegistryStore::Fail(RegistryFailure::Step step, const std::string& name, long code) {
+    if (!failure_)
+        failure_ = RegistryFailure{step, name, Describe(code)};
+}
+
+std::string RegistryFailure::English() const {
+    switch (What) {
+    case Step::OpenStore: return "HKEY_CURRENT_USER\\" + Name + " could not be opened: " + Reason + ".";
+    case Step::CreateKey: return "The key " + Name + " could not be created: " + Reason + ".";
+    case Step::DeleteKey: return "The key " + Name + " could not be deleted: " + Reason + ".";
+    case Step::WriteValue: return "The value " + Name + " could not be written: " + Reason + ".";
+    }
+    return Reason;
 }

@@ -4,6 +4,18 @@
 #include <optional>
 #include <string>
 
+// What went wrong in a batch: the step, the key or value it concerned, and Windows' own description of
+// the error (in the system's language). The game words it in the player's language; English() is for
+// programs without translations.
+struct RegistryFailure {
+    enum class Step { OpenStore, CreateKey, DeleteKey, WriteValue };
+    Step What = Step::OpenStore;
+    std::string Name;
+    std::string Reason;
+
+    std::string English() const;
+};
+
 // The store key opened for one batch of work, through the single-byte (ANSI) registry functions.
 // Every value is written as REG_SZ with its terminating zero. While one program holds the key
 // open, another one that opens it waits for it (up to a few seconds), so that two copies of the
@@ -30,14 +42,14 @@ public:
     // Creates the section if it is missing and sets the value as REG_SZ.
     void WriteString(const std::string& section, const std::string& ident, const std::string& value);
 
-    // Closes the key. Returns the first failure of a write since it was opened, empty when none.
-    std::string Free();
+    // Closes the key. Returns the first failure of a write since it was opened, if any.
+    std::optional<RegistryFailure> Free();
 
 private:
-    void Fail(const std::string& what, long code);
+    void Fail(RegistryFailure::Step step, const std::string& name, long code);
 
     void* key_ = nullptr;    // HKEY, kept opaque so that this header needs no <windows.h>
     void* mutex_ = nullptr;  // HANDLE of the named mutex that serialises the copies of the game
     bool holdsMutex_ = false;
-    std::string failure_;
+    std::optional<RegistryFailure> failure_;
 };

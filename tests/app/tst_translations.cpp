@@ -5,6 +5,7 @@
 #include "GameAccessibility.h"
 #include "LCDLabel.h"
 #include "PaintBox.h"
+#include "RegistryFailureText.h"
 #include "StoreFailureBox.h"
 #include "Translations.h"
 #include "uAbout.h"
@@ -424,6 +425,22 @@ private slots:
         const Speaking speaking(locale);
         QCOMPARE(HighScoreSaveFailureText(QStringLiteral("X")),
                  ts("StoreFailureBox", englishSaveFailure).arg(QStringLiteral("X")));
+
+        // The registry's failures on Windows: the step in the language, Windows' description as it came.
+        const struct {
+            RegistryFailure::Step Step;
+            const char* English;
+        } registrySteps[] = {
+            {RegistryFailure::Step::OpenStore, "HKEY_CURRENT_USER\\%1 could not be opened: %2."},
+            {RegistryFailure::Step::CreateKey, "The key %1 could not be created: %2."},
+            {RegistryFailure::Step::DeleteKey, "The key %1 could not be deleted: %2."},
+            {RegistryFailure::Step::WriteValue, "The value %1 could not be written: %2."},
+        };
+        for (const auto& step : registrySteps) {
+            const RegistryFailure failure{step.Step, "Player7\\Score", "Access is denied"};
+            QCOMPARE(RegistryFailureText(failure), ts("RegistryStore", QLatin1String(step.English))
+                                                       .arg(QStringLiteral("Player7\\Score"), QStringLiteral("Access is denied")));
+        }
 
         const QString file = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                                  .filePath(QStringLiteral("zenkle/highscores.json"));

@@ -33,8 +33,8 @@ int FirstStartAndExit() {
                 store.EraseSection(Section(k));
             store.CreateKey("RegCleared");
         }
-        if (const std::string failure = store.Free(); !failure.empty())
-            return std::printf("wipe failed: %s\n", failure.c_str()), 1;
+        if (const auto failure = store.Free())
+            return std::printf("wipe failed: %s\n", failure->English().c_str()), 1;
     }
     {
         RegistryStore store(StoreKeyName);
@@ -52,8 +52,8 @@ int FirstStartAndExit() {
         store.WriteString(Section(k), "When", entry.date);
         store.WriteString(Section(k), "Score", entry.score);
     }
-    if (const std::string failure = store.Free(); !failure.empty())
-        return std::printf("save failed: %s\n", failure.c_str()), 1;
+    if (const auto failure = store.Free())
+        return std::printf("save failed: %s\n", failure->English().c_str()), 1;
     return 0;
 }
 
@@ -182,7 +182,7 @@ public:
             store.EraseSection("Player6");
             Check("erasing a section takes everything below it", !KeyIsThere("Player6"));
             store.EraseSection("Player7");
-            Check("erasing a missing section is no failure", store.Free().empty());
+            Check("erasing a missing section is no failure", !store.Free());
         }
         {
             RegistryStore again(EdgeKeyName);
