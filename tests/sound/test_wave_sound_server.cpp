@@ -40,7 +40,8 @@ qsizetype TrailingSilence(const QByteArray& Bytes)
 }
 
 // Waits, within TimeoutMs, until what was recorded from byte From on holds at least SoundingBytes
-// of sound followed by a quarter of a second of silence: a whole sound that has ended.
+// of sound followed by a quarter of a second of silence: a whole sound that has ended. The event
+// loop runs meanwhile, as the game's does: a device at rest starts the sound from there.
 bool AwaitWholeSound(TRecording& Recording, qsizetype From, qsizetype SoundingBytes, int TimeoutMs)
 {
     QDeadlineTimer deadline(TimeoutMs);
@@ -50,7 +51,7 @@ bool AwaitWholeSound(TRecording& Recording, qsizetype From, qsizetype SoundingBy
             return true;
         if (deadline.hasExpired())
             return false;
-        QThread::msleep(20);
+        QTest::qWait(20);
     }
 }
 
@@ -69,6 +70,17 @@ std::unique_ptr<TWave> WaveOf(const QByteArray& Image)
 }
 
 std::unique_ptr<TWave> LoadedWave(const char* File) { return WaveOf(SoundFile(File)); }
+
+// The process's threads that SDL runs an open audio device on.
+int AudioDeviceThreads()
+{
+    int threads = 0;
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name("/proc/self/task/" + task + "/comm");
+        threads += name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudioP");
+    }
+    return threads;
+}
 
 // The sound file with a chunk no reader heeds after its sound: the same sound in bytes the shared
 // player, which keeps what it converted, cannot have met in an earlier test.
@@ -119,6 +131,8 @@ private slots:
     void soundsArriveWholeWhereTheyShould_data();
     void soundsArriveWholeWhereTheyShould();
     void firstFanfareAfterStartIsHeardWhole();
+    void deviceRestsBetweenSounds_data();
+    void deviceRestsBetweenSounds();
     void soundComesBackWithTheServer_data();
     void soundComesBackWithTheServer();
     void programEndsWhileTheServerIsFrozen();
@@ -239,6 +253,36 @@ void TestWaveSoundServer::firstFanfareAfterStartIsHeardWhole()
     QVERIFY(AwaitWholeSound(recording, from, Sounding(reference).size() * 4 / 5, 15000));
     const QString mismatch = ReferenceMismatch(recording.Bytes().mid(from), reference, TSoundServer::Rate, TSoundServer::Channels);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestWaveSoundServer::deviceRestsBetweenSounds_data()
+{
+    AddServerRows();
+}
+
+// An open device wakes its thread hundreds of times a second, sound or not. Once its sound has ended
+// it rests, closed, while the caller's event loop runs, and the next sound opens it again and is
+// heard whole.
+void TestWaveSoundServer::deviceRestsBetweenSounds()
+{
+    QFETCH(TSoundServerKind, kind);
+    TSoundServer server(kind);
+    QVERIFY2(UseServer(server), qPrintable(server.Missing() + server.Log()));
+    TRecording recording;
+    QVERIFY(recording.Start(server));
+    TAudioPlayer& player = TAudioPlayer::Shared();
+    QCOMPARE(AudioDeviceThreads(), 1);
+    // Nothing plays once the device is ready: it rests at once.
+    QTRY_VERIFY_WITH_TIMEOUT(!player.DeviceOpen(), 5000);
+    QCOMPARE(AudioDeviceThreads(), 0);
+
+    for (const TGameSound& sound : GameSounds) {
+        const auto wave = LoadedWave(sound.File);
+        const QString mismatch = PlayedAsReference(recording, *wave, Reference(sound.File));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(QString("%1: %2").arg(sound.Name, mismatch)));
+        QTRY_VERIFY_WITH_TIMEOUT(!player.DeviceOpen(), 5000);
+        QCOMPARE(AudioDeviceThreads(), 0);
+    }
 }
 
 void TestWaveSoundServer::soundComesBackWithTheServer_data()
