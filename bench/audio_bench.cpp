@@ -91,6 +91,11 @@ void ReportWakeUps(const char* What, int Ms)
         const qint64 was = before.value(it.key(), {QString(), 0}).second;
         std::printf("    %-24s %8.1f\n", qPrintable(it.value().first + " " + it.key()), double(it.value().second - was) * 1000.0 / Ms);
     }
+    // A thread that ended meanwhile woke an unknown number of times before it went.
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()))
+            std::printf("    %-24s    ended\n", qPrintable(it.value().first + " " + it.key()));
+    }
 }
 
 // The time from Play to the first sound arriving from the server's output, through a recorder that
@@ -178,7 +183,8 @@ int main(int argc, char** argv)
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
         Report(qPrintable(it.key()), it.value());
 
-    ReportWakeUps("idle after the last sound ended", 10000);
+    Rest(2000);
+    ReportWakeUps("idle from 2 s after the last sound", 10000);
     {
         TRecording recording;
         if (!recording.Start(server, 5)) {

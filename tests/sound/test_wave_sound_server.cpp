@@ -1,7 +1,7 @@
 // Sounds through a real sound server that the test starts itself: each arrives whole, as the tests'
-// own decoding of the sound files says it should; the first fanfare after start is heard whole
-// without being converted on the caller's thread; a server that hangs or dies neither stalls the
-// player nor the end of the program; sound comes back with the server.
+// own decoding of the sound files says it should, with the device at rest between sounds; the first
+// fanfare after start is heard whole without being converted on the caller's thread; a server that
+// hangs or dies neither stalls the player nor the end of the program; sound comes back with the server.
 #include "AudioPlayer.h"
 #include "ReferenceSound.h"
 #include "SoundServer.h"
@@ -131,8 +131,6 @@ private slots:
     void soundsArriveWholeWhereTheyShould_data();
     void soundsArriveWholeWhereTheyShould();
     void firstFanfareAfterStartIsHeardWhole();
-    void deviceRestsBetweenSounds_data();
-    void deviceRestsBetweenSounds();
     void soundComesBackWithTheServer_data();
     void soundComesBackWithTheServer();
     void programEndsWhileTheServerIsFrozen();
@@ -199,8 +197,11 @@ void TestWaveSoundServer::soundsArriveWholeWhereTheyShould()
     QVERIFY2(!running.hasExpired(), "the server's output did not start");
 
     // Each sound, played once after the one before has ended, arrives whole: its first play is
-    // the one a player hears.
+    // the one a player hears. An open device wakes its thread hundreds of times a second, sound or
+    // not: between sounds it rests, closed, and each sound opens it again.
     for (const TGameSound& sound : GameSounds) {
+        QTRY_VERIFY_WITH_TIMEOUT(!player.DeviceOpen(), 5000);
+        QCOMPARE(AudioDeviceThreads(), 0);
         const auto wave = LoadedWave(sound.File);
         const QByteArray reference = Reference(sound.File);
         QVERIFY2(reference.size() > TSoundServer::Rate / 10 * FrameBytes, sound.Name);
@@ -253,36 +254,6 @@ void TestWaveSoundServer::firstFanfareAfterStartIsHeardWhole()
     QVERIFY(AwaitWholeSound(recording, from, Sounding(reference).size() * 4 / 5, 15000));
     const QString mismatch = ReferenceMismatch(recording.Bytes().mid(from), reference, TSoundServer::Rate, TSoundServer::Channels);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-}
-
-void TestWaveSoundServer::deviceRestsBetweenSounds_data()
-{
-    AddServerRows();
-}
-
-// An open device wakes its thread hundreds of times a second, sound or not. Once its sound has ended
-// it rests, closed, while the caller's event loop runs, and the next sound opens it again and is
-// heard whole.
-void TestWaveSoundServer::deviceRestsBetweenSounds()
-{
-    QFETCH(TSoundServerKind, kind);
-    TSoundServer server(kind);
-    QVERIFY2(UseServer(server), qPrintable(server.Missing() + server.Log()));
-    TRecording recording;
-    QVERIFY(recording.Start(server));
-    TAudioPlayer& player = TAudioPlayer::Shared();
-    QCOMPARE(AudioDeviceThreads(), 1);
-    // Nothing plays once the device is ready: it rests at once.
-    QTRY_VERIFY_WITH_TIMEOUT(!player.DeviceOpen(), 5000);
-    QCOMPARE(AudioDeviceThreads(), 0);
-
-    for (const TGameSound& sound : GameSounds) {
-        const auto wave = LoadedWave(sound.File);
-        const QString mismatch = PlayedAsReference(recording, *wave, Reference(sound.File));
-        QVERIFY2(mismatch.isEmpty(), qPrintable(QString("%1: %2").arg(sound.Name, mismatch)));
-        QTRY_VERIFY_WITH_TIMEOUT(!player.DeviceOpen(), 5000);
-        QCOMPARE(AudioDeviceThreads(), 0);
-    }
 }
 
 void TestWaveSoundServer::soundComesBackWithTheServer_data()
