@@ -305,8 +305,12 @@ void TAudioPlayer::AdoptOpenedDevice(std::chrono::milliseconds Wait)
     Retrying = Output.Device == 0 && !Rested;
     for (auto it = opened.Conversions.crbegin(); it != opened.Conversions.crend(); ++it)
         Remember(it->first, it->second);
-    if (Output.Device == 0)
+    if (Output.Device == 0) {
+        // An opening that failed: a sound that waited for it is not heard late, on a later one.
+        if (!Rested)
+            Waiting.clear();
         return;
+    }
     if (!Waiting.isEmpty() && std::chrono::steady_clock::now() - WaitingSince < WaitingBound)
         Feed(Waiting);
     Waiting.clear();

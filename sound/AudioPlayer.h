@@ -66,7 +66,8 @@ public:
     bool IsReady();
     // Stops the sound that is playing and starts Image, a RIFF WAVE file image (PCM or MS ADPCM),
     // without waiting for it to play or for the device. Before the device is ready it plays nothing
-    // (and starts the opening, where none has started). Image is converted on its first play unless
+    // (and starts the opening, where none has started). A device at rest after its last sound opens
+    // again off the calling thread, and the sound starts from the caller's event loop once it is open. Image is converted on its first play unless
     // Prepare converted it, and the result kept for as long as Image is among the last few played,
     // so later plays of the same bytes, from the same wave or another one, only hand it to the
     // device. A broken image, a sound server that is gone, or no audio at all plays nothing; a device
