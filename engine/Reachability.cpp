@@ -7,20 +7,26 @@ void TGameEngine::ComputeDistances(std::int32_t start)
         Distance[j] = Board.Cells[j] < 0 ? Unreachable : -1;
     Distance[start] = 0;
 
-    // A fixed 128 passes: a path of 127 steps or more stays unreachable by construction.
-    for (std::int32_t i = 0; i <= Unreachable; ++i) {
-        for (std::int32_t j = 0; j < CellCount; ++j) {
-            if (Distance[j] != i)
-                continue;
-            const auto relax = [&](std::int32_t nb) {
-                if (Distance[nb] > i + 1)
-                    Distance[nb] = i + 1;
-            };
-            if (j % Cols > 0) relax(j - 1);
-            if (j % Cols < Cols - 1) relax(j + 1);
-            if (j >= Cols) relax(j - Cols);
-            if (j < (Rows - 1) * Cols) relax(j + Cols);
-        }
+    // Breadth first: cells leave the queue in order of distance, so each is set once, to its
+    // shortest path. A cell 127 steps or more away is never queued and stays unreachable.
+    std::vector<std::int32_t> queue(static_cast<std::size_t>(CellCount));
+    std::size_t head = 0, tail = 0;
+    queue[tail++] = start;
+    while (head < tail) {
+        const std::int32_t j = queue[head++];
+        const std::int32_t next = Distance[j] + 1;
+        if (next >= Unreachable)
+            break;
+        const auto reach = [&](std::int32_t nb) {
+            if (Distance[nb] == Unreachable) {
+                Distance[nb] = next;
+                queue[tail++] = nb;
+            }
+        };
+        if (j % Cols > 0) reach(j - 1);
+        if (j % Cols < Cols - 1) reach(j + 1);
+        if (j >= Cols) reach(j - Cols);
+        if (j < (Rows - 1) * Cols) reach(j + Cols);
     }
 }
 

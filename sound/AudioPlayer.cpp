@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -38,6 +39,16 @@ constexpr qsizetype RememberedConversions = 4;
 // answer is left to the end of the process rather than waited for: the game must quit within a
 // second whatever the server does, and a busy machine needs most of that for the rest of the end.
 constexpr auto ClosingBound = 100ms;
+// An open device wakes its thread a few hundred times a second, sound or not, so it is closed once
+// its sound has ended. Closing drops what the server still holds, as much as half a second where
+// the client library is told to buffer that much: the device rests this long after it has taken
+// the sound's last byte. A play meanwhile keeps it open.
+constexpr auto RestAfterSound = 1s;
+// While the device opens again after a rest, how often the caller's thread looks whether it is
+// open, to start the sound that waits for it.
+constexpr auto ReopeningPoll = 2ms;
+// A sound that waited longer than this for the device is dropped rather than heard late.
+constexpr auto WaitingBound = 500ms;
 
 // A final MS ADPCM block may be short; its whole frames are real sound. The "fact" chunk says how
 // many frames the last block really holds.
@@ -120,6 +131,10 @@ qsizetype IndexOfImage(const TConversions& Conversions, const QByteArray& Image)
 struct TOpeningJob {
     TAudioOutput Lost;
     QList<QByteArray> Images;
+    // Whether a device is opened after the lost one is closed, and whether SDL's audio starts
+    // afresh for it (a device reopened after a rest keeps the driver that served it).
+    bool Open = true;
+    bool Restart = true;
     TOpenedAudio Result;
 };
 
@@ -135,12 +150,16 @@ int SDLCALL OpenDevice(void* Job)
     if (job.Lost.Device != 0)
         sdl.CloseAudioDevice(job.Lost.Device);
     job.Lost.Feed.reset();
+    job.Result.Rested = !job.Open;
+    if (!job.Open)
+        return 0;
     // The audio subsystem starts afresh, so that SDL picks whichever driver works now: the sound
     // server may have come back after SDL fell back to another.
-    if (sdl.WasInit(SDL_INIT_AUDIO) != 0)
+    const bool restart = job.Restart || sdl.WasInit(SDL_INIT_AUDIO) == 0;
+    if (restart && sdl.WasInit(SDL_INIT_AUDIO) != 0)
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
     TAudioOutput& output = job.Result.Output;
-    if (sdl.InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (!restart || sdl.InitSubSystem(SDL_INIT_AUDIO) == 0) {
         output.Feed = std::make_unique<TDeviceFeed>();
         // The output format whatever the driver prefers: SDL converts where it must.
         SDL_AudioSpec wanted{};
@@ -196,6 +215,7 @@ void TAudioPlayer::End()
     if (Ended)
         return;
     Ended = true;
+    Watcher.reset();
     // An opening stuck on a sound server that does not answer must not hold up the program's end;
     // it keeps what it works on to itself. One still loading SDL is done in a moment and is waited
     // for, within the same bound as a closing.
@@ -249,11 +269,15 @@ const QByteArray& TAudioPlayer::Converted(const QByteArray& Image)
     return Conversions.first().second;
 }
 
-void TAudioPlayer::StartOpening()
+void TAudioPlayer::StartOpening(bool Open)
 {
     if (Ended)
         return;
     auto job = std::make_unique<TOpeningJob>();
+    job->Open = Open;
+    job->Restart = !Rested;
+    if (!Open)
+        Rested = true;
     job->Lost = std::exchange(Output, TAudioOutput());
     for (const QByteArray& image : Ahead) {
         if (IndexOfImage(Conversions, image) < 0)
@@ -264,6 +288,7 @@ void TAudioPlayer::StartOpening()
     Opening->Opened = opened.get_future();
     Opening->Worker = std::thread(RunOpening, std::move(job), std::move(opened));
     LastOpeningStart = std::chrono::steady_clock::now();
+    WatchAgainIn(ReopeningPoll);
 }
 
 void TAudioPlayer::AdoptOpenedDevice(std::chrono::milliseconds Wait)
@@ -276,11 +301,65 @@ void TAudioPlayer::AdoptOpenedDevice(std::chrono::milliseconds Wait)
     Sdl = opened.Sdl;
     SdlMissing = Sdl == nullptr;
     Output = std::move(opened.Output);
-    Retrying = Output.Device == 0;
+    Rested = opened.Rested;
+    Retrying = Output.Device == 0 && !Rested;
     for (auto it = opened.Conversions.crbegin(); it != opened.Conversions.crend(); ++it)
         Remember(it->first, it->second);
-    if (Output.Device != 0)
-        Sdl->PauseAudioDevice(Output.Device, 0);
+    if (Output.Device == 0) {
+        // An opening that failed: a sound that waited for it is not heard late, on a later one.
+        if (!Rested)
+            Waiting.clear();
+        return;
+    }
+    if (!Waiting.isEmpty() && std::chrono::steady_clock::now() - WaitingSince < WaitingBound)
+        Feed(Waiting);
+    Waiting.clear();
+    Sdl->PauseAudioDevice(Output.Device, 0);
+    WatchAgainIn(0ms);
+}
+
+void TAudioPlayer::Feed(const QByteArray& Sound)
+{
+    Sdl->LockAudioDevice(Output.Device);
+    Output.Feed->Sound = Sound;
+    Output.Feed->Position = 0;
+    Sdl->UnlockAudioDevice(Output.Device);
+}
+
+void TAudioPlayer::WatchAgainIn(std::chrono::milliseconds Delay)
+{
+    // Without an event loop on the caller's thread nothing would ever fire: the device then stays
+    // open, as it would without the watch.
+    if (Ended || QCoreApplication::instance() == nullptr)
+        return;
+    if (!Watcher) {
+        Watcher = std::make_unique<QTimer>();
+        Watcher->setSingleShot(true);
+        QObject::connect(Watcher.get(), &QTimer::timeout, [this] { Watch(); });
+    }
+    Watcher->start(Delay);
+}
+
+void TAudioPlayer::Watch()
+{
+    AdoptOpenedDevice(0ms);
+    if (Opening) {
+        WatchAgainIn(ReopeningPoll);
+        return;
+    }
+    // A play came while the device was closing: it opens again now.
+    if (!Waiting.isEmpty()) {
+        KeepDeviceOpen();
+        return;
+    }
+    if (Output.Device == 0)
+        return;
+    if (const qint64 pending = PendingBytes(); pending > 0) {
+        const auto playing = std::chrono::milliseconds(pending * 1000 / (OutputRate * OutputBytesPerFrame));
+        WatchAgainIn(playing + RestAfterSound);
+        return;
+    }
+    StartOpening(false);
 }
 
 void TAudioPlayer::KeepDeviceOpen()
@@ -310,26 +389,31 @@ void TAudioPlayer::Prepare(const QList<QByteArray>& Images)
 bool TAudioPlayer::IsReady()
 {
     AdoptOpenedDevice(0ms);
-    return !Opening && Output.Device != 0;
+    // A device at rest opens again on the next play, which is then heard.
+    return Rested || (!Opening && Output.Device != 0);
 }
 
 void TAudioPlayer::Play(const QByteArray& Image)
 {
     KeepDeviceOpen();
-    // A sound asked for while the device opens is dropped: waiting for it could take as long as
-    // the sound server likes.
+    // A device at rest opens again in a few milliseconds, and the sound starts once it is open.
+    if (Rested && Opening) {
+        Waiting = Converted(Image);
+        WaitingSince = std::chrono::steady_clock::now();
+        return;
+    }
+    // A sound asked for while the device opens for the first time, or after its server was lost,
+    // is dropped: that could take as long as the sound server likes.
     if (Opening || Output.Device == 0)
         return;
     // Only a reference changes hands, so a sound of any length starts at the same small cost.
-    const QByteArray sound = Converted(Image);
-    Sdl->LockAudioDevice(Output.Device);
-    Output.Feed->Sound = sound;
-    Output.Feed->Position = 0;
-    Sdl->UnlockAudioDevice(Output.Device);
+    Feed(Converted(Image));
+    WatchAgainIn(0ms);
 }
 
 void TAudioPlayer::Stop()
 {
+    Waiting.clear();
     if (Output.Device == 0)
         return;
     Sdl->LockAudioDevice(Output.Device);
@@ -358,4 +442,6 @@ void TAudioPlayer::Close()
         Sdl->CloseAudioDevice(Output.Device);
     Output = TAudioOutput();
     Retrying = false;
+    Rested = false;
+    Waiting.clear();
 }

@@ -11,6 +11,8 @@
 #include <optional>
 #include <thread>
 
+class QTimer;
+
 struct TSdlAudioLibrary;
 struct TDeviceFeed;
 
@@ -30,6 +32,8 @@ struct TOpenedAudio {
     const TSdlAudioLibrary* Sdl = nullptr;
     TAudioOutput Output;
     TConversions Conversions;
+    // The device was closed on purpose, idle, and none opened: the next play opens one at once.
+    bool Rested = false;
 };
 
 // Loading SDL, opening the device and converting sounds, on a thread of its own, so that neither a
@@ -62,7 +66,8 @@ public:
     bool IsReady();
     // Stops the sound that is playing and starts Image, a RIFF WAVE file image (PCM or MS ADPCM),
     // without waiting for it to play or for the device. Before the device is ready it plays nothing
-    // (and starts the opening, where none has started). Image is converted on its first play unless
+    // (and starts the opening, where none has started). A device at rest after its last sound opens
+    // again off the calling thread, and the sound starts from the caller's event loop once it is open. Image is converted on its first play unless
     // Prepare converted it, and the result kept for as long as Image is among the last few played,
     // so later plays of the same bytes, from the same wave or another one, only hand it to the
     // device. A broken image, a sound server that is gone, or no audio at all plays nothing; a device
@@ -78,6 +83,9 @@ public:
     qint64 PendingBytes() const;
     // Closes the device, so that all it took is out; the next Play or Prepare opens it again.
     void Close();
+    // Whether a device is open (or opening) now; the player closes it once its last sound has
+    // ended, while the caller's event loop runs, so that no thread wakes while nothing plays.
+    bool DeviceOpen() const { return Output.Device != 0 || Opening.has_value(); }
 
 private:
     TAudioPlayer() = default;
@@ -89,8 +97,15 @@ private:
     const QByteArray& Converted(const QByteArray& Image);
     void Remember(QByteArray Image, QByteArray Sound);
     void KeepDeviceOpen();
-    void StartOpening();
+    // An opening that only closes the device in hand, when Open is false.
+    void StartOpening(bool Open = true);
     void AdoptOpenedDevice(std::chrono::milliseconds Wait);
+    // Feeds Sound to the open device from its start.
+    void Feed(const QByteArray& Sound);
+    // Runs on the caller's thread, from its event loop: takes an opening that has finished, starts
+    // the sound that waited for it, and closes the device once nothing is left to play.
+    void Watch();
+    void WatchAgainIn(std::chrono::milliseconds Delay);
 
     // Set by the first opening that finished; SDL itself is loaded by the opening.
     const TSdlAudioLibrary* Sdl = nullptr;
@@ -104,6 +119,14 @@ private:
     TConversions Conversions;
     // An opening that failed is tried again on a later play, but not on every one.
     bool Retrying = false;
+    // Closed because nothing played, rather than lost: a play opens it again at once.
+    bool Rested = false;
+    // A sound asked for while the device reopened after a rest, and when.
+    QByteArray Waiting;
+    std::chrono::steady_clock::time_point WaitingSince;
+    // Wakes the caller's thread for Watch: while an opening is under way, and when the sound playing
+    // should have ended; never while nothing plays.
+    std::unique_ptr<QTimer> Watcher;
     bool Ended = false;
     std::chrono::steady_clock::time_point LastOpeningStart;
 };

@@ -283,8 +283,17 @@ void TfrmMain::mnuGameExitClick()
 
 void TfrmMain::CopyBoardToScreen()
 {
-    pbGrid->repaint();
+    // Only the changed cells are painted: a step of a moving ball is two cells, not the whole board.
+    if (!BoardChanged.isEmpty())
+        pbGrid->repaint(std::exchange(BoardChanged, QRegion()));
     Announce(pbGrid);
+}
+
+void TfrmMain::CellChanged(std::int32_t cell)
+{
+    // Frame ring and ball: everything inside the grid lines.
+    const TCellPos p = Engine.CellPos(cell);
+    BoardImageChanged(QRect(p.x * CellPitch + 1, p.y * CellPitch + 1, CellPitch - 1, CellPitch - 1));
 }
 
 void TfrmMain::CopyPreviewToScreen()
@@ -301,27 +310,33 @@ void TfrmMain::BoardResized(std::int32_t n)
     Client->setFixedSize(BoardLeft + side + RightMargin, BoardTop + side + PanelGap + PanelHeight + BottomMargin);
     // The window takes its new fixed size now, not at its next show.
     layout()->activate();
+    BoardImageChanged(QRect(0, 0, side, side));
 }
 
 void TfrmMain::ClearBoardImage()
 {
     Bitmaps.ClearBoardImage(Engine.Cols);
+    BoardImageChanged(QRect(0, 0, BoardSide(Engine.Cols), BoardSide(Engine.Cols)));
 }
 
 void TfrmMain::DrawBall(std::int32_t cell)
 {
     Bitmaps.DrawBall(Engine.CellPos(cell), Engine.Board.Cells[cell]);
+    CellChanged(cell);
     CopyBoardToScreen();
 }
 
 void TfrmMain::EraseCell(std::int32_t cell)
 {
+    // Shown with the next copy, as a run's balls stay in sight through the pause after it is found.
     Bitmaps.EraseCell(Engine.CellPos(cell));
+    CellChanged(cell);
 }
 
 void TfrmMain::ToggleCellFrame(std::int32_t cell)
 {
     Bitmaps.ToggleCellFrame(Engine.CellPos(cell), Engine.Board.Cells[cell]);
+    CellChanged(cell);
     CopyBoardToScreen();
 }
 
@@ -334,7 +349,10 @@ void TfrmMain::ShowScore()
 void TfrmMain::RefreshStatus()
 {
     ShowScore();
+    // A slot drawn again in the colour it shows last comes out the same, so it is left as it is.
     for (int slot = 0; slot < 3; ++slot) {
+        if (Bitmaps.PreviewColour(slot) == Engine.Board.NextColors[slot])
+            continue;
         Bitmaps.DrawPreviewBall(Engine.Board.NextColors[slot], slot);
         CopyPreviewToScreen();
     }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMainWindow>
+#include <QRegion>
 #include <functional>
 #include <memory>
 
@@ -80,7 +81,10 @@ private:
     void pbGridMouseUp(int x, int y);
     // Runs an engine action that may pause; a close asked for meanwhile is carried out after it.
     void RunTurn(const std::function<void()>& action);
+    // Puts on the screen what changed in the board image since the last copy.
     void CopyBoardToScreen();
+    void BoardImageChanged(const QRect& logical) { BoardChanged += logical; }
+    void CellChanged(std::int32_t cell);
     void CopyPreviewToScreen();
     // Tells assistive technology, when one listens, what changed in the widget since it was last told.
     void Announce(QWidget* widget) const;
@@ -101,6 +105,8 @@ private:
 
     const TfrmMainOptions Options;
     TBoardRenderer Bitmaps;
+    // The part of the board image not yet on the screen, in logical pixels.
+    QRegion BoardChanged;
     TRandomSource RandomSource;
     TGameEngine Engine{*this};
     const std::unique_ptr<HighScoreStore> Store;

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 #include <queue>
+#include <random>
 
 namespace {
 
@@ -47,6 +48,45 @@ std::vector<int> trueDistances(const TGameEngine& e, int start)
         }
     }
     return d;
+}
+
+// The map as first written: 128 full passes over the board, each extending the wavefront by one
+// step. Slow, but plainly right, so the fast map is held against it.
+std::vector<std::int32_t> passesDistances(const TGameEngine& e, std::int32_t start)
+{
+    std::vector<std::int32_t> d(e.CellCount);
+    for (std::int32_t j = 0; j < e.CellCount; ++j)
+        d[j] = e.Board.Cells[j] < 0 ? Unreachable : -1;
+    d[start] = 0;
+    for (std::int32_t i = 0; i <= Unreachable; ++i) {
+        for (std::int32_t j = 0; j < e.CellCount; ++j) {
+            if (d[j] != i)
+                continue;
+            const auto relax = [&](std::int32_t nb) {
+                if (d[nb] > i + 1)
+                    d[nb] = i + 1;
+            };
+            if (j % e.Cols > 0) relax(j - 1);
+            if (j % e.Cols < e.Cols - 1) relax(j + 1);
+            if (j >= e.Cols) relax(j - e.Cols);
+            if (j < (e.Rows - 1) * e.Cols) relax(j + e.Cols);
+        }
+    }
+    return d;
+}
+
+// A 15 x 15 serpentine: open rows joined by one gap at alternate ends, the longest corridor the
+// board holds, its far end 126 steps from the top-left corner.
+QStringList serpentine()
+{
+    QStringList rows;
+    for (int r = 0; r < 15; ++r) {
+        if (r % 2 == 0)
+            rows << QString(15, u'.');
+        else
+            rows << (r % 4 == 1 ? QStringLiteral("11111111111111.") : QStringLiteral(".11111111111111"));
+    }
+    return rows;
 }
 
 }  // namespace
@@ -121,6 +161,44 @@ private slots:
         QCOMPARE(farthest, 128);
         QCOMPARE(capped, 2);
         QVERIFY(std::count(f.Engine.Distance.begin(), f.Engine.Distance.end(), 126) == 1);
+    }
+
+    // Fixed boards where the cap of 127 steps matters, then random boards of each size, from sparse to
+    // nearly full, each with every fifth cell as the start, ball or empty.
+    void sameMapAsTheFullPasses_data()
+    {
+        QTest::addColumn<QList<QStringList>>("boards");
+        QStringList serpentineEnd = serpentine();
+        serpentineEnd[0][0] = u'3';
+        QTest::newRow("serpentine") << QList<QStringList>{serpentine(), serpentineEnd};
+        QTest::newRow("corridor of 128 steps") << QList<QStringList>{withBalls(LongCorridor)};
+        for (const int n : {9, 11, 15}) {
+            QList<QStringList> boards;
+            std::mt19937 generator{std::uint32_t(n)};
+            for (int round = 0; round < 60; ++round) {
+                // Fullness from none to nine tenths, where walled-in pockets are common.
+                const int tenths = round % 10;
+                QStringList rows = TEngineFixture::board(n, {});
+                for (QString& row : rows)
+                    for (QChar& cell : row)
+                        if (int(generator() % 10) < tenths)
+                            cell = QChar(u'0' + int(generator() % ColorCount));
+                boards << rows;
+            }
+            QTest::addRow("random %dx%d", n, n) << boards;
+        }
+    }
+    void sameMapAsTheFullPasses()
+    {
+        QFETCH(QList<QStringList>, boards);
+        for (const QStringList& rows : boards) {
+            TEngineFixture f(rows);
+            for (std::int32_t start = 0; start < f.Engine.CellCount; start += 5) {
+                f.Engine.ComputeDistances(start);
+                if (f.Engine.Distance != passesDistances(f.Engine, start))
+                    QFAIL(qPrintable(QStringLiteral("start %1 on\n%2").arg(start).arg(rows.join(u'\n'))));
+            }
+        }
     }
 
     // On an empty board the ball goes down before it goes right, and shows on every cell it crosses.

@@ -237,12 +237,13 @@ private:
 // What the server's null output plays, as 16-bit stereo frames at its rate, read as it comes.
 class TRecording {
 public:
-    bool Start(const TSoundServer& Server)
+    // LatencyMs: how long the server may hold what it records before handing it over.
+    bool Start(const TSoundServer& Server, int LatencyMs = 200)
     {
         Recorder.setProcessEnvironment(Server.Environment());
         Recorder.start("parec", {"--server=" + Server.Address(), QString("--device=%1.monitor").arg(TSoundServer::SinkName),
                                  "--format=s16le", QString("--rate=%1").arg(TSoundServer::Rate),
-                                 QString("--channels=%1").arg(TSoundServer::Channels), "--raw", "--latency-msec=200"});
+                                 QString("--channels=%1").arg(TSoundServer::Channels), "--raw", QString("--latency-msec=%1").arg(LatencyMs)});
         return Recorder.waitForStarted(10000);
     }
 

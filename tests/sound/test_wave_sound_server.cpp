@@ -1,7 +1,7 @@
 // Sounds through a real sound server that the test starts itself: each arrives whole, as the tests'
-// own decoding of the sound files says it should; the first fanfare after start is heard whole
-// without being converted on the caller's thread; a server that hangs or dies neither stalls the
-// player nor the end of the program; sound comes back with the server.
+// own decoding of the sound files says it should, with the device at rest between sounds; the first
+// fanfare after start is heard whole without being converted on the caller's thread; a server that
+// hangs or dies neither stalls the player nor the end of the program; sound comes back with the server.
 #include "AudioPlayer.h"
 #include "ReferenceSound.h"
 #include "SoundServer.h"
@@ -40,7 +40,8 @@ qsizetype TrailingSilence(const QByteArray& Bytes)
 }
 
 // Waits, within TimeoutMs, until what was recorded from byte From on holds at least SoundingBytes
-// of sound followed by a quarter of a second of silence: a whole sound that has ended.
+// of sound followed by a quarter of a second of silence: a whole sound that has ended. The event
+// loop runs meanwhile, as the game's does: a device at rest starts the sound from there.
 bool AwaitWholeSound(TRecording& Recording, qsizetype From, qsizetype SoundingBytes, int TimeoutMs)
 {
     QDeadlineTimer deadline(TimeoutMs);
@@ -50,7 +51,7 @@ bool AwaitWholeSound(TRecording& Recording, qsizetype From, qsizetype SoundingBy
             return true;
         if (deadline.hasExpired())
             return false;
-        QThread::msleep(20);
+        QTest::qWait(20);
     }
 }
 
@@ -69,6 +70,17 @@ std::unique_ptr<TWave> WaveOf(const QByteArray& Image)
 }
 
 std::unique_ptr<TWave> LoadedWave(const char* File) { return WaveOf(SoundFile(File)); }
+
+// The process's threads that SDL runs an open audio device on.
+int AudioDeviceThreads()
+{
+    int threads = 0;
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name("/proc/self/task/" + task + "/comm");
+        threads += name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudioP");
+    }
+    return threads;
+}
 
 // The sound file with a chunk no reader heeds after its sound: the same sound in bytes the shared
 // player, which keeps what it converted, cannot have met in an earlier test.
@@ -185,8 +197,11 @@ void TestWaveSoundServer::soundsArriveWholeWhereTheyShould()
     QVERIFY2(!running.hasExpired(), "the server's output did not start");
 
     // Each sound, played once after the one before has ended, arrives whole: its first play is
-    // the one a player hears.
+    // the one a player hears. An open device wakes its thread hundreds of times a second, sound or
+    // not: between sounds it rests, closed, and each sound opens it again.
     for (const TGameSound& sound : GameSounds) {
+        QTRY_VERIFY_WITH_TIMEOUT(!player.DeviceOpen(), 5000);
+        QCOMPARE(AudioDeviceThreads(), 0);
         const auto wave = LoadedWave(sound.File);
         const QByteArray reference = Reference(sound.File);
         QVERIFY2(reference.size() > TSoundServer::Rate / 10 * FrameBytes, sound.Name);

@@ -15,20 +15,26 @@ Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives, and keeps the region each one paints.
 class TPaintCounter : public QObject {
 public:
     explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
     int Count = 0;
+    QList<QRegion> Regions;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++Count;
+            Regions << static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 };
+
+// The inside of a 9 x 9 board's cell, within its grid lines: a ball with its frame ring.
+QRegion cellInside(int cell) { return QRect(cell % 9 * 27 + 1, cell / 9 * 27 + 1, 26, 26); }
 
 } // namespace
 
@@ -206,6 +212,34 @@ private slots:
         QCOMPARE(f.Pauses, (std::vector<int>{50, 50, 50, 50, 200}));
         QCOMPARE(f.Window->lblScore->Caption(), QString("10"));
         QCOMPARE(f.game().Board.FreeCells, 81 - 4);
+    }
+
+    // Each copy to the screen paints what changed since the last one, not the whole board: the frames
+    // one cell each, a step of the moving ball the cell it left and the one it entered, a dealt ball
+    // its cell; the status at the turn's end has nothing left to paint. What the screen shows
+    // afterwards is the board image.
+    void turnPaintsOnlyTheCellsItChanged()
+    {
+        TWindowFixture f;
+        f.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.Window.get()));
+        f.newGame();
+        QCoreApplication::processEvents();
+        const TPaintCounter paints(f.Window->pbGrid);
+        f.click(40);
+        f.click(44);
+        // The deal takes the first empty cells: 0, then 2 and 3.
+        const QList<QRegion> expected{
+            cellInside(40), cellInside(44), cellInside(44), cellInside(40),
+            cellInside(40) + cellInside(41), cellInside(41) + cellInside(42), cellInside(42) + cellInside(43),
+            cellInside(43) + cellInside(44), cellInside(0), cellInside(2), cellInside(3),
+        };
+        QCOMPARE(paints.Regions, expected);
+
+        const QImage screen = f.Window->screen()->grabWindow(f.Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage& board = f.Window->Renderer().BoardBitmap;
+        const QPoint at = f.Window->pbGrid->mapTo(f.Window.get(), QPoint(0, 0));
+        QCOMPARE(screen.copy(QRect(at, board.size())), board.convertToFormat(QImage::Format_RGB32));
     }
 
     void turnThatFillsTheBoardEndsTheGameOnce()
