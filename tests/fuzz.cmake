@@ -13,17 +13,15 @@ foreach(target_and_libraries
   target_link_libraries(fuzz_${what} PRIVATE ${target_and_libraries})
   if(ZENKLE_FUZZ)
     target_link_options(fuzz_${what} PRIVATE -fsanitize=fuzzer)
-    # Files and folders given with -runs=0 are run once each, then libFuzzer stops.
+    # Files given with -runs=0 are run once each, then libFuzzer stops.
     set(replay -runs=0)
   else()
     target_sources(fuzz_${what} PRIVATE ${_fz}/ReplayMain.cpp)
     set(replay)
   endif()
-  # Findings since mended live in <what>/regressions, once there are any.
-  set(cases ${_fz}/${what}/seeds)
-  if(EXISTS ${_fz}/${what}/regressions)
-    list(APPEND cases ${_fz}/${what}/regressions)
-  endif()
+  # The seeds, and the inputs of findings since mended (<what>/regressions), each named, so that
+  # libFuzzer runs each once; a case added is seen at the next build.
+  file(GLOB cases CONFIGURE_DEPENDS ${_fz}/${what}/seeds/* ${_fz}/${what}/regressions/*)
   add_test(NAME fuzz_${what}_cases COMMAND fuzz_${what} ${replay} ${cases})
   set_tests_properties(fuzz_${what}_cases PROPERTIES
     LABELS fuzz
