@@ -9,8 +9,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 namespace {
 

@@ -62,8 +62,8 @@ qint64 DeclaredFrames(const TDeclared& Declared)
     if (Declared.FormatTag == 0x0002 || Declared.FormatTag == 0x0011) {
         if (Declared.Channels == 0)
             return 0;
-        // Where the header leaves the frames of a block out, a block of 4-bit samples holds two a
-        // byte, and the frames its block header holds whole.
+        // Where the header leaves out the frames a block holds, a bound: two 4-bit samples a byte
+        // of each channel, and two frames more for those a block's header holds.
         const qint64 perBlock =
             Declared.FramesPerBlock != 0 ? Declared.FramesPerBlock : 2 * Declared.BlockAlign / Declared.Channels + 2;
         const qint64 blocks = (Declared.DataLength + Declared.BlockAlign - 1) / Declared.BlockAlign;
@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<TDeclared> declared = Declared(image);
     Require(declared.has_value(), "a decoded image has a format chunk and a data chunk within it");
     Require(sound.size() % TAudioPlayer::OutputBytesPerFrame == 0, "the sound is whole frames of the output format");
-    // Resampling to the output rate may round up by a frame. In doubles, which hold these products exactly enough.
+    // Resampling to the output rate may round up by a frame. In doubles, since frames times the
+    // output rate can pass 64 bits.
     const double frames = double(sound.size() / TAudioPlayer::OutputBytesPerFrame);
     const double most = declared->Rate == 0
                             ? 0
