@@ -54,10 +54,12 @@ QString Describe(const QJsonValue& value) {
 // A number typed where the game writes text, read as the person meant it: the decimal digits of a
 // whole number (a score must also fit in 32 bits); nullopt for any other number.
 std::optional<QString> NumberAsText(double number, bool isScore) {
-    // Beyond 2^53 a double no longer holds every whole number, so the digits would not be the typed ones.
+    // From 2^53 on a double no longer holds every whole number (-2^53 - 1 reads as -2^53), so the
+    // digits would not be the typed ones; a score holds -2^31 but not 2^31.
     constexpr double ExactLimit = 9007199254740992.0;
-    const double limit = isScore ? 2147483648.0 : ExactLimit;
-    if (number != std::trunc(number) || number >= limit || number < -limit)
+    const bool inRange = isScore ? number >= -2147483648.0 && number < 2147483648.0
+                                 : number > -ExactLimit && number < ExactLimit;
+    if (number != std::trunc(number) || !inRange)
         return std::nullopt;
     return QString::number(static_cast<qint64>(number));
 }

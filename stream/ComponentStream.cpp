@@ -126,6 +126,15 @@ public:
     QByteArray ReadShortString() { return ReadBytes(ReadByte()); }
     bool AtEnd() const { return Position == In.size(); }
 
+    // A class, component or identifier name, which is never empty: a stream that reads must write again.
+    QByteArray ReadName()
+    {
+        const QByteArray name = ReadShortString();
+        if (name.isEmpty())
+            throw EReadError("Invalid stream format");
+        return name;
+    }
+
     // The next name of a list, or an empty one at the list's end.
     QByteArray ReadNameOrEnd()
     {
@@ -142,7 +151,7 @@ public:
         case TValueType::Int16: return qint64(ReadLittleEndian<qint16>());
         case TValueType::Int32: return qint64(ReadLittleEndian<qint32>());
         case TValueType::Int64: return ReadLittleEndian<qint64>();
-        case TValueType::Ident: return TIdent{ReadShortString()};
+        case TValueType::Ident: return TIdent{ReadName()};
         case TValueType::String: return QString::fromLatin1(ReadShortString());
         case TValueType::Utf8String: return QString::fromUtf8(ReadBytes(ReadLittleEndian<qint32>()));
         case TValueType::Binary: return TBinary{ReadBytes(ReadLittleEndian<qint32>())};
@@ -155,8 +164,8 @@ public:
         if (Depth > MaxNesting)
             throw EReadError("Components nest too deeply");
         TStoredComponent component;
-        component.ClassName = ReadShortString();
-        component.Name = ReadShortString();
+        component.ClassName = ReadName();
+        component.Name = ReadName();
         while (true) {
             const QByteArray name = ReadNameOrEnd();
             if (name.isEmpty())

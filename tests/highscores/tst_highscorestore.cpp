@@ -98,6 +98,7 @@ private slots:
         QTest::newRow("lowest 32-bit") << "-2147483648" << std::numeric_limits<std::int32_t>::min();
         QTest::newRow("highest 32-bit") << "2147483647" << std::numeric_limits<std::int32_t>::max();
         QTest::newRow("past 32 bits") << "2147483648" << 100;
+        QTest::newRow("past 32 bits, negative") << "-2147483649" << 100;
         QTest::newRow("letters") << "abc" << 100;
         QTest::newRow("empty") << "" << 100;
         QTest::newRow("digits then letters") << "12abc" << 100;
@@ -128,8 +129,14 @@ private slots:
         QTest::newRow("negative score") << "Score" << QJsonValue(-5) << "-5";
         QTest::newRow("score in exponent form") << "Score" << QJsonValue(1e3) << "1000";
         QTest::newRow("highest 32-bit score") << "Score" << QJsonValue(2147483647.0) << "2147483647";
+        QTest::newRow("lowest 32-bit score") << "Score" << QJsonValue(-2147483648.0) << "-2147483648";
         QTest::newRow("name as a number") << "PlayerName" << QJsonValue(7) << "7";
         QTest::newRow("date as a number") << "When" << QJsonValue(20011129) << "20011129";
+        // Up to 2^53 a number holds every whole number, so what is read is what was typed.
+        QTest::newRow("name as the highest exact number") << "PlayerName" << QJsonValue(9007199254740991.0)
+                                                          << "9007199254740991";
+        QTest::newRow("name as the lowest exact number") << "PlayerName" << QJsonValue(-9007199254740991.0)
+                                                         << "-9007199254740991";
     }
     void numberInPlaceOfTextIsReadAsTyped() {
         QFETCH(QString, ident);
@@ -230,6 +237,12 @@ private slots:
         };
         QTest::newRow("score as a fraction") << edited("\"Player2\": {\"Score\": 12.5}");
         QTest::newRow("score as a number past 32 bits") << edited("\"Player2\": {\"Score\": 3000000000}");
+        // The first numbers past each limit, which a limit off by one would take.
+        QTest::newRow("score as the first number past 32 bits") << edited("\"Player2\": {\"Score\": 2147483648}");
+        QTest::newRow("score as the first number below 32 bits") << edited("\"Player2\": {\"Score\": -2147483649}");
+        // -9007199254740993 reads as -2^53 as well: from 2^53 on, a number may not be the one typed.
+        QTest::newRow("name as the first number past the exact ones") << edited("\"Player2\": {\"PlayerName\": 9007199254740992}");
+        QTest::newRow("name as the first number below the exact ones") << edited("\"Player2\": {\"PlayerName\": -9007199254740992}");
         QTest::newRow("score as true") << edited("\"Player2\": {\"Score\": true}");
         QTest::newRow("name as an object") << edited("\"Player2\": {\"PlayerName\": {\"first\": \"Bo\"}}");
         QTest::newRow("date as a list") << edited("\"Player2\": {\"When\": [\"1-Jan-2001\"]}");

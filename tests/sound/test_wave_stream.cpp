@@ -167,6 +167,13 @@ void TestWaveStream::malformedStreamsAreRefused_data()
     QTest::newRow("unknown sub-property") << head + "\x0eWaveData.Pitch\x02\x05" + end << "Property WaveData.Pitch does not exist";
     QTest::newRow("component missing from the form") << QByteArray(head).replace("Wave1", "Wave9") + end
                                                      << "Component Wave9 of class TWave not found in frmTest";
+    // Empty names, which no writer makes: a stream that reads must write back (found by fuzzing).
+    QTest::newRow("component without a name") << QByteArray(head).replace("\x05Wave1", QByteArray(1, '\0')) + end
+                                              << "Invalid stream format";
+    // Only the form's class can be empty: in a list of components a zero ends the list.
+    QTest::newRow("form class without a name") << QByteArray(head).replace("\x07QObject", QByteArray(1, '\0')) + end
+                                               << "Invalid stream format";
+    QTest::newRow("identifier without a name") << head + "\x06Volume\x07" + '\0' + end << "Invalid stream format";
     QTest::newRow("component of another class") << QByteArray(head).replace("\x05TWave", "\x05TTone") + end
                                                  << "Component Wave1 of class TTone not found in frmTest";
 }
