@@ -7,14 +7,14 @@
 #include <QPointer>
 #include <QWidget>
 
-// Reads the engine at every question, so it never tells an old state; the board that made it
-// unregisters it when the board changes size or goes away.
-class TAccessibleCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
-public:
-    TAccessibleCell(QWidget* grid, const TGameEngine& engine, std::int32_t index);
+class TAccessibleCell;
 
-    std::int32_t Index() const { return CellIndex; }
-    const QWidget* Grid() const { return Board; }
+// What a cell shows, as one line of text with the cell's own name and place: the one thing a
+// screen reader's pointer lands on in a cell. A screen reader that comes upon a table cell on its own
+// reads the cell's whole row; it reads this line alone.
+class TAccessibleCellContent final : public QAccessibleInterface {
+public:
+    explicit TAccessibleCellContent(const TAccessibleCell& cell) : Cell(cell) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -24,6 +24,37 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Whitespace; }
+    QAccessible::State state() const override;
+
+private:
+    const TAccessibleCell& Cell;
+};
+
+// Reads the engine at every question, so it never tells an old state; the board that made it
+// unregisters it when the board changes size or goes away.
+class TAccessibleCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    TAccessibleCell(QWidget* grid, const TGameEngine& engine, std::int32_t index);
+    ~TAccessibleCell() override;
+    TAccessibleCell(const TAccessibleCell&) = delete;
+    TAccessibleCell& operator=(const TAccessibleCell&) = delete;
+
+    std::int32_t Index() const { return CellIndex; }
+    const QWidget* Grid() const { return Board; }
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    // The cell's content fills it.
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text kind) const override;
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
@@ -44,4 +75,5 @@ private:
     const QPointer<QWidget> Board;
     const TGameEngine& Engine;
     const std::int32_t CellIndex;
+    mutable QAccessible::Id ContentId = 0;  // 0: not made yet
 };
