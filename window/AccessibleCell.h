@@ -1,6 +1,7 @@
 // One board cell as assistive technology sees it: its place, the ball it holds, whether that ball is selected.
 #pragma once
 
+#include "AccessibleLeaf.h"
 #include "GameEngine.h"
 
 #include <QAccessible>
@@ -12,21 +13,16 @@ class TAccessibleCell;
 // What a cell shows, as one line of text with the cell's own name and place: the one thing a
 // screen reader's pointer lands on in a cell. A screen reader that comes upon a table cell on its own
 // reads the cell's whole row; it reads this line alone.
-class TAccessibleCellContent final : public QAccessibleInterface {
+class TAccessibleCellContent final : public TAccessibleLeaf {
 public:
     explicit TAccessibleCellContent(const TAccessibleCell& cell) : Cell(cell) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
+    // A filler to the desktop bus: a screen reader reads its name and no role name with it.
     QAccessible::Role role() const override { return QAccessible::Whitespace; }
     QAccessible::State state() const override;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "AccessibleChanges.h"
+#include "AccessibleLeaf.h"
 #include "GameEngine.h"
 
 #include <QAccessible>
@@ -15,20 +16,14 @@
 // Words to speak once: an object of the notification role, which a screen reader reads out when it
 // is shown, wherever its attention is. Each is an object of its own, so words told right after
 // others keep their own while the screen reader asks for them.
-class TAccessibleAnnouncement final : public QAccessibleInterface {
+class TAccessibleAnnouncement final : public TAccessibleLeaf {
 public:
     TAccessibleAnnouncement(QWidget* window, QString message);
 
     bool isValid() const override { return Window != nullptr; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override;
