@@ -202,8 +202,8 @@ private:
     static constexpr const char* LanguageRows[] = {"de:de_DE", "es:es_ES", "fr:fr_FR", "it:it_IT",
                                                    "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU",
                                                    "ja:ja_JP", "zh_CN:zh_CN", "zh_TW:zh_TW", "ko:ko_KR",
-                                                   "ar:ar_EG", "he:he_IL", "fa:fa_IR",
-                                                   "tr:tr_TR", "uk:uk_UA"};
+                                                   "ar:ar_EG", "he:he_IL", "fa:fa_IR", "hi:hi_IN",
+                                                   "tr:tr_TR", "uk:uk_UA", "el:el_GR"};
 
     // How a language counts: its number of plural forms and the form of each of the scores 1, 2, 22, 5 and 12
     // (-1 its last). Most languages have one form for 1, another for 2 and 22, and their last for 5 and 12;
