@@ -13,6 +13,10 @@ private slots:
         QTest::addColumn<QString>("language");  // empty: English
         QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de";
         QTest::newRow("LANG, Brazil") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR";
+        // Chinese comes in two scripts, and neither may stand in for the other.
+        QTest::newRow("LANG, Taiwan") << QStringList{"LANG=zh_TW.UTF-8"} << "zh_TW";
+        QTest::newRow("LANG, China") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN";
+        QTest::newRow("LANGUAGE, Traditional Chinese") << QStringList{"LANG=zh_CN.UTF-8", "LANGUAGE=zh_TW"} << "zh_TW";
         QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LANG=fr_FR.UTF-8", "LC_MESSAGES=pl_PL.UTF-8"} << "pl";
         QTest::newRow("LC_ALL before LC_MESSAGES")
             << QStringList{"LANG=fr_FR.UTF-8", "LC_MESSAGES=pl_PL.UTF-8", "LC_ALL=ru_RU.UTF-8"} << "ru";

@@ -243,7 +243,27 @@ private:
     // The rows every test runs: the language of the .ts file and a locale that speaks it.
     // Each language the game speaks, with a locale of its country.
     static constexpr const char* LanguageRows[] = {"de:de_DE", "es:es_ES", "fr:fr_FR", "it:it_IT",
-                                                   "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU"};
+                                                   "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU",
+                                                   "ja:ja_JP", "zh_CN:zh_CN", "zh_TW:zh_TW", "ko:ko_KR",
+                                                   "ar:ar_EG", "he:he_IL", "fa:fa_IR", "hi:hi_IN",
+                                                   "tr:tr_TR", "uk:uk_UA", "el:el_GR"};
+
+    // How a language counts: its number of plural forms and the form of each of the scores 1, 2, 22, 5 and 12
+    // (-1 its last). Most languages have one form for 1, another for 2 and 22, and their last for 5 and 12;
+    // some say every number the same way, and Arabic has a form each for 0, 1, 2, 3-10, 11-99 and the rest.
+    struct PluralRule {
+        int forms;  // 0: two or more
+        int formOf[5];
+    };
+    static PluralRule PluralRuleOf(const QString& language) {
+        static const QHash<QString, PluralRule> rules{
+            {QStringLiteral("ja"), {1, {0, 0, 0, 0, 0}}},    {QStringLiteral("zh_CN"), {1, {0, 0, 0, 0, 0}}},
+            {QStringLiteral("zh_TW"), {1, {0, 0, 0, 0, 0}}}, {QStringLiteral("ko"), {1, {0, 0, 0, 0, 0}}},
+            {QStringLiteral("fa"), {1, {0, 0, 0, 0, 0}}},    {QStringLiteral("tr"), {1, {0, 0, 0, 0, 0}}},
+            {QStringLiteral("ar"), {6, {1, 2, 4, 3, 4}}},
+        };
+        return rules.value(language, PluralRule{0, {0, 1, 1, -1, -1}});
+    }
 
     static void Languages() {
         QTest::addColumn<QString>("language");
@@ -377,11 +397,17 @@ private slots:
             QCOMPARE(winner.findChild<QLabel*>(name)->text(), ts("THighScoreForm", englishWinner.findChild<QLabel*>(name)->text()));
         QCOMPARE(winner.findChild<QPushButton*>("Button1")->text(), ts("THighScoreForm", QStringLiteral("Done!")));
         QCOMPARE(winner.findChild<QLineEdit*>("PlayerName")->accessibleName(), ts("THighScoreForm", QStringLiteral("Your name")));
-        // The plural form by the score: one, a few (2, 22), many (5, 12), in every one of these languages.
+        // The plural form by the score: one, a few (2, 22), many (5, 12), or the language's own way to count.
         const QStringList forms = ts.Forms(
             "THighScoreForm", QStringLiteral("You scored %n points! You are in position %1 in the \"%2\" high score table!"));
-        QVERIFY2(forms.size() >= 2, "the score text has no plural forms");
-        for (const auto& [score, form] : {std::pair{1, 0}, {2, 1}, {22, 1}, {5, -1}, {12, -1}}) {
+        const PluralRule rule = PluralRuleOf(language);
+        if (rule.forms == 0)
+            QVERIFY2(forms.size() >= 2, "the score text has no plural forms");
+        else
+            QCOMPARE(forms.size(), rule.forms);
+        const int scores[] = {1, 2, 22, 5, 12};
+        for (int i = 0; i < 5; ++i) {
+            const int score = scores[i], form = rule.formOf[i];
             const QString expected = forms.value(form < 0 ? forms.size() - 1 : form)
                                          .replace(QStringLiteral("%n"), QString::number(score))
                                          .arg(QStringLiteral("7"), ts("Level", QStringLiteral("Expert")));

@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>FileStore</name>
+    <message>
+        <source>the number %1</source>
+        <translation>數字 %1</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>清單</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>物件</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
+        <translation>「%1」是%2，而 Zenkle 在此處儲存的是空物件</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>其中含有「%1」，它不屬於 Zenkle 的高分紀錄</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
+        <translation>「%1」是%2，而 Zenkle 在此處儲存的是由三段文字組成的物件</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
+        <translation>「%1」中含有「%2」，它不屬於 Zenkle 的高分紀錄</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
+        <translation>「%2」的「%1」是%3，而 Zenkle 在此處儲存的是%4</translation>
+    </message>
+    <message>
+        <source>a whole number of points that fits in 32 bits</source>
+        <translation>可用 32 位元表示的整數分數</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>檔案是空的</translation>
+    </message>
+    <message>
+        <source>it is UTF-16 text, and Zenkle reads this file as UTF-8</source>
+        <translation>這是 UTF-16 文字，而 Zenkle 以 UTF-8 讀取此檔案</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (%1 at byte %2)</source>
+        <translation>不是有效的 JSON（第 %2 位元組處：%1）</translation>
+    </message>
+    <message>
+        <source>it holds a JSON list where the object of entries belongs</source>
+        <translation>原本應為項目物件的位置卻是一個 JSON 清單</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>無法建立資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>The file %1 is in use by another copy of Zenkle.</source>
+        <translation>檔案 %1 正由另一個 Zenkle 使用中。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be locked: its lock file %2 could not be made.</source>
+        <translation>無法鎖定檔案 %1：無法建立其鎖定檔 %2。</translation>
+    </message>
+    <message>
+        <source>only %1 of %2 bytes fitted on the disk</source>
+        <translation>%2 位元組中只有 %1 位元組寫入了磁碟</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>不是一般檔案</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, far more than a table of scores</source>
+        <translation>檔案大小為 %1 位元組，遠超過一張分數表的大小</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read (%2), so it is left as it is.</source>
+        <translation>無法讀取檔案 %1（%2），因此保持原狀。</translation>
+    </message>
+    <message>
+        <source>The high-score file %1 could not be read: %2.</source>
+        <translation>無法讀取高分檔案 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 此檔案是指向 %2 的連結，Zenkle 不會變更連結目標；連結已移至 %3，Zenkle 將以預設的高分紀錄繼續。</translation>
+    </message>
+    <message>
+        <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
+        <translation>%1 此檔案已原封不動保存為 %2，Zenkle 將以預設的高分紀錄繼續。</translation>
+    </message>
+    <message>
+        <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
+        <translation>%1 無法將其移至 %2（%3），因此 Zenkle 保持其原狀，本次執行期間不寫入高分紀錄，並以預設的高分紀錄繼續。</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>無法寫入檔案 %1：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>Level</name>
+    <message>
+        <source>Beginner</source>
+        <translation>初級</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>中級</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>高級</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFailureBox</name>
+    <message>
+        <source>Zenkle could not save the high scores.
+
+%1
+
+The high scores saved before are unchanged, and this session&apos;s scores stay in the table until Zenkle ends.</source>
+        <translation>Zenkle 無法儲存高分紀錄。
+
+%1
+
+先前儲存的高分紀錄沒有變更，本次的成績會保留在高分榜中，直到 Zenkle 結束。</translation>
+    </message>
+    <message>
+        <source>Zenkle could not read the high scores.
+
+%1</source>
+        <translation>Zenkle 無法讀取高分紀錄。
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Zenkle is our own puzzle game, by the Zenkle team.
+
+It is free: play it, copy it, give it away.
+
+Thank you for playing, and for all your ideas!
+
+To reach us, see the README that comes with it.</source>
+        <translation>Zenkle 是我們自己的益智遊戲，由 Zenkle 團隊製作。
+
+它是自由的：盡情玩、隨意複製、送給別人吧。
+
+感謝你的遊玩，也感謝你的所有點子！
+
+聯絡方式請見隨遊戲附上的 README。</translation>
+    </message>
+    <message>
+        <source>About Zenkle</source>
+        <translation>關於 Zenkle</translation>
+    </message>
+    <message>
+        <source>Violet ball</source>
+        <extracomment>The About box&apos;s picture, for screen readers.</extracomment>
+        <translation>紫色球</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Version %1 - %2</source>
+        <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
+        <translation>版本 %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAccessibleTexts</name>
+    <message>
+        <source>Board</source>
+        <extracomment>The game&apos;s board of cells, as a screen reader names it.</extracomment>
+        <translation>棋盤</translation>
+    </message>
+    <message>
+        <source>row %1, column %2: %3</source>
+        <extracomment>A board cell: %1 its row, %2 its column (both from 1), %3 what it holds (&quot;red ball&quot;, &quot;empty&quot;).</extracomment>
+        <translation>第 %1 列，第 %2 欄：%3</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>黑色球</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>藍色球</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>綠色球</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>灰色球</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>紫色球</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>紅色球</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>黃色球</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell that holds no ball.</extracomment>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黃色</translation>
+    </message>
+    <message>
+        <source>Next balls: none yet</source>
+        <extracomment>The strip that shows the colours of the next balls, before any game has started.</extracomment>
+        <translation>下一批球：尚無</translation>
+    </message>
+    <message>
+        <source>Next balls: %1, %2, %3</source>
+        <extracomment>The colours of the next three balls, in the order they are dealt.</extracomment>
+        <translation>下一批球：%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>Score: %1</source>
+        <extracomment>The score display; %1 the score as shown.</extracomment>
+        <translation>得分：%1</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <translation>新遊戲。</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <extracomment>The balls just dealt onto the board; %1 lists each as its cell reads, &quot;row 2, column 3: red ball&quot;, apart by semicolons.</extracomment>
+        <translation>新的球：%1。</translation>
+    </message>
+    <message>
+        <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
+        <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
+        <translation>%1 從第 %2 列第 %3 欄移到了第 %4 列第 %5 欄。</translation>
+    </message>
+    <message>
+        <source>Selected: %1.</source>
+        <extracomment>The ball the player picked up to move; %1 its cell as it reads, &quot;row 5, column 5: purple ball&quot;.</extracomment>
+        <translation>已選取：%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n balls cleared.</source>
+        <extracomment>The balls of the runs just completed, taken off the board.</extracomment>
+        <translation>
+            <numerusform>消除了 %n 顆球。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points, score %1.</source>
+        <extracomment>What the cleared runs earned; %1 the score now.</extracomment>
+        <translation>
+            <numerusform>%n 分，總分 %1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No path to row %1, column %2.</source>
+        <extracomment>A move refused: no way through empty cells leads from the selected ball to row %1, column %2.</extracomment>
+        <translation>沒有通往第 %1 列第 %2 欄的路徑。</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <extracomment>A click on an empty cell refused, as no ball is selected to go there.</extracomment>
+        <translation>尚未選取球：請先選擇一顆球。</translation>
+    </message>
+    <message>
+        <source>Game over. Final score: %1.</source>
+        <extracomment>The board is full; %1 the game&apos;s score.</extracomment>
+        <translation>遊戲結束。最終得分：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>THighScoreForm</name>
+    <message>
+        <source>Zenkle - You&apos;re a winner!</source>
+        <translation>Zenkle - 你贏了！</translation>
+    </message>
+    <message>
+        <source>Green ball</source>
+        <extracomment>The dialog&apos;s picture, for screen readers.</extracomment>
+        <translation>綠色球</translation>
+    </message>
+    <message>
+        <source>Well done! You have achieved a High Score!</source>
+        <translation>做得好！你創下了高分！</translation>
+    </message>
+    <message>
+        <source>Please, type in your name below to keep it forever!</source>
+        <translation>請在下方輸入你的名字，讓它永遠留存！</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <extracomment>The name box&apos;s name for screen readers.</extracomment>
+        <translation>你的名字</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>完成！</translation>
+    </message>
+    <message numerus="yes">
+        <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
+        <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
+        <translation>
+            <numerusform>你得了 %n 分！你在「%2」高分榜中名列第 %1 名！</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over, man!</source>
+        <translation>遊戲結束！</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>訊息</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
+        <translation>本遊戲的規則非常簡單。每次移動一顆球，設法讓同色的五顆或更多顆球連成橫線、直線或斜線。成功的話，這條線就會消失，你也會得分；否則，棋盤上會再出現三顆球。連線越長，獎勵分數越多。新出現在棋盤上的球的顏色和位置都是隨機的。棋盤被填滿時遊戲結束。 </translation>
+    </message>
+    <message>
+        <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
+        <translation>要移動一顆球，先用滑鼠點選它，再點選它在棋盤上的目的地。只有當通往目的格的路徑沒有被其他球擋住時，球才能移動。一次消除的球越多，獲得的獎勵分數就越多。 </translation>
+    </message>
+    <message>
+        <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
+        <translation>棋盤下方的三顆球顯示了下一批將出現在棋盤上的球的顏色。</translation>
+    </message>
+    <message>
+        <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
+        <translation>遊戲共有三個等級：棋盤越大，需要連成的線就越長。初級需要五顆球連成一線，中級需要六顆，高級則需要八顆！</translation>
+    </message>
+    <message>
+        <source>Good Luck!</source>
+        <translation>祝你好運！</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>遊戲(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新遊戲(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>遊戲說明(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>關於(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores...</source>
+        <translation>高分榜(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;Beginner (9x9)</source>
+        <translation>初級 (9x9)(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Inter&amp;mediate (11x11)</source>
+        <translation>中級 (11x11)(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Expert (15x15)</source>
+        <translation>高級 (15x15)(&amp;E)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>結束(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>訊息</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmScoreBoard</name>
+    <message>
+        <source>Top Ten Zenklers - Beginner Level:</source>
+        <translation>Zenkle 前十名 - 初級：</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Intermediate Level:</source>
+        <translation>Zenkle 前十名 - 中級：</translation>
+    </message>
+    <message>
+        <source>Top Ten Zenklers - Expert Level:</source>
+        <translation>Zenkle 前十名 - 高級：</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名字</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The date a high score was made.</extracomment>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The points of a high score.</extracomment>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Place %1: no name</source>
+        <translation>第 %1 名：沒有名字</translation>
+    </message>
+    <message>
+        <source>Place %1, name: %2</source>
+        <translation>第 %1 名，名字：%2</translation>
+    </message>
+    <message>
+        <source>Place %1, date: %2</source>
+        <translation>第 %1 名，日期：%2</translation>
+    </message>
+    <message>
+        <source>Place %1, score: %2</source>
+        <translation>第 %1 名，得分：%2</translation>
+    </message>
+    <message>
+        <source>Zenkle! - High Score Tables</source>
+        <translation>Zenkle！ - 高分榜</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>確定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>High score tables</source>
+        <extracomment>The three tabs of tables, as a screen reader names them.</extracomment>
+        <translation>高分榜</translation>
+    </message>
+</context>
+</TS>
