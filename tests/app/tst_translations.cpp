@@ -31,6 +31,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace DialogTestKit;
 
 namespace {
@@ -200,7 +202,40 @@ private:
     // The rows every test runs: the language of the .ts file and a locale that speaks it.
     // Each language the game speaks, with a locale of its country.
     static constexpr const char* LanguageRows[] = {"de:de_DE", "es:es_ES", "fr:fr_FR", "it:it_IT",
-                                                   "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU"};
+                                                   "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU",
+                                                   "cs:cs_CZ", "sv:sv_SE", "da:da_DK", "nb:nb_NO",
+                                                   "fi:fi_FI", "hu:hu_HU", "ro:ro_RO", "bg:bg_BG",
+                                                   "ca:ca_ES", "vi:vi_VN", "id:id_ID"};
+
+    // Languages Qt (Debian 12's qt6-translations-l10n) has no translation for: its own texts stay English.
+    static constexpr const char* QtSpeaksEnglish[] = {"nb", "ro", "vi", "id"};
+
+    // The plural form each of the scores 1, 2, 22, 5 and 12 takes, where a language does not give 1 the first
+    // form, 2 and 22 the second and 5 and 12 the last: Czech's few stop at 4, Romanian's run to 19, and
+    // Hungarian, Vietnamese and Indonesian have one form for every number.
+    static constexpr const char* PluralRows[] = {"cs:0,1,2,2,2", "ro:0,1,2,1,1", "hu:0,0,0,0,0", "vi:0,0,0,0,0",
+                                                 "id:0,0,0,0,0"};
+
+    static bool QtSpeaksEnglishIn(const QString& language) {
+        for (const char* english : QtSpeaksEnglish)
+            if (language == QLatin1String(english))
+                return true;
+        return false;
+    }
+
+    // The form of each score for the language, or nothing where the usual order holds.
+    static QList<int> PluralForms(const QString& language) {
+        for (const char* row : PluralRows) {
+            const QString text = QString::fromLatin1(row);
+            if (text.section(QLatin1Char(':'), 0, 0) != language)
+                continue;
+            QList<int> forms;
+            for (const QString& form : text.section(QLatin1Char(':'), 1).split(QLatin1Char(',')))
+                forms << form.toInt();
+            return forms;
+        }
+        return {};
+    }
 
     static void Languages() {
         QTest::addColumn<QString>("language");
@@ -299,12 +334,15 @@ private slots:
         QCOMPARE(named(window.pbTopBalls), ts("TAccessibleTexts", QStringLiteral("Next balls: none yet")));
         QCOMPARE(named(window.lblScore), ts("TAccessibleTexts", QStringLiteral("Score: %1")).arg(QStringLiteral("0")));
 
-        // Qt's own texts: the name box's menu, whose Undo Qt spells differently in every one of these languages.
+        // Qt's own texts: the name box's menu, whose Undo Qt spells differently in every language it translates.
         THighScoreForm winner(&owner_);
         std::unique_ptr<QMenu> editMenu(winner.findChild<QLineEdit*>(QStringLiteral("PlayerName"))->createStandardContextMenu());
         const QString undo = editMenu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0);
         QCOMPARE(undo, QCoreApplication::translate("QLineEdit", "&Undo"));
-        QVERIFY2(undo != QStringLiteral("&Undo"), "Qt's own texts are in English");
+        if (QtSpeaksEnglishIn(language))
+            QCOMPARE(undo, QStringLiteral("&Undo"));
+        else
+            QVERIFY2(undo != QStringLiteral("&Undo"), "Qt's own texts are in English");
     }
 
     void dialogsSpeakTheLanguage_data() { Languages(); }
@@ -334,12 +372,19 @@ private slots:
             QCOMPARE(winner.findChild<QLabel*>(name)->text(), ts("THighScoreForm", englishWinner.findChild<QLabel*>(name)->text()));
         QCOMPARE(winner.findChild<QPushButton*>("Button1")->text(), ts("THighScoreForm", QStringLiteral("Done!")));
         QCOMPARE(winner.findChild<QLineEdit*>("PlayerName")->accessibleName(), ts("THighScoreForm", QStringLiteral("Your name")));
-        // The plural form by the score: one, a few (2, 22), many (5, 12), in every one of these languages.
+        // The plural form by the score: one, a few (2, 22), many (5, 12), as the language counts them.
         const QStringList forms = ts.Forms(
             "THighScoreForm", QStringLiteral("You scored %n points! You are in position %1 in the \"%2\" high score table!"));
-        QVERIFY2(forms.size() >= 2, "the score text has no plural forms");
-        for (const auto& [score, form] : {std::pair{1, 0}, {2, 1}, {22, 1}, {5, -1}, {12, -1}}) {
-            const QString expected = forms.value(form < 0 ? forms.size() - 1 : form)
+        QList<int> formOf = PluralForms(language);
+        if (formOf.isEmpty()) {
+            QVERIFY2(forms.size() >= 2, "the score text has no plural forms");
+            formOf = {0, 1, 1, int(forms.size()) - 1, int(forms.size()) - 1};
+        }
+        QCOMPARE(forms.size(), *std::max_element(formOf.cbegin(), formOf.cend()) + 1);
+        const int scores[] = {1, 2, 22, 5, 12};
+        for (int i = 0; i < 5; ++i) {
+            const int score = scores[i];
+            const QString expected = forms.value(formOf[i])
                                          .replace(QStringLiteral("%n"), QString::number(score))
                                          .arg(QStringLiteral("7"), ts("Level", QStringLiteral("Expert")));
             QCOMPARE(THighScoreForm::ScoreText(score, 7, DialogLook::LevelTitle(3)), expected);
