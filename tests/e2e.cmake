@@ -23,3 +23,13 @@ endforeach()
 # The real program under a German desktop: its menu, name entry and tables in German.
 add_test(NAME e2e_german COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_german.sh $<TARGET_FILE:zenkle>)
 set_tests_properties(e2e_german PROPERTIES LABELS "e2e;language" COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+# Debian's screen reader reading the real program, heard through its debug log: in English at scale 1 and
+# in German at scale 2.
+foreach(run "english;en;1" "german;de;2")
+  list(GET run 0 name)
+  list(GET run 1 language)
+  list(GET run 2 scale)
+  add_test(NAME e2e_orca_${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_orca.sh $<TARGET_FILE:zenkle> ${language} ${scale})
+  set_tests_properties(e2e_orca_${name} PROPERTIES LABELS "e2e;accessibility;language" COST 60 TIMEOUT 300 RESOURCE_LOCK orca
+                       ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endforeach()

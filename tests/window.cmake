@@ -8,4 +8,4 @@ zenkle_add_qtest(window_hidpi SOURCES window/tst_hidpi.cpp window/WindowFixture.
 # The balls on screen are compared with the picture files themselves.
 target_compile_definitions(window_hidpi PRIVATE ZENKLE_SPRITES_DIR="${CMAKE_SOURCE_DIR}/resources/sprites")
 # What assistive technology reads of the main window, through Qt's accessibility interfaces.
-zenkle_add_qtest(window_accessibility SOURCES window/tst_accessibility.cpp window/WindowFixture.h LIBS zenkle_window LABELS "window;accessibility")
+zenkle_add_qtest(window_accessibility SOURCES window/tst_accessibility.cpp window/WindowFixture.h common/DialogTestKit.h LIBS zenkle_window LABELS "window;accessibility")

@@ -5,7 +5,7 @@
 #include "AccessibleTexts.h"
 
 TAccessibleBoard::TAccessibleBoard(QWidget* grid, const TGameEngine& engine)
-    : QAccessibleWidget(grid, QAccessible::Table), Engine(engine)
+    : TAccessibleScaledWidget(grid, QAccessible::Table), Engine(engine)
 {
     Remember();
 }
@@ -19,14 +19,14 @@ void* TAccessibleBoard::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TableInterface)
         return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+    return TAccessibleScaledWidget::interface_cast(type);
 }
 
 QString TAccessibleBoard::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name)
         return TAccessibleTexts::BoardName();
-    return QAccessibleWidget::text(kind);
+    return TAccessibleScaledWidget::text(kind);
 }
 
 int TAccessibleBoard::childCount() const
@@ -57,7 +57,7 @@ int TAccessibleBoard::indexOfChild(const QAccessibleInterface* child) const
 
 QAccessibleInterface* TAccessibleBoard::childAt(int x, int y) const
 {
-    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+    const QPoint local = widget()->mapFromGlobal(LogicalPoint(widget(), QPoint(x, y)));
     const std::int32_t cell = Engine.CellAt(local.x(), local.y());
     return cell == NoCell ? nullptr : child(cell);
 }

@@ -2,9 +2,8 @@
 #pragma once
 
 #include "AccessibleChanges.h"
+#include "AccessiblePixels.h"
 #include "GameEngine.h"
-
-#include <QAccessibleWidget>
 
 #include <vector>
 
@@ -12,7 +11,7 @@ class TAccessibleCell;
 
 // Cells are made only when asked for and kept until the board changes size. What assistive
 // technology was last told (the cells and the selection) is kept to announce only what differs.
-class TAccessibleBoard final : public QAccessibleWidget, public QAccessibleTableInterface, public TAccessibleChangeSource {
+class TAccessibleBoard final : public TAccessibleScaledWidget, public QAccessibleTableInterface, public TAccessibleChangeSource {
 public:
     TAccessibleBoard(QWidget* grid, const TGameEngine& engine);
     ~TAccessibleBoard() override;
@@ -22,9 +21,7 @@ public:
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
-    // Screen coordinates; the cell under the point, so that mouse review reads it. They are Qt's
-    // logical pixels, which Qt 6.4's desktop-bus bridge passes on unconverted at a scale factor other
-    // than 1 (the window's own frame is off alike), so there a screen reader's pointer lands elsewhere.
+    // The cell under a point of the screen, in its own pixels, so that mouse review reads it.
     QAccessibleInterface* childAt(int x, int y) const override;
 
     QAccessibleInterface* caption() const override { return nullptr; }

@@ -1,11 +1,72 @@
 // One board cell as assistive technology sees it: its place, the ball it holds, whether that ball is selected.
 #include "AccessibleCell.h"
 
+#include "AccessiblePixels.h"
 #include "AccessibleTexts.h"
+
+bool TAccessibleCellContent::isValid() const
+{
+    return Cell.isValid();
+}
+
+QWindow* TAccessibleCellContent::window() const
+{
+    return Cell.window();
+}
+
+QAccessibleInterface* TAccessibleCellContent::parent() const
+{
+    return const_cast<TAccessibleCell*>(&Cell);
+}
+
+QString TAccessibleCellContent::text(QAccessible::Text kind) const
+{
+    return Cell.text(kind);
+}
+
+QRect TAccessibleCellContent::rect() const
+{
+    return Cell.rect();
+}
+
+QAccessible::State TAccessibleCellContent::state() const
+{
+    QAccessible::State state;
+    const QAccessible::State cell = Cell.state();
+    state.invalid = cell.invalid;
+    state.invisible = cell.invisible;
+    state.readOnly = true;
+    return state;
+}
 
 TAccessibleCell::TAccessibleCell(QWidget* grid, const TGameEngine& engine, std::int32_t index)
     : Board(grid), Engine(engine), CellIndex(index)
 {
+}
+
+TAccessibleCell::~TAccessibleCell()
+{
+    if (ContentId != 0)
+        QAccessible::deleteAccessibleInterface(ContentId);
+}
+
+QAccessibleInterface* TAccessibleCell::child(int index) const
+{
+    if (index != 0)
+        return nullptr;
+    if (ContentId == 0)
+        ContentId = QAccessible::registerAccessibleInterface(new TAccessibleCellContent(*this));
+    return QAccessible::accessibleInterface(ContentId);
+}
+
+int TAccessibleCell::indexOfChild(const QAccessibleInterface* child) const
+{
+    return child && ContentId != 0 && child == QAccessible::accessibleInterface(ContentId) ? 0 : -1;
+}
+
+QAccessibleInterface* TAccessibleCell::childAt(int x, int y) const
+{
+    return rect().contains(x, y) ? child(0) : nullptr;
 }
 
 bool TAccessibleCell::isValid() const
@@ -36,7 +97,7 @@ QRect TAccessibleCell::rect() const
     if (!isValid())
         return {};
     const TCellPos place = Engine.CellPos(CellIndex);
-    return {Board->mapToGlobal(QPoint(place.x * CellPitch, place.y * CellPitch)), QSize(CellPitch, CellPitch)};
+    return ScreenPixels(Board, {Board->mapToGlobal(QPoint(place.x * CellPitch, place.y * CellPitch)), QSize(CellPitch, CellPitch)});
 }
 
 QAccessible::State TAccessibleCell::state() const

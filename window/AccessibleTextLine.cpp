@@ -3,20 +3,20 @@
 
 #include <QWidget>
 
-TAccessibleTextLine::TAccessibleTextLine(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+TAccessibleTextLine::TAccessibleTextLine(QWidget* widget, QAccessible::Role role) : TAccessibleScaledWidget(widget, role) {}
 
 void* TAccessibleTextLine::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+    return TAccessibleScaledWidget::interface_cast(type);
 }
 
 QString TAccessibleTextLine::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name)
         return Line();
-    return QAccessibleWidget::text(kind);
+    return TAccessibleScaledWidget::text(kind);
 }
 
 void TAccessibleTextLine::selection(int, int* startOffset, int* endOffset) const

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "AccessibleChanges.h"
-
-#include <QAccessibleWidget>
+#include "AccessiblePixels.h"
 
 // The line is both the widget's name and its text, so a screen reader that reads either hears it.
 // A change sends the text's update and the name's change.
-class TAccessibleTextLine : public QAccessibleWidget, public QAccessibleTextInterface, public TAccessibleChangeSource {
+class TAccessibleTextLine : public TAccessibleScaledWidget, public QAccessibleTextInterface, public TAccessibleChangeSource {
 public:
     TAccessibleTextLine(QWidget* widget, QAccessible::Role role);
 

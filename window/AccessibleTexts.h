@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -24,4 +25,16 @@ public:
     static QString PreviewText(const std::array<TCellValue, 3>& colours);
     // "Score: 42" for the score display's text "42".
     static QString ScoreText(const QString& shown);
+
+    // What a turn did, one message each.
+    static QString NewGame();
+    // "New balls: row 1, column 4: red ball; row 7, column 2: blue ball."
+    static QString NewBalls(const QStringList& cellNames);
+    static QString Moved(TCellValue colour, TCellPos from, TCellPos to);
+    static QString Selected(TCellPos place, TCellValue colour);
+    // "5 balls cleared. 10 points, score 10."
+    static QString RunsCleared(int balls, int points, int score);
+    static QString NoPath(TCellPos to);
+    static QString NothingToMove();
+    static QString GameOver(int score);
 };

@@ -2,9 +2,11 @@
 #include "GameAccessibility.h"
 
 #include "AccessibleBoard.h"
+#include "AccessiblePixels.h"
 #include "AccessibleStatus.h"
 #include "LCDLabel.h"
 #include "PaintBox.h"
+#include "BevelPanel.h"
 #include "uMain.h"
 
 #include <QAccessible>
@@ -25,6 +27,12 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object)
         return new TAccessiblePreview(widget, main->Renderer());
     if (widget == main->lblScore)
         return new TAccessibleScore(main->lblScore);
+    // The containers of the parts above tell their places in the screen's pixels too, so that a screen
+    // reader looking for what lies under its pointer finds its way down to them.
+    if (widget == main)
+        return new TAccessibleScaledWidget(widget, QAccessible::Window);
+    if (widget == main->centralWidget() || widget == main->Panel1)
+        return new TAccessibleScaledWidget(widget, QAccessible::Client);
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "uMain.h"
 
 #include "AccessibleChanges.h"
+#include "AccessibleNarrator.h"
 #include "AudioPlayer.h"
 #include "BevelPanel.h"
 #include "ComponentStream.h"
@@ -76,7 +77,9 @@ QString Instructions(QString (*translate)(const char* text)) {
 
 const QString TfrmMain::InstructionsText = Instructions([](const char* text) { return QString::fromLatin1(text); });
 
-TfrmMain::TfrmMain(TfrmMainOptions options) : Options(std::move(options)), Store(OpenUserHighScoreStore())
+TfrmMain::TfrmMain(TfrmMainOptions options)
+    : Options(std::move(options)), Narrator(std::make_unique<TAccessibleNarrator>(this, Engine)),
+      Store(OpenUserHighScoreStore())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zenkle! "));
@@ -215,10 +218,12 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 void TfrmMain::RunTurn(const std::function<void()>& action)
 {
     TurnRunning = true;
+    Narrator->Begin();
     action();
     TurnRunning = false;
     // A selection changes the engine's state only, after the frame drawn at the press.
     Announce(pbGrid);
+    TellTurn();
     if (CloseRequested) {
         CloseRequested = false;
         close();
@@ -238,6 +243,7 @@ void TfrmMain::pbGridMouseUp(int x, int y)
 void TfrmMain::mnuGameNewClick()
 {
     RunTurn([&] {
+        Narrator->NewGame();
         Engine.NewNextColors();
         Engine.ResetGame();
         Engine.StartBoard();
@@ -311,12 +317,14 @@ void TfrmMain::ClearBoardImage()
 void TfrmMain::DrawBall(std::int32_t cell)
 {
     Bitmaps.DrawBall(Engine.CellPos(cell), Engine.Board.Cells[cell]);
+    Narrator->BallDrawn(cell);
     CopyBoardToScreen();
 }
 
 void TfrmMain::EraseCell(std::int32_t cell)
 {
     Bitmaps.EraseCell(Engine.CellPos(cell));
+    Narrator->BallErased(cell);
 }
 
 void TfrmMain::ToggleCellFrame(std::int32_t cell)
@@ -342,12 +350,26 @@ void TfrmMain::RefreshStatus()
     CopyBoardToScreen();
 }
 
+bool TfrmMain::AssistiveTechnologyListens() const
+{
+    return Options.AssistiveTechnologyListens ? Options.AssistiveTechnologyListens() : QAccessible::isActive();
+}
+
 void TfrmMain::Announce(QWidget* widget) const
 {
     // Without a listener no interface is made and nothing is compared: the turn costs the same.
-    if (Options.AssistiveTechnologyListens ? Options.AssistiveTechnologyListens() : QAccessible::isActive())
+    if (AssistiveTechnologyListens())
         AnnounceChanges(widget, Options.TellAssistiveTechnology ? Options.TellAssistiveTechnology
                                                                 : TAccessibleEventSink(QAccessible::updateAccessibility));
+}
+
+void TfrmMain::TellTurn()
+{
+    if (AssistiveTechnologyListens())
+        Narrator->Finish(Options.TellAssistiveTechnology ? Options.TellAssistiveTechnology
+                                                         : TAccessibleEventSink(QAccessible::updateAccessibility));
+    else
+        Narrator->Take();
 }
 
 void TfrmMain::Pause(std::int32_t milliseconds)
@@ -370,11 +392,13 @@ std::int32_t TfrmMain::Random(std::int32_t n)
 void TfrmMain::PlayLineCleared()
 {
     Wave1->Play();
+    Narrator->RunsCleared();
 }
 
 void TfrmMain::PlayRefusal()
 {
     Wave2->Play();
+    Narrator->Refused();
 }
 
 void TfrmMain::CheckHighScore()
@@ -382,6 +406,9 @@ void TfrmMain::CheckHighScore()
     // A close asked for while the final turn ran (a session ending, say) is carried out right after
     // it, so nothing may wait for a person now: the entry is saved under the name box's default, and
     // a failed save is tried again and told by the exit save.
+    // The player hears the game's end before its box or the name entry takes the focus.
+    Narrator->GameOver();
+    TellTurn();
     GameOverHooks hooks;
     if (CloseRequested) {
         hooks.ShowGameOver = [](QWidget*, const QString&) {};

@@ -14,6 +14,7 @@
 
 class QAccessibleEvent;
 class QAction;
+class TAccessibleNarrator;
 class QActionGroup;
 class TAboutBox;
 class TBevelPanel;
@@ -84,6 +85,9 @@ private:
     void CopyPreviewToScreen();
     // Tells assistive technology, when one listens, what changed in the widget since it was last told.
     void Announce(QWidget* widget) const;
+    bool AssistiveTechnologyListens() const;
+    // Tells assistive technology, when one listens, what the turn did so far, in words.
+    void TellTurn();
 
     // TGameHooks
     void BoardResized(std::int32_t n) override;
@@ -103,6 +107,7 @@ private:
     TBoardRenderer Bitmaps;
     TRandomSource RandomSource;
     TGameEngine Engine{*this};
+    std::unique_ptr<TAccessibleNarrator> Narrator;
     const std::unique_ptr<HighScoreStore> Store;
     HighScoreTable BestPlayers;
     StoreFailure StoreTrouble;  // what went wrong with the store at start, until the player is told

@@ -62,6 +62,24 @@ start_xvfb() {
 }
 SCREEN_WIDTH=640 SCREEN_HEIGHT=560
 
+# Starts the desktop's accessibility bus and its registry, on the session bus the test runs in: the bus
+# launcher publishes the bus on the X display and the session bus; the registry on it tells the game
+# which events someone listens to.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$E2E_WORK/bus.log" 2>&1 &
+  E2E_PIDS+=($!)
+  E2E_LOGS+=("$E2E_WORK/bus.log")
+  local deadline=$((SECONDS + E2E_DEADLINE))
+  # Asked without starting it: the session bus would start a launcher of its own for the name.
+  until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no accessibility bus"
+    sleep 0.05
+  done
+  /usr/libexec/at-spi2-registryd >>"$E2E_WORK/bus.log" 2>&1 &
+  E2E_PIDS+=($!)
+}
+
 # Qt's scale factor for the game; every board position below is in device pixels of that scale.
 SCALE=1
 

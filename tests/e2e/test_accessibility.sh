@@ -17,20 +17,8 @@ SEED=${ZENKLE_TEST_SEED:-20261216}
 atspi() { /usr/bin/python3 "$here/atspi_game.py" "$@"; }
 
 start_xvfb
-# The bus launcher publishes the accessibility bus on the X display and the session bus; the registry
-# on it tells the game which events someone listens to.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >>"$E2E_WORK/bus.log" 2>&1 &
-E2E_PIDS+=($!)
-E2E_LOGS+=("$E2E_WORK/bus.log" "$E2E_WORK/events.log")
-# Asked without starting it: the session bus would start a launcher of its own for the name.
-bus_up() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
-    string:org.a11y.Bus 2>/dev/null | grep -q "boolean true"
-}
-deadline=$((SECONDS + E2E_DEADLINE))
-until bus_up; do [ "$SECONDS" -lt "$deadline" ] || fail "no accessibility bus"; sleep 0.05; done
-/usr/libexec/at-spi2-registryd >>"$E2E_WORK/bus.log" 2>&1 &
-E2E_PIDS+=($!)
+start_accessibility_bus
+E2E_LOGS+=("$E2E_WORK/events.log")
 
 # The listener registers before the game starts, so the game sends its events from the first one on.
 /usr/bin/python3 "$here/atspi_game.py" watch "$E2E_WORK/events.log" 2>>"$E2E_WORK/bus.log" &

@@ -6,7 +6,7 @@ from pathlib import Path
 
 import numpy as np
 
-from colour_distance import SIMULATIONS, ciede2000, mean_distance, read_png
+from colour_distance import SIMULATIONS, ciede2000, lab_as_seen, mean_distance, over_white, read_png
 
 SPRITES = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).resolve().parents[2] / "resources/sprites")
 NAMES = ["black", "blue", "green", "grey", "purple", "red", "yellow"]
@@ -80,6 +80,43 @@ class BallPictures(unittest.TestCase):
                 for condition, (distance, first, second) in table.items():
                     with self.subTest(scale=scale, condition=condition, whole_picture=whole):
                         self.assertGreaterEqual(round(distance, 1), goals[condition], f"{first} and {second}")
+
+class Marks(unittest.TestCase):
+    # Where each ball's mark lies and where it leaves the body bare, as points in pixels of a 24-pixel disc
+    # from its middle, each the middle of a 1x pixel that the mark covers wholly or not at all: the ring's
+    # band and its hole, the plus's arms and a corner between them, and so on. Written here from the marks'
+    # shapes, not from the drawing script.
+    MARKS = {
+        "black": ([(4.5, 0.5), (-4.5, -0.5), (0.5, 4.5), (-0.5, -4.5)], [(0.5, 0.5), (-0.5, -0.5)]),
+        "blue": ([(0.5, 4.5), (4.5, -0.5), (-0.5, -0.5)], [(3.5, 3.5), (-3.5, 3.5)]),
+        "green": ([(0.5, 0.5), (3.5, 3.5), (-3.5, 3.5)], [(0.5, 4.5), (4.5, -0.5)]),
+        "grey": ([(4.5, 0.5), (0.5, -4.5), (4.5, 4.5)], [(0.5, 0.5), (-0.5, 0.5)]),
+        "purple": ([(0.5, 0.5), (4.5, 0.5), (0.5, -4.5)], [(-5.5, 5.5), (5.5, -5.5)]),
+        "red": ([(0.5, 3.5), (3.5, 3.5), (0.5, 0.5)], [(3.5, -3.5), (5.5, -1.5)]),
+        "yellow": ([(0.5, 0.5), (4.5, 0.5), (-4.5, -0.5)], [(0.5, 4.5), (0.5, -4.5)]),
+    }
+    # The least difference in lightness (CIELAB L*) between the mark and the bare body beside it: what
+    # tells a ball's mark without colour.
+    LEAST_CONTRAST = 20.0
+
+    def test_every_ball_wears_its_mark_at_every_scale(self):
+        for scale, suffix in ((1, ""), (2, "@2x"), (3, "@3x")):
+            for index, name in enumerate(NAMES):
+                with self.subTest(ball=name, scale=f"{scale}x"):
+                    rgb, _ = over_white(read_png(SPRITES / f"ball{index}{suffix}.png"))
+                    lightness = lab_as_seen(rgb, "normal")[..., 0]
+
+                    def at(point):
+                        # The picture's pixel at the point's middle; the disc's middle is 12 1x pixels in.
+                        u, v = point
+                        return float(lightness[int((12 + v) * scale), int((12 + u) * scale)])
+
+                    on, off = self.MARKS[name]
+                    bare = [at(point) for point in off]
+                    for point in on:
+                        contrast = min(abs(at(point) - body) for body in bare)
+                        self.assertGreaterEqual(contrast, self.LEAST_CONTRAST, f"no mark at {point}")
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

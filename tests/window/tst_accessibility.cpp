@@ -1,6 +1,7 @@
-// What assistive technology reads of the main window: the board as a table of named cells, the cell under a point, the preview and the score as text, and the events that tell their changes.
+// What assistive technology reads of the main window: the board as a table of named cells, the cell under a point, the preview and the score as text, the events that tell their changes, and each turn told in words.
 #include "WindowFixture.h"
 
+#include "DialogTestKit.h"
 #include "GameAccessibility.h"
 #include "LCDLabel.h"
 
@@ -29,6 +30,7 @@ void Record(QAccessibleEvent* event)
     case QAccessible::SelectionAdd:
     case QAccessible::SelectionRemove:
     case QAccessible::TableModelChanged:
+    case QAccessible::ObjectShow:
         break;
     default:
         return;
@@ -49,6 +51,16 @@ QString Text(QObject* object)
 {
     QAccessibleTextInterface* text = Interface(object)->textInterface();
     return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text interface)");
+}
+
+// What the turns were told in words: the notifications shown, in order.
+QStringList Spoken()
+{
+    QStringList messages;
+    for (const TToldEvent& told : Told)
+        if (told.Type == QAccessible::ObjectShow && told.Object == nullptr)
+            messages << told.Name;
+    return messages;
 }
 
 QStringList ToldOf(QObject* object, QAccessible::Event type)
@@ -202,10 +214,17 @@ private slots:
         QAccessibleInterface* board = Interface(f.Window->pbGrid);
         QAccessibleInterface* expected = cell < 0 ? nullptr : board->child(cell);
         QCOMPARE(board->childAt(global.x(), global.y()), expected);
+        // A screen reader goes down to the cell's content, which reads as the cell does.
         QAccessibleInterface* found = Interface(f.Window.get());
         while (QAccessibleInterface* deeper = found->childAt(global.x(), global.y()))
             found = deeper;
-        QCOMPARE(found, cell < 0 ? board : expected);
+        QCOMPARE(found, cell < 0 ? board : expected->child(0));
+        if (cell >= 0) {
+            QCOMPARE(found->parent(), expected);
+            QCOMPARE(found->text(QAccessible::Name), expected->text(QAccessible::Name));
+            QCOMPARE(found->rect(), expected->rect());
+            QVERIFY(found->role() != QAccessible::Cell);
+        }
     }
 
     // A level changed while no listener is told of it: the cells of the larger board are let go
@@ -220,6 +239,30 @@ private slots:
         f.Window->mnuGameExpertClick(f.Window->mnuGameBeginner);
         QVERIFY(board->child(0));
         QCOMPARE(QAccessible::accessibleInterface(lastOfExpert), nullptr);
+    }
+
+    // Every colour by the same name in a cell and in the preview.
+    void coloursAreNamedAlikeOnTheBoardAndInThePreview_data()
+    {
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<QString>("name");
+        const char* names[] = {"black", "blue", "green", "grey", "purple", "red", "yellow"};
+        for (int colour = 0; colour < 7; ++colour)
+            QTest::newRow(names[colour]) << colour << names[colour];
+    }
+    void coloursAreNamedAlikeOnTheBoardAndInThePreview()
+    {
+        QFETCH(int, colour);
+        QFETCH(QString, name);
+        TWindowFixture f;
+        // Balls of two other colours in turn on cells 0 to 4, and the colour three times next.
+        const int a = (colour + 1) % 7;
+        const int b = (colour + 2) % 7;
+        f.Script = {a, b, a, 0, b, 0, a, 0, colour, 0, colour, 0, colour};
+        f.Window->mnuGameNewClick();
+        QCOMPARE(Text(f.Window->pbTopBalls), QString("Next balls: %1, %1, %1").arg(name));
+        f.game().SetCell(40, colour);
+        QCOMPARE(Interface(f.Window->pbGrid)->child(40)->text(QAccessible::Name), QString("row 5, column 5: %1 ball").arg(name));
     }
 
     void previewNamesTheNextColours()
@@ -264,6 +307,64 @@ private slots:
         const QStringList cells = ToldOf(nullptr, QAccessible::NameChanged);
         for (const char* emptied : {"row 1, column 5: empty", "row 9, column 1: empty", "row 9, column 5: empty"})
             QVERIFY2(cells.contains(emptied), qPrintable(cells.join(" | ")));
+    }
+
+    // A game told turn by turn, each turn once, in one notification: the deal, a selection, refusals,
+    // a move with the balls it brings, a move that clears a run.
+    void eachTurnIsToldOnceInWords()
+    {
+        TWindowFixture f;
+        f.Listener = Record;
+        f.Listening = true;
+        f.newGame();
+        QCOMPARE(Spoken(), QStringList{"New game. New balls: row 1, column 2: blue ball; row 2, column 1: green ball; "
+                                       "row 2, column 2: grey ball; row 5, column 5: purple ball; row 9, column 9: red ball. "
+                                       "Next balls: yellow, black, black."});
+        const auto turn = [&](int cell) {
+            Told.clear();
+            f.click(cell);
+            return Spoken();
+        };
+        QCOMPARE(turn(0), QStringList{"No ball selected: choose a ball first."});
+        QCOMPARE(turn(1), QStringList{"Selected: row 1, column 2: blue ball."});
+        QCOMPARE(turn(40), QStringList{"Selected: row 5, column 5: purple ball."});
+        // Cell 0 is walled in by the balls at 1 and 9.
+        QCOMPARE(turn(0), QStringList{"No path to row 1, column 1."});
+        // The scripted random source is empty: the deal fills the first empty cells.
+        QCOMPARE(turn(42), QStringList{"purple ball moved from row 5, column 5 to row 5, column 7. New balls: row 1, column 1: "
+                                       "yellow ball; row 1, column 3: black ball; row 1, column 4: black ball. "
+                                       "Next balls: black, black, black."});
+        // Four yellow balls at the bottom left and a fifth to complete their run.
+        for (const int cell : {72, 73, 74, 75, 8})
+            f.game().SetCell(cell, 6);
+        f.game().Board.FreeCells -= 5;
+        f.click(8);
+        QCOMPARE(turn(76), QStringList{"yellow ball moved from row 1, column 9 to row 9, column 5. 5 balls cleared. 10 points, score 10."});
+        // Two crossing runs: five across and five down, the moved ball in both.
+        for (const int cell : {63, 64, 65, 66, 31, 40, 49, 58, 17})
+            f.game().SetCell(cell, 2);
+        f.game().Board.FreeCells -= 9;
+        f.click(17);
+        QCOMPARE(turn(67), QStringList{"green ball moved from row 2, column 9 to row 8, column 5. 9 balls cleared. 82 points, score 92."});
+    }
+
+    // The end is told before the box that says it waits for the player.
+    void theGamesEndIsToldBeforeItsBox()
+    {
+        TWindowFixture f;
+        f.Listener = Record;
+        f.Listening = true;
+        f.newGame();
+        f.fillAllButCells41To43();
+        f.game().Board.GameScore = 30;
+        f.click(40);
+        QStringList spokenAtTheBox;
+        DialogTestKit::AnswerNextMessageBox([&](QMessageBox&) { spokenAtTheBox = Spoken(); });
+        Told.clear();
+        f.click(41);
+        QCOMPARE(spokenAtTheBox, QStringList{"purple ball moved from row 5, column 5 to row 5, column 6. New balls: row 5, column 5: "
+                                             "blue ball; row 5, column 7: green ball; row 5, column 8: grey ball. Game over. Final score: 30."});
+        QCOMPARE(Spoken(), spokenAtTheBox);
     }
 
     // Nothing is told to assistive technology that does not listen, whatever happens.

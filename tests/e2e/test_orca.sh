@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Debian's screen reader, Orca, reading the real program, heard through Orca's own debug log: the cell under
+# the pointer spoken alone, a new game's deal, a click refused, a ball picked up and moved, in the game's
+# language, at the given scale.
+# usage: test_orca.sh path/to/zenkle en|de 1|2
+set -euo pipefail
+# A session bus of its own, so that the accessibility bus, Orca and everything on them end with the test.
+# Orca runs once a machine (it replaces any other): the tests that start it take turns.
+if [ -z "${ZENKLE_ORCA_SESSION:-}" ]; then
+  ZENKLE_ORCA_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+here=$(dirname "$0")
+source "$here/lib.sh"
+binary=${1:?usage: test_orca.sh path/to/zenkle en|de 1|2}
+language=${2:?usage: test_orca.sh path/to/zenkle en|de 1|2}
+SCALE=${3:?usage: test_orca.sh path/to/zenkle en|de 1|2}
+# The seed a player's report was heard on.
+SEED=${ZENKLE_TEST_SEED:-4242}
+atspi() { /usr/bin/python3 "$here/atspi_game.py" "$@"; }
+speech() { /usr/bin/python3 "$here/orca_speech.py" "$@"; }
+SAID="$E2E_WORK/orca-debug.txt"
+# The game's words as its translation gives them ("-": the English of the code).
+case $language in
+  en) ts=- ;;
+  de)
+    ts="$here/../../translations/zenkle_de.ts"
+    locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' || fail "the de_DE.UTF-8 locale is missing: scripts/install-deps generates it"
+    ;;
+  *) fail "no language $language" ;;
+esac
+find_said() { speech find "$SAID" "$ts" "$@"; }
+
+start_xvfb
+start_accessibility_bus
+# Orca's mouse review finds the window under the pointer through the window manager's list of windows. The
+# focus stays where it is put rather than following the pointer, which the test moves over the board.
+echo ClickToFocus >"$E2E_WORK/ctwmrc"
+ctwm -f "$E2E_WORK/ctwmrc" >>"$E2E_WORK/wm.log" 2>&1 &
+E2E_PIDS+=($!)
+E2E_LOGS+=("$E2E_WORK/wm.log" "$E2E_WORK/orca.log")
+# Orca's settings in a home of its own: mouse review on, and no speech server (there is no sound here, and
+# the debug log records every utterance all the same); all else as Orca comes.
+export HOME="$E2E_WORK/home" XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+mkdir -p "$HOME/.local/share/orca" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+cat >"$HOME/.local/share/orca/user-settings.conf" <<'SETTINGS'
+{"general": {"enableMouseReview": true, "enableSpeech": false},
+ "profiles": {"default": {"enableMouseReview": true, "enableSpeech": false}},
+ "keybindings": {}, "pronunciations": {}}
+SETTINGS
+# Orca speaks in the language of the test's own settings; only the game is told another.
+/usr/bin/python3 "$here/orca_unbuffered.py" --replace --debug-file="$SAID" >>"$E2E_WORK/orca.log" 2>&1 &
+E2E_PIDS+=($!)
+orca_up() { grep -q "ORCA: Startup complete" "$SAID" 2>/dev/null; }
+deadline=$((SECONDS + E2E_DEADLINE))
+until orca_up; do [ "$SECONDS" -lt "$deadline" ] || { cat "$E2E_WORK/orca.log" >&2; grep -a "ORCA|Traceback|Error" "$SAID" | tail -8 >&2; fail "Orca did not start"; }; sleep 0.05; done
+
+# Waits until Orca has said something holding the text, from line FROM of its log on.
+heard() {
+  local from=$1
+  shift
+  [ -n "$(find_said "$@" "$from")" ]
+}
+wait_heard() {
+  local what=$1 from=$2 deadline=$((SECONDS + E2E_DEADLINE))
+  shift 2
+  until heard "$from" "$@"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      speech said "$SAID" "$from" >&2
+      fail "Orca never said $what"
+    fi
+    sleep 0.05
+  done
+}
+log_line() { wc -l <"$SAID"; }
+
+[ "$language" = en ] || export LANGUAGE=$language
+start_game "$binary" "$SEED"
+
+# A new game: its words and the five balls it dealt, each where the screen shows one.
+from=$(log_line)
+press_keys F2
+wait_for "the first five balls" ball_count_is 5
+wait_heard "the new game" "$from" "New game."
+wait_heard "the deal" "$from" "New balls: %1."
+wait_heard "the next colours" "$from" "Next balls: %1, %2, %3"
+dealt=$(find_said "New balls: %1." "$from")
+places=$(grep -oE '[0-9]+, [^0-9]*[0-9]+' <<<"$dealt" | sed -E 's/^([0-9]+), [^0-9]*([0-9]+)$/\1 \2/')
+[ "$(wc -l <<<"$places")" -eq 5 ] || fail "the deal was told as '$dealt'"
+while read -r row column; do
+  is_ball $(((row - 1) * 9 + column - 1)) || fail "the deal told a ball at row $row, column $column, where none shows"
+done <<<"$places"
+echo "the deal was heard: $dealt"
+
+# The pointer over a cell: that cell's name, and no other cell's, from the first cell until the second
+# is heard; the second lies in another row, so a row read whole names other cells either way.
+atspi board | tail -n +2 | cut -f 2 >"$E2E_WORK/names.txt"
+names=()
+mapfile -t names <"$E2E_WORK/names.txt"
+from=$(log_line)
+for cell in 31 50; do
+  xdotool mousemove "$(cell_x "$cell")" "$(cell_y "$cell")"
+  cell_heard() { speech said "$SAID" "$from" | grep -qxF "${names[$1]}."; }
+  deadline=$((SECONDS + E2E_DEADLINE))
+  until cell_heard "$cell"; do
+    [ "$SECONDS" -lt "$deadline" ] || { speech said "$SAID" "$from" >&2; fail "Orca never said '${names[cell]}' under the pointer"; }
+    sleep 0.05
+  done
+done
+heard_cells=$(speech said "$SAID" "$from" | grep -xF -f <(sed 's/$/./' "$E2E_WORK/names.txt") || true)
+[ "$heard_cells" = "${names[31]}."$'\n'"${names[50]}." ] ||
+  fail "the pointer over two cells made Orca say: $(tr '\n' '|' <<<"$heard_cells")"
+echo "the pointer over a cell is heard alone: ${names[31]}, then ${names[50]}"
+
+# A click on an empty cell with no ball selected is refused, and told so.
+empty=0
+while is_ball "$empty"; do empty=$((empty + 1)); done
+from=$(log_line)
+click_cell "$empty"
+wait_heard "the refusal" "$from" "No ball selected: choose a ball first."
+
+# A move: the ball picked up, then its way from cell to cell, each told once the click is taken.
+move=""
+for ((cell = 0; cell < 81; cell++)); do
+  is_ball "$cell" && continue
+  for n in $((cell - 9)) $((cell + 9)); do
+    if ((n >= 0 && n < 81)) && is_ball "$n"; then move="$n $cell"; break 2; fi
+  done
+done
+read -r from_cell to_cell <<<"$move"
+from=$(log_line)
+click_cell "$from_cell"
+wait_heard "the ball picked up" "$from" "Selected: %1."
+[ "$(find_said "Selected: %1." "$from")" = "${names[from_cell]}" ] ||
+  fail "picking up the ball at ${names[from_cell]} was told as '$(find_said "Selected: %1." "$from")'"
+from=$(log_line)
+click_cell "$to_cell"
+wait_heard "the move" "$from" "%1 moved from row %2, column %3 to row %4, column %5."
+place() { echo "$(($1 / 9 + 1))"$'\t'"$(($1 % 9 + 1))"; }
+told=$(find_said "%1 moved from row %2, column %3 to row %4, column %5." "$from" | cut -f 2-)
+[ "$told" = "$(place "$from_cell")"$'\t'"$(place "$to_cell")" ] || fail "the move $from_cell to $to_cell was told as '$told'"
+wait_heard "the balls the move brought" "$from" "New balls: %1."
+echo "the move was heard:"
+speech said "$SAID" "$from" | grep -F "$(speech text "$ts" "New balls: %1." | cut -d% -f1)"
