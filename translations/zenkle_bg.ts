@@ -279,6 +279,56 @@ To reach us, see the README that comes with it.</source>
         <extracomment>The score display; %1 the score as shown.</extracomment>
         <translation>Точки: %1</translation>
     </message>
+    <message>
+        <source>New game.</source>
+        <translation>Нова игра.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <extracomment>The balls just dealt onto the board; %1 lists each as its cell reads, &quot;row 2, column 3: red ball&quot;, apart by semicolons.</extracomment>
+        <translation>Нови топки: %1.</translation>
+    </message>
+    <message>
+        <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
+        <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
+        <translation>%1 е преместена от ред %2, колона %3 на ред %4, колона %5.</translation>
+    </message>
+    <message>
+        <source>Selected: %1.</source>
+        <extracomment>The ball the player picked up to move; %1 its cell as it reads, &quot;row 5, column 5: purple ball&quot;.</extracomment>
+        <translation>Избрана: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n balls cleared.</source>
+        <extracomment>The balls of the runs just completed, taken off the board.</extracomment>
+        <translation>
+            <numerusform>%n топка е махната.</numerusform>
+            <numerusform>%n топки са махнати.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points, score %1.</source>
+        <extracomment>What the cleared runs earned; %1 the score now.</extracomment>
+        <translation>
+            <numerusform>%n точка, общо %1.</numerusform>
+            <numerusform>%n точки, общо %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No path to row %1, column %2.</source>
+        <extracomment>A move refused: no way through empty cells leads from the selected ball to row %1, column %2.</extracomment>
+        <translation>Няма път до ред %1, колона %2.</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <extracomment>A click on an empty cell refused, as no ball is selected to go there.</extracomment>
+        <translation>Няма избрана топка: първо избери топка.</translation>
+    </message>
+    <message>
+        <source>Game over. Final score: %1.</source>
+        <extracomment>The board is full; %1 the game&apos;s score.</extracomment>
+        <translation>Играта свърши. Краен резултат: %1.</translation>
+    </message>
 </context>
 <context>
     <name>THighScoreForm</name>

@@ -279,6 +279,56 @@ Yhteystietomme löydät pelin mukana tulevasta README-tiedostosta.</translation>
         <extracomment>The score display; %1 the score as shown.</extracomment>
         <translation>Pisteet: %1</translation>
     </message>
+    <message>
+        <source>New game.</source>
+        <translation>Uusi peli.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <extracomment>The balls just dealt onto the board; %1 lists each as its cell reads, &quot;row 2, column 3: red ball&quot;, apart by semicolons.</extracomment>
+        <translation>Uudet pallot: %1.</translation>
+    </message>
+    <message>
+        <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
+        <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
+        <translation>%1 siirretty riviltä %2, sarakkeesta %3 riville %4, sarakkeeseen %5.</translation>
+    </message>
+    <message>
+        <source>Selected: %1.</source>
+        <extracomment>The ball the player picked up to move; %1 its cell as it reads, &quot;row 5, column 5: purple ball&quot;.</extracomment>
+        <translation>Valittu: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n balls cleared.</source>
+        <extracomment>The balls of the runs just completed, taken off the board.</extracomment>
+        <translation>
+            <numerusform>%n pallo poistettu.</numerusform>
+            <numerusform>%n palloa poistettu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points, score %1.</source>
+        <extracomment>What the cleared runs earned; %1 the score now.</extracomment>
+        <translation>
+            <numerusform>%n piste, yhteensä %1.</numerusform>
+            <numerusform>%n pistettä, yhteensä %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No path to row %1, column %2.</source>
+        <extracomment>A move refused: no way through empty cells leads from the selected ball to row %1, column %2.</extracomment>
+        <translation>Ei reittiä riville %1, sarakkeeseen %2.</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <extracomment>A click on an empty cell refused, as no ball is selected to go there.</extracomment>
+        <translation>Palloa ei ole valittu: valitse ensin pallo.</translation>
+    </message>
+    <message>
+        <source>Game over. Final score: %1.</source>
+        <extracomment>The board is full; %1 the game&apos;s score.</extracomment>
+        <translation>Peli päättyi. Lopulliset pisteet: %1.</translation>
+    </message>
 </context>
 <context>
     <name>THighScoreForm</name>

@@ -279,6 +279,54 @@ Cảm ơn bạn đã chơi, và cảm ơn mọi ý tưởng của bạn!
         <extracomment>The score display; %1 the score as shown.</extracomment>
         <translation>Điểm: %1</translation>
     </message>
+    <message>
+        <source>New game.</source>
+        <translation>Ván mới.</translation>
+    </message>
+    <message>
+        <source>New balls: %1.</source>
+        <extracomment>The balls just dealt onto the board; %1 lists each as its cell reads, &quot;row 2, column 3: red ball&quot;, apart by semicolons.</extracomment>
+        <translation>Bóng mới: %1.</translation>
+    </message>
+    <message>
+        <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
+        <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
+        <translation>%1 đã di chuyển từ hàng %2, cột %3 tới hàng %4, cột %5.</translation>
+    </message>
+    <message>
+        <source>Selected: %1.</source>
+        <extracomment>The ball the player picked up to move; %1 its cell as it reads, &quot;row 5, column 5: purple ball&quot;.</extracomment>
+        <translation>Đã chọn: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n balls cleared.</source>
+        <extracomment>The balls of the runs just completed, taken off the board.</extracomment>
+        <translation>
+            <numerusform>Đã xóa %n quả bóng.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points, score %1.</source>
+        <extracomment>What the cleared runs earned; %1 the score now.</extracomment>
+        <translation>
+            <numerusform>%n điểm, tổng điểm %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No path to row %1, column %2.</source>
+        <extracomment>A move refused: no way through empty cells leads from the selected ball to row %1, column %2.</extracomment>
+        <translation>Không có đường tới hàng %1, cột %2.</translation>
+    </message>
+    <message>
+        <source>No ball selected: choose a ball first.</source>
+        <extracomment>A click on an empty cell refused, as no ball is selected to go there.</extracomment>
+        <translation>Chưa chọn bóng: hãy chọn một quả bóng trước.</translation>
+    </message>
+    <message>
+        <source>Game over. Final score: %1.</source>
+        <extracomment>The board is full; %1 the game&apos;s score.</extracomment>
+        <translation>Hết ván. Điểm cuối cùng: %1.</translation>
+    </message>
 </context>
 <context>
     <name>THighScoreForm</name>
