@@ -31,8 +31,11 @@ QString InstallTranslations(QCoreApplication& application, const QLocale& locale
         const QString loaded = own->language();
         application.installTranslator(own.release());
         // The buttons of message boxes and the edit box's menu are Qt's; they speak the same language.
+        // Some languages (Swedish) Qt still ships only in its older catalogue of all its modules, "qt_".
         auto qt = std::make_unique<QTranslator>(&application);
-        if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), qtFolder) ||
+            qt->load(language, QStringLiteral("qt"), QStringLiteral("_"), qtFolder))
             application.installTranslator(qt.release());
         return loaded;
     }

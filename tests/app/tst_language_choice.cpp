@@ -22,11 +22,11 @@ private slots:
             << QStringList{"LANG=fr_FR.UTF-8", "LC_MESSAGES=pl_PL.UTF-8", "LC_ALL=ru_RU.UTF-8"} << "ru";
         QTest::newRow("LANGUAGE before LC_ALL") << QStringList{"LC_ALL=fr_FR.UTF-8", "LANGUAGE=nl:de"} << "nl";
         QTest::newRow("LANGUAGE, a language the game lacks first")
-            << QStringList{"LANG=sv_SE.UTF-8", "LANGUAGE=sv:it"} << "it";
+            << QStringList{"LANG=is_IS.UTF-8", "LANGUAGE=is:it"} << "it";
         QTest::newRow("LANGUAGE, English first") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << "";
         QTest::newRow("English") << QStringList{"LANG=en_GB.UTF-8"} << "";
         QTest::newRow("C") << QStringList{"LANG=C.UTF-8"} << "";
-        QTest::newRow("a language the game lacks") << QStringList{"LANG=sv_SE.UTF-8"} << "";
+        QTest::newRow("a language the game lacks") << QStringList{"LANG=is_IS.UTF-8"} << "";
         QTest::newRow("nothing set") << QStringList{} << "";
     }
     void followsTheEnvironment() {

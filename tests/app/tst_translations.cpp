@@ -34,6 +34,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace DialogTestKit;
 
 namespace {
@@ -246,11 +248,15 @@ private:
                                                    "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU",
                                                    "ja:ja_JP", "zh_CN:zh_CN", "zh_TW:zh_TW", "ko:ko_KR",
                                                    "ar:ar_EG", "he:he_IL", "fa:fa_IR", "hi:hi_IN",
-                                                   "tr:tr_TR", "uk:uk_UA", "el:el_GR"};
+                                                   "tr:tr_TR", "uk:uk_UA", "el:el_GR",
+                                                   "cs:cs_CZ", "sv:sv_SE", "da:da_DK", "nb:nb_NO",
+                                                   "fi:fi_FI", "hu:hu_HU", "ro:ro_RO", "bg:bg_BG",
+                                                   "ca:ca_ES", "vi:vi_VN", "id:id_ID"};
 
     // How a language counts: its number of plural forms and the form of each of the scores 1, 2, 22, 5 and 12
     // (-1 its last). Most languages have one form for 1, another for 2 and 22, and their last for 5 and 12;
-    // some say every number the same way, and Arabic has a form each for 0, 1, 2, 3-10, 11-99 and the rest.
+    // some say every number the same way, Czech and Romanian draw other lines, and Arabic has a form each for
+    // 0, 1, 2, 3-10, 11-99 and the rest.
     struct PluralRule {
         int forms;  // 0: two or more
         int formOf[5];
@@ -261,8 +267,22 @@ private:
             {QStringLiteral("zh_TW"), {1, {0, 0, 0, 0, 0}}}, {QStringLiteral("ko"), {1, {0, 0, 0, 0, 0}}},
             {QStringLiteral("fa"), {1, {0, 0, 0, 0, 0}}},    {QStringLiteral("tr"), {1, {0, 0, 0, 0, 0}}},
             {QStringLiteral("ar"), {6, {1, 2, 4, 3, 4}}},
+            {QStringLiteral("hu"), {1, {0, 0, 0, 0, 0}}},    {QStringLiteral("vi"), {1, {0, 0, 0, 0, 0}}},
+            {QStringLiteral("id"), {1, {0, 0, 0, 0, 0}}},
+            // Czech's few stop at 4; Romanian's second form runs to 19.
+            {QStringLiteral("cs"), {3, {0, 1, 2, 2, 2}}},    {QStringLiteral("ro"), {3, {0, 1, 2, 1, 1}}},
         };
         return rules.value(language, PluralRule{0, {0, 1, 1, -1, -1}});
+    }
+
+    // Languages Qt (Debian 12's qt6-translations-l10n) has no translation for: its own texts stay English.
+    static constexpr const char* QtSpeaksEnglish[] = {"el", "hi", "nb", "ro", "vi", "id"};
+
+    static bool QtSpeaksEnglishIn(const QString& language) {
+        for (const char* english : QtSpeaksEnglish)
+            if (language == QLatin1String(english))
+                return true;
+        return false;
     }
 
     static void Languages() {
@@ -362,12 +382,15 @@ private slots:
         QCOMPARE(named(window.pbTopBalls), ts("TAccessibleTexts", QStringLiteral("Next balls: none yet")));
         QCOMPARE(named(window.lblScore), ts("TAccessibleTexts", QStringLiteral("Score: %1")).arg(QStringLiteral("0")));
 
-        // Qt's own texts: the name box's menu, whose Undo Qt spells differently in every one of these languages.
+        // Qt's own texts: the name box's menu, whose Undo Qt spells differently in every language it translates.
         THighScoreForm winner(&owner_);
         std::unique_ptr<QMenu> editMenu(winner.findChild<QLineEdit*>(QStringLiteral("PlayerName"))->createStandardContextMenu());
         const QString undo = editMenu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0);
         QCOMPARE(undo, QCoreApplication::translate("QLineEdit", "&Undo"));
-        QVERIFY2(undo != QStringLiteral("&Undo"), "Qt's own texts are in English");
+        if (QtSpeaksEnglishIn(language))
+            QCOMPARE(undo, QStringLiteral("&Undo"));
+        else
+            QVERIFY2(undo != QStringLiteral("&Undo"), "Qt's own texts are in English");
     }
 
     void dialogsSpeakTheLanguage_data() { Languages(); }
