@@ -20,9 +20,15 @@ foreach(level beginner expert)
   add_test(NAME e2e_accessibility_${level} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_accessibility.sh $<TARGET_FILE:zenkle> ${level})
   set_tests_properties(e2e_accessibility_${level} PROPERTIES LABELS "e2e;accessibility" COST 40 TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()
-# The real program under a German desktop: its menu, name entry and tables in German.
-add_test(NAME e2e_german COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_german.sh $<TARGET_FILE:zenkle>)
-set_tests_properties(e2e_german PROPERTIES LABELS "e2e;language" COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+# The real program under a German, an Arabic (right to left) and a Japanese desktop: its menu, name entry
+# and tables in the language.
+foreach(run "german;de;de_DE" "arabic;ar;ar_EG" "japanese;ja;ja_JP")
+  list(GET run 0 name)
+  list(GET run 1 language)
+  list(GET run 2 locale)
+  add_test(NAME e2e_${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_language.sh $<TARGET_FILE:zenkle> ${language} ${locale})
+  set_tests_properties(e2e_${name} PROPERTIES LABELS "e2e;language" COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endforeach()
 # Debian's screen reader reading the real program, heard through its debug log: in English at scale 1 and
 # in German at scale 2.
 foreach(run "english;en;1" "german;de;2")

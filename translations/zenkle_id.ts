@@ -132,6 +132,29 @@
     </message>
 </context>
 <context>
+    <name>RegistryStore</name>
+    <message>
+        <source>HKEY_CURRENT_USER\%1 could not be opened: %2.</source>
+        <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
+        <translation>HKEY_CURRENT_USER\%1 tidak dapat dibuka: %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 could not be created: %2.</source>
+        <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
+        <translation>Kunci %1 tidak dapat dibuat: %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 could not be deleted: %2.</source>
+        <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
+        <translation>Kunci %1 tidak dapat dihapus: %2.</translation>
+    </message>
+    <message>
+        <source>The value %1 could not be written: %2.</source>
+        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
+        <translation>Nilai %1 tidak dapat ditulis: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StoreFailureBox</name>
     <message>
         <source>Zenkle could not save the high scores.

@@ -132,6 +132,29 @@
     </message>
 </context>
 <context>
+    <name>RegistryStore</name>
+    <message>
+        <source>HKEY_CURRENT_USER\%1 could not be opened: %2.</source>
+        <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
+        <translation>HKEY_CURRENT_USER\%1 nu a putut fi deschisă: %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 could not be created: %2.</source>
+        <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
+        <translation>Cheia %1 nu a putut fi creată: %2.</translation>
+    </message>
+    <message>
+        <source>The key %1 could not be deleted: %2.</source>
+        <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
+        <translation>Cheia %1 nu a putut fi ștearsă: %2.</translation>
+    </message>
+    <message>
+        <source>The value %1 could not be written: %2.</source>
+        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
+        <translation>Valoarea %1 nu a putut fi scrisă: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StoreFailureBox</name>
     <message>
         <source>Zenkle could not save the high scores.

@@ -153,7 +153,8 @@ QString CutOffTexts(QWidget* top) {
             option.text = group->title();
             option.subControls = QStyle::SC_GroupBoxLabel;
             const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-            if (title.right() >= group->width() || group->fontMetrics().horizontalAdvance(group->title()) > title.width())
+            // The ink, not the advance: a full-width colon ends a Chinese or Japanese title in blank space.
+            if (title.right() >= group->width() || group->fontMetrics().boundingRect(group->title()).width() > title.width())
                 wrong << QStringLiteral("%1: title reaches %2 of %3").arg(name(group)).arg(title.right()).arg(group->width());
         }
         if (auto* tabs = qobject_cast<QTabWidget*>(widget); tabs && tabs->tabBar()->sizeHint().width() > tabs->width())
@@ -319,7 +320,7 @@ private slots:
 
     void mainWindowSpeaksTheLanguage_data() { Languages(); }
     // The Game menu and the Instructions in the language, the menu's keys unique and its shortcuts kept,
-    // and Qt's own texts in the same language; the window keeps its English size.
+    // and Qt's own texts in the same language; the window keeps its English size below its menu bar.
     void mainWindowSpeaksTheLanguage() {
         QFETCH(QString, language);
         QFETCH(QString, locale);
@@ -335,7 +336,12 @@ private slots:
         TfrmMain window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.size(), english.size());
+        // The board and everything under the menu bar keep their English size; the menu bar alone may
+        // be taller, where the language's script is drawn by a taller font.
+        QCOMPARE(window.centralWidget()->size(), english.centralWidget()->size());
+        QCOMPARE(window.width(), english.width());
+        QCOMPARE(window.height() - window.menuBar()->height(), english.height() - english.menuBar()->height());
+        QVERIFY(window.menuBar()->height() >= window.menuBar()->sizeHint().height());
         auto* menu = window.menuBar()->findChild<QMenu*>();
         const QStringList menuTexts = MenuTexts(menu);
         QCOMPARE(menuTexts.size(), englishMenu.size());
