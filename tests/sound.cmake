@@ -26,6 +26,11 @@ target_link_libraries(wave_player_process PRIVATE zenkle_wave)
 target_compile_definitions(wave_player_process PRIVATE ${zenkle_wave_test_definitions})
 target_include_directories(wave_player_process PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
 target_compile_definitions(test_wave_sound_server PRIVATE ZENKLE_WAVE_PLAYER_PROCESS="$<TARGET_FILE:wave_player_process>")
+# Under the sanitizers a process's end also checks its whole heap for leaks, which takes the time a player
+# would wait; the bound on ending stays the player's in the normal build.
+if(ZENKLE_SANITIZE)
+  target_compile_definitions(test_wave_sound_server PRIVATE ZENKLE_SLOW_BUILD)
+endif()
 add_dependencies(test_wave_sound_server wave_player_process)
 
 # The stream layer over the LCD label, once the label is part of the tree.

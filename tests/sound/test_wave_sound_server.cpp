@@ -354,8 +354,15 @@ void TestWaveSoundServer::programEndsWhileTheServerIsFrozen()
     ending.start();
     process.write("quit\n");
     process.closeWriteChannel();
-    const bool ended = process.waitForFinished(1000);
-    QVERIFY2(ended, "the process still runs a second after it was told to end");
+#ifdef ZENKLE_SLOW_BUILD
+    // The leak check at the end is the sanitizers' own time; a process held by its frozen server
+    // would not end at all.
+    constexpr int endingBound = 5000;
+#else
+    constexpr int endingBound = 1000;
+#endif
+    const bool ended = process.waitForFinished(endingBound);
+    QVERIFY2(ended, qPrintable(QStringLiteral("the process still runs %1 ms after it was told to end").arg(endingBound)));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     qInfo("ended %lld ms after it was told to", qlonglong(ending.elapsed()));
