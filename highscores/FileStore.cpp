@@ -106,9 +106,10 @@ std::optional<QString> ParseStore(QByteArray data, QJsonObject& root) {
         return FileStore::tr("it is empty");
     if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF"))
         return FileStore::tr("it is UTF-16 text, and Zenkle reads this file as UTF-8");
-    // Editors on Windows like to open a UTF-8 file with a byte order mark; it changes nothing.
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
+    // Editors on Windows like to open a UTF-8 file with a byte order mark; it changes nothing. One
+    // further in is no character of the game's tree either, and Qt's reader would drop it from a key's
+    // text but not from the key it looks up, so that an entry read as missing yet was written back.
+    data.replace("\xEF\xBB\xBF", QByteArray());
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError)
