@@ -39,7 +39,9 @@ std::optional<TDeclared> Declared(const QByteArray& Image)
         if (id == "fmt " && !declared && length >= 16) {
             declared = TDeclared{Le16(Image, body), Le16(Image, body + 2), Le32(Image, body + 4), Le16(Image, body + 12),
                                 0, 0, std::nullopt};
-            if (length >= 20)
+            // The frames a block holds stand after the size of the format's extra bytes, and only
+            // where that size says they are there; past it, the bytes mean nothing to a decoder.
+            if (length >= 20 && Le16(Image, body + 16) >= 2)
                 declared->FramesPerBlock = Le16(Image, body + 18);
         } else if (id == "fact" && declared && length >= 4) {
             declared->FactFrames = Le32(Image, body);
