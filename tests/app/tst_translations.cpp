@@ -235,6 +235,14 @@ int LongestLevel() {
     return longest;
 }
 
+// The name-entry dialog, silent, with a score text as long as the language makes it, shown on screen.
+bool ShowWithLongestScore(THighScoreForm& winner) {
+    winner.PlayWave1 = [] {};
+    winner.SetScoreText(THighScoreForm::ScoreText(123456, 10, DialogLook::LevelTitle(LongestLevel())));
+    winner.show();
+    return QTest::qWaitForWindowExposed(&winner);
+}
+
 }  // namespace
 
 class TestTranslations : public QObject {
@@ -591,10 +599,7 @@ private slots:
         about.hide();
 
         THighScoreForm winner(&owner_);
-        winner.PlayWave1 = [] {};
-        winner.SetScoreText(THighScoreForm::ScoreText(123456, 10, DialogLook::LevelTitle(LongestLevel())));
-        winner.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&winner));
+        QVERIFY(ShowWithLongestScore(winner));
         Keep(&winner, QStringLiteral("winner-rtl"));
         QVERIFY(swapped(&winner, "Image1", "Label1"));
         QVERIFY(swapped(&winner, "PlayerName", "Button1"));
@@ -632,10 +637,7 @@ private slots:
         about.hide();
 
         THighScoreForm winner(&owner_);
-        winner.PlayWave1 = [] {};
-        winner.SetScoreText(THighScoreForm::ScoreText(123456, 10, DialogLook::LevelTitle(LongestLevel())));
-        winner.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&winner));
+        QVERIFY(ShowWithLongestScore(winner));
         Keep(&winner, QStringLiteral("winner"));
         QCOMPARE(CutOffTexts(&winner), QString());
         winner.hide();
