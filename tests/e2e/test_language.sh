@@ -96,8 +96,10 @@ grep -q '"PlayerName": "Heinz"' "$store" ||
 
 # The tables, from the menu item, under their title in the language.
 press_keys "alt+$game_key" "$tables_key"
-tables=$(timeout "$E2E_DEADLINE" xdotool search --sync --onlyvisible --name "$(title_pattern "$tables_title")" | head -n 1) ||
-  fail "the high-score tables did not open under the title '$tables_title'"
+# Looked for again until found: a search that meets the name-entry dialog as it closes ends on an X error.
+tables_pattern=$(title_pattern "$tables_title")
+tables_found() { tables=$(xdotool search --onlyvisible --name "$tables_pattern" 2>/dev/null | head -n 1) && [ -n "$tables" ]; }
+wait_for "the high-score tables under the title '$tables_title'" tables_found
 tables_painted() {
   local X Y
   eval "$(xdotool getwindowgeometry --shell "$tables" | grep -E '^[XY]=')"
