@@ -2,8 +2,10 @@
 #pragma once
 
 #include "AccessibleTextLine.h"
+#include "GameEngine.h"
 
-class TBoardRenderer;
+#include <functional>
+
 class TLCDLabel;
 
 // "Score: 42", from what the score display shows.
@@ -13,12 +15,14 @@ public:
     QString Line() const override;
 };
 
-// "Next balls: red, blue, yellow", from what the preview strip shows.
+// "Next balls: red, blue, yellow", from what the preview strip shows: the colour drawn in each of its
+// three slots, asked of whoever paints the strip.
 class TAccessiblePreview final : public TAccessibleTextLine {
 public:
-    TAccessiblePreview(QWidget* strip, const TBoardRenderer& renderer);
+    using TSlotColour = std::function<TCellValue(int slot)>;
+    TAccessiblePreview(QWidget* strip, TSlotColour shownColour);
     QString Line() const override;
 
 private:
-    const TBoardRenderer& Renderer;
+    const TSlotColour ShownColour;
 };

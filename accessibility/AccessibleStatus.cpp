@@ -2,8 +2,9 @@
 #include "AccessibleStatus.h"
 
 #include "AccessibleTexts.h"
-#include "BoardRenderer.h"
 #include "LCDLabel.h"
+
+#include <utility>
 
 TAccessibleScore::TAccessibleScore(TLCDLabel* display) : TAccessibleTextLine(display, QAccessible::StaticText)
 {
@@ -15,13 +16,13 @@ QString TAccessibleScore::Line() const
     return TAccessibleTexts::ScoreText(static_cast<const TLCDLabel*>(widget())->Caption());
 }
 
-TAccessiblePreview::TAccessiblePreview(QWidget* strip, const TBoardRenderer& renderer)
-    : TAccessibleTextLine(strip, QAccessible::StaticText), Renderer(renderer)
+TAccessiblePreview::TAccessiblePreview(QWidget* strip, TSlotColour shownColour)
+    : TAccessibleTextLine(strip, QAccessible::StaticText), ShownColour(std::move(shownColour))
 {
     RememberLine();
 }
 
 QString TAccessiblePreview::Line() const
 {
-    return TAccessibleTexts::PreviewText({Renderer.PreviewColour(0), Renderer.PreviewColour(1), Renderer.PreviewColour(2)});
+    return TAccessibleTexts::PreviewText({ShownColour(0), ShownColour(1), ShownColour(2)});
 }
