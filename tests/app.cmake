@@ -1,6 +1,6 @@
 # How the program meets the desktop session: termination signals close its windows.
 zenkle_add_qtest(session_termination_signals
-  SOURCES app/tst_termination_signals.cpp
+  SOURCES app/test_termination_signals.cpp
   LIBS zenkle_signals LABELS session)
 # The game itself is ended by a signal there, with its scores saved. Only a run that reaches its end
 # passes: a signal that ended the test program early, with status 0, must not count as a pass.
@@ -11,7 +11,7 @@ set_tests_properties(session_termination_signals PROPERTIES PASS_REGULAR_EXPRESS
 # The game in every language it speaks: each window's and dialog's texts against the language's .ts file,
 # and none cut off. The .ts files are read from the source tree.
 zenkle_add_qtest(language_translations
-  SOURCES app/tst_translations.cpp common/DialogTestKit.h
+  SOURCES app/test_translations.cpp common/DialogTestKit.h
   LIBS zenkle_window zenkle_language LABELS language)
 target_compile_definitions(language_translations PRIVATE ZENKLE_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")
 set_property(TEST language_translations APPEND PROPERTY ENVIRONMENT "ZENKLE_TEST_ARIAL=Liberation Sans")
@@ -29,7 +29,7 @@ endforeach()
 # The language chosen from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in programs started with them.
 add_executable(language_probe app/language_probe.cpp)
 target_link_libraries(language_probe PRIVATE zenkle_language)
-zenkle_add_qtest(language_choice SOURCES app/tst_language_choice.cpp LABELS language)
+zenkle_add_qtest(language_choice SOURCES app/test_language_choice.cpp LABELS language)
 add_dependencies(language_choice language_probe)
 target_compile_definitions(language_choice PRIVATE ZENKLE_LANGUAGE_PROBE="$<TARGET_FILE:language_probe>")
 # No translation left unfinished or obsolete by a change of the texts in the code.

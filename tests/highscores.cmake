@@ -9,21 +9,21 @@ if(ZENKLE_SANITIZE)
   target_compile_definitions(store_driver PRIVATE ZENKLE_SLOW_BUILD)
 endif()
 
-zenkle_add_qtest(tst_highscorestore
-  SOURCES ${_hs}/tst_highscorestore.cpp ${_hs}/StoreTestKit.h
+zenkle_add_qtest(highscores_store
+  SOURCES ${_hs}/test_highscorestore.cpp ${_hs}/StoreTestKit.h
   LIBS zenkle_store
   LABELS highscores)
-target_include_directories(tst_highscorestore PRIVATE ${_hs})
-add_dependencies(tst_highscorestore store_driver)
-target_compile_definitions(tst_highscorestore PRIVATE ZENKLE_STORE_DRIVER="$<TARGET_FILE:store_driver>")
-set_tests_properties(tst_highscorestore PROPERTIES TIMEOUT 600)
+target_include_directories(highscores_store PRIVATE ${_hs})
+add_dependencies(highscores_store store_driver)
+target_compile_definitions(highscores_store PRIVATE ZENKLE_STORE_DRIVER="$<TARGET_FILE:store_driver>")
+set_tests_properties(highscores_store PROPERTIES TIMEOUT 600)
 
 if(ZENKLE_GUI)
-  zenkle_add_qtest(tst_storestartup
-    SOURCES ${_hs}/tst_storestartup.cpp ${_hs}/StoreTestKit.h
+  zenkle_add_qtest(highscores_startup
+    SOURCES ${_hs}/test_storestartup.cpp ${_hs}/StoreTestKit.h
     LIBS zenkle_window
     LABELS highscores)
-  target_include_directories(tst_storestartup PRIVATE ${_hs})
+  target_include_directories(highscores_startup PRIVATE ${_hs})
 
   # The real program on a broken store file, in its own Xvfb.
   add_test(NAME e2e_damaged_store COMMAND bash ${_hs}/test_damaged_store_e2e.sh $<TARGET_FILE:zenkle>)

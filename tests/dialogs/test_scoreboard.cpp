@@ -263,4 +263,4 @@ private slots:
 };
 
 QTEST_MAIN(TestScoreBoard)
-#include "tst_scoreboard.moc"
+#include "test_scoreboard.moc"

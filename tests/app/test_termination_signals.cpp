@@ -186,4 +186,4 @@ private slots:
 };
 
 QTEST_MAIN(TestTerminationSignals)
-#include "tst_termination_signals.moc"
+#include "test_termination_signals.moc"

@@ -109,4 +109,4 @@ void TestWaveLcdStream::mainFormFillsTheWindowsComponents()
 }
 
 QTEST_MAIN(TestWaveLcdStream)
-#include "test_wave_lcd_stream.moc"
+#include "test_lcd_stream.moc"

@@ -439,4 +439,4 @@ private slots:
 };
 
 QTEST_MAIN(TestRenderer)
-#include "tst_renderer.moc"
+#include "test_renderer.moc"

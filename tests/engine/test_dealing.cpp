@@ -110,4 +110,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestDealing)
-#include "tst_dealing.moc"
+#include "test_dealing.moc"

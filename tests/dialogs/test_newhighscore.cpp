@@ -375,4 +375,4 @@ private slots:
 };
 
 QTEST_MAIN(TestNewHighScore)
-#include "tst_newhighscore.moc"
+#include "test_newhighscore.moc"

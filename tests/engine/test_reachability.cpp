@@ -238,4 +238,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestReachability)
-#include "tst_reachability.moc"
+#include "test_reachability.moc"

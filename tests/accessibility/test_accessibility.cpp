@@ -381,4 +381,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAccessibility)
-#include "tst_accessibility.moc"
+#include "test_accessibility.moc"

@@ -797,4 +797,4 @@ void TestLcdLabel::everyCharacterCodePaintsInEveryKind()
 }
 
 QTEST_MAIN(TestLcdLabel)
-#include "tst_lcdlabel.moc"
+#include "test_lcdlabel.moc"

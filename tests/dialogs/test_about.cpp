@@ -135,4 +135,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAbout)
-#include "tst_about.moc"
+#include "test_about.moc"

@@ -112,4 +112,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDialogNames)
-#include "tst_dialognames.moc"
+#include "test_dialognames.moc"

@@ -86,4 +86,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestRandomSource)
-#include "tst_randomsource.moc"
+#include "test_randomsource.moc"

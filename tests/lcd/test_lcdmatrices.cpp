@@ -211,4 +211,4 @@ void TestLcdMatrices::everyCodeOfEveryKindIsLookedUpSafely()
 }
 
 QTEST_APPLESS_MAIN(TestLcdMatrices)
-#include "tst_lcdmatrices.moc"
+#include "test_lcdmatrices.moc"

@@ -53,4 +53,4 @@ private slots:
 };
 
 QTEST_MAIN(TestLanguageChoice)
-#include "tst_language_choice.moc"
+#include "test_language_choice.moc"

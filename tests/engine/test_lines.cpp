@@ -133,4 +133,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestLines)
-#include "tst_lines.moc"
+#include "test_lines.moc"

@@ -250,4 +250,4 @@ int main(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_hidpi.moc"
+#include "test_hidpi.moc"

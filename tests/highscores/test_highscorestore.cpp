@@ -797,4 +797,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestHighScoreStore)
-#include "tst_highscorestore.moc"
+#include "test_highscorestore.moc"

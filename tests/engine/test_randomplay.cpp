@@ -101,4 +101,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestRandomPlay)
-#include "tst_randomplay.moc"
+#include "test_randomplay.moc"

@@ -167,4 +167,4 @@ private slots:
 };
 
 QTEST_MAIN(TestStoreStartup)
-#include "tst_storestartup.moc"
+#include "test_storestartup.moc"

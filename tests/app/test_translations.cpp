@@ -653,4 +653,4 @@ private slots:
 };
 
 QTEST_MAIN(TestTranslations)
-#include "tst_translations.moc"
+#include "test_translations.moc"
