@@ -1,7 +1,7 @@
 // The look the dialogs share: fonts, colours, the white panel, plain labels and pictures.
 #include "DialogLook.h"
 
-#include "GameEngine.h"
+#include "Levels.h"
 #include "ScaledPicture.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,6 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <string_view>
 
 namespace DialogLook {
 
@@ -28,14 +27,8 @@ QFont Font(const QString& family, int pixelSize, bool bold) {
     return font;
 }
 
-// The engine's level names, spelled out here for lupdate, which reads only literal texts.
-constexpr std::array<const char*, 3> LevelTitles = {
-    QT_TRANSLATE_NOOP("Level", "Beginner"), QT_TRANSLATE_NOOP("Level", "Intermediate"), QT_TRANSLATE_NOOP("Level", "Expert")};
-static_assert(std::string_view(LevelTitles[0]) == LevelNames[0] && std::string_view(LevelTitles[1]) == LevelNames[1] &&
-              std::string_view(LevelTitles[2]) == LevelNames[2]);
-
 QString LevelTitle(int level) {
-    return QCoreApplication::translate("Level", LevelTitles[static_cast<std::size_t>(level - 1)]);
+    return QCoreApplication::translate("Level", LevelOf(level).Name);
 }
 
 QFont FormFont() { return Font(QStringLiteral("MS Sans Serif"), 11); }

@@ -4,7 +4,6 @@
 #include "UWave.h"
 
 #include "DialogLook.h"
-#include "GameEngine.h"
 #include "StoreFailureBox.h"
 
 #include <QFrame>

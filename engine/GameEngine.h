@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GameHooks.h"
+#include "Levels.h"
 
 #include <array>
 #include <cstdint>
@@ -19,9 +20,6 @@ inline constexpr std::int32_t ColorCount = 7;
 inline constexpr std::int32_t MoveStepPause = 50;
 inline constexpr std::int32_t DealPause = 100;
 inline constexpr std::int32_t RunRemovedPause = 200;
-
-// Indexed by `Level` - 1.
-inline constexpr std::array<const char*, 3> LevelNames = {"Beginner", "Intermediate", "Expert"};
 
 struct TBoard {
     std::int32_t GameScore = 0;

@@ -12,12 +12,9 @@ void TGameEngine::SetBoardSize(std::int32_t n)
     // Every cell is rewritten by ResetGame; Distance stays stale until the next selection.
     Board.Cells.resize(CellCount);
     Distance.resize(CellCount);
-    switch (n) {
-    case 9: LineLength = 5; break;
-    case 11: LineLength = 6; break;
-    case 15: LineLength = 8; break;
-    default: break;
-    }
+    for (const TLevel& level : Levels)
+        if (level.BoardSize == n)
+            LineLength = level.LineLength;
     ResetGame();
     Hooks.ClearBoardImage();
 }

@@ -1,6 +1,8 @@
 // The three top-ten tables (`BestPlayers`), the store they are kept in, and loading and saving them.
 #pragma once
 
+#include "Levels.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -71,7 +73,7 @@ class HighScoreTable {
 public:
     static constexpr int EntryCount = 30;
     static constexpr int PlacesPerLevel = 10;
-    static constexpr int LevelCount = 3;
+    static constexpr int LevelCount = ::LevelCount;
 
     // All entries start as empty texts with score 0, the state before the first load.
     HighScoreTable() = default;

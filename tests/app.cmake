@@ -35,5 +35,5 @@ target_compile_definitions(language_choice PRIVATE ZENKLE_LANGUAGE_PROBE="$<TARG
 # No translation left unfinished or obsolete by a change of the texts in the code.
 add_test(NAME language_translations_complete
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/app/test_translations_complete.sh $<TARGET_FILE:Qt6::lupdate>
-          ${ZENKLE_TS_FILES} -- ${ZENKLE_TRANSLATED_SOURCES})
+          ${ZENKLE_TS_FILES} -- -locations none ${ZENKLE_LUPDATE_ALIASES} ${ZENKLE_TRANSLATED_SOURCES})
 set_tests_properties(language_translations_complete PROPERTIES LABELS language)

@@ -129,8 +129,8 @@ TfrmMain::TfrmMain(TfrmMainOptions options)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     setWindowTitle(windowTitle() + QLatin1String(ProgramVersion));
-    Engine.SetBoardSize(9);
     Engine.Level = 1;
+    Engine.SetBoardSize(LevelOf(Engine.Level).BoardSize);
     RandomSource.Seed(TRandomSource::StartSeed());
     Engine.ResetGame();
     // Trouble with the store is told once the window stands, in one box over it.
@@ -156,17 +156,17 @@ void TfrmMain::CreateMenu()
     Hig1 = mnuGame->addAction(tr("&High Scores..."), this, &TfrmMain::Hig1Click);
     mnuGame->addSeparator();
     auto* levels = new QActionGroup(this);
-    const auto addLevel = [&](const QString& caption, int tag) {
-        QAction* item = mnuGame->addAction(caption);
+    const auto addLevel = [&](int tag) {
+        QAction* item = mnuGame->addAction(QCoreApplication::translate("TfrmMain", LevelOf(tag).MenuCaption));
         item->setCheckable(true);
         item->setData(tag);
         levels->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { mnuGameExpertClick(item); });
         return item;
     };
-    mnuGameBeginner = addLevel(tr("&Beginner (9x9)"), 1);
-    mnuGameIntermediate = addLevel(tr("Inter&mediate (11x11)"), 2);
-    mnuGameExpert = addLevel(tr("&Expert (15x15)"), 3);
+    mnuGameBeginner = addLevel(1);
+    mnuGameIntermediate = addLevel(2);
+    mnuGameExpert = addLevel(3);
     mnuGameBeginner->setChecked(true);
     mnuGame->addSeparator();
     mnuGameExit = mnuGame->addAction(tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), this, &TfrmMain::mnuGameExitClick);
@@ -277,7 +277,7 @@ void TfrmMain::mnuGameExpertClick(QAction* sender)
 {
     sender->setChecked(true);
     const int tag = sender->data().toInt();
-    Engine.SetBoardSize(tag == 1 ? 9 : tag == 2 ? 11 : 15);
+    Engine.SetBoardSize(LevelOf(tag).BoardSize);
     Engine.Level = tag;
     CopyBoardToScreen();
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every translation is complete and current: lupdate, run on copies of the .ts files against the code as it
 # stands, leaves no entry unfinished (a new or changed text) and none obsolete (a text the code no longer has).
-# usage: test_translations_complete.sh path/to/lupdate file.ts... -- source...
+# usage: test_translations_complete.sh path/to/lupdate file.ts... -- [lupdate-option...] source...
 set -euo pipefail
 lupdate=$1
 shift
@@ -15,7 +15,7 @@ status=0
 for ts in "${ts_files[@]}"; do
   copy="$work/$(basename "$ts")"
   cp "$ts" "$copy"
-  "$lupdate" -locations none "$@" -ts "$copy" >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log" >&2; exit 1; }
+  "$lupdate" "$@" -ts "$copy" >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log" >&2; exit 1; }
   # lupdate warns of texts it cannot take, such as tr() on a variable.
   if grep -i "warning" "$work/lupdate.log" >&2; then status=1; fi
   for kind in unfinished obsolete vanished; do
