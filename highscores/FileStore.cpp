@@ -1,6 +1,8 @@
 // The JSON file back end of the high-score store: read whole at open, written whole at free.
 #include "FileStore.h"
 
+#include "StoreKeys.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -26,19 +28,10 @@ constexpr qint64 MaxStoreFileSize = 16 * 1024 * 1024;
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
-// The keys and value names the game writes; a file with anything else is not the game's.
-const QString MarkerKey = QStringLiteral("RegCleared");
-const QStringList EntryIdents{QStringLiteral("PlayerName"), QStringLiteral("When"), QStringLiteral("Score")};
-constexpr int EntryCount = 30;
+using namespace StoreKeys;
 
-bool IsEntryKey(const QString& key) {
-    if (!key.startsWith(QLatin1String("Player")))
-        return false;
-    const QString number = key.mid(6);
-    bool ok = false;
-    const int k = number.toInt(&ok, 10);
-    return ok && k >= 1 && k <= EntryCount && number == QString::number(k);
-}
+// The value names the game writes in an entry; a file with anything else is not the game's.
+const QStringList EntryIdents{NameIdent, DateIdent, ScoreIdent};
 
 QString Describe(const QJsonValue& value) {
     switch (value.type()) {
@@ -74,7 +67,7 @@ std::optional<QString> CheckTree(QJsonObject& root) {
                 return FileStore::tr("\"%1\" is %2 where Zenkle keeps an empty object").arg(name, Describe(key.value()));
             continue;
         }
-        if (!IsEntryKey(name))
+        if (!IsSection(name))
             return FileStore::tr("it holds \"%1\", which is no part of Zenkle's high scores").arg(name);
         if (!key.value().isObject())
             return FileStore::tr("\"%1\" is %2 where Zenkle keeps an object of three texts").arg(name, Describe(key.value()));
@@ -85,7 +78,7 @@ std::optional<QString> CheckTree(QJsonObject& root) {
                 return FileStore::tr("\"%1\" holds \"%2\", which is no part of Zenkle's high scores").arg(name, ident);
             if (value.value().isString())
                 continue;
-            const bool isScore = ident == EntryIdents[2];
+            const bool isScore = ident == ScoreIdent;
             const std::optional<QString> text =
                 value.value().isDouble() ? NumberAsText(value.value().toDouble(), isScore) : std::nullopt;
             if (!text)

@@ -2,6 +2,7 @@
 #include "HighScoreStore.h"
 
 #include "FileStore.h"
+#include "StoreKeys.h"
 #ifdef Q_OS_WIN
 #include "RegistryFailureText.h"
 #endif
@@ -14,15 +15,11 @@ namespace {
 
 using Entries = std::array<TBestplayer, HighScoreTable::EntryCount>;
 
-const QString MarkerKey = QStringLiteral("RegCleared");
-const QString NameIdent = QStringLiteral("PlayerName");
-const QString DateIdent = QStringLiteral("When");
-const QString ScoreIdent = QStringLiteral("Score");
+using namespace StoreKeys;
+
 const QString DefaultName = QStringLiteral("Quib!");
 const QString DefaultDate = QStringLiteral("29-Nov-2000");
 constexpr std::int32_t DefaultScore = 100;
-
-QString SectionOf(int k) { return QStringLiteral("Player") + QString::number(k); }
 
 Entries ReadEntries(const StoreKey& key) {
     Entries entries;

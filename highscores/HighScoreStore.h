@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Levels.h"
+#include "StoreKeys.h"
 
 #include <QString>
 #include <QStringList>
@@ -71,7 +72,7 @@ std::unique_ptr<HighScoreStore> OpenUserHighScoreStore();
 // that refreshing the table from the store never drops them.
 class HighScoreTable {
 public:
-    static constexpr int EntryCount = 30;
+    static constexpr int EntryCount = StoreKeys::EntryCount;
     static constexpr int PlacesPerLevel = 10;
     static constexpr int LevelCount = ::LevelCount;
 
