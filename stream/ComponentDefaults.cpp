@@ -25,8 +25,7 @@ bool IsStoredDefault(const QMetaObject& Class, const QMetaProperty& Property, co
             [&](qint64 v) {
                 if (Property.metaType().id() == QMetaType::QColor) {
                     const QColor colour(QString::fromLatin1(text));
-                    return colour.isValid()
-                           && v == (qint64(colour.red()) | qint64(colour.green()) << 8 | qint64(colour.blue()) << 16);
+                    return colour.isValid() && v == StoredColour(colour);
                 }
                 bool ok = false;
                 return text.toLongLong(&ok, 0) == v && ok;

@@ -234,11 +234,6 @@ bool IsIntegral(const QMetaType& Type)
     }
 }
 
-qint64 StoredColour(const QColor& Colour)
-{
-    return qint64(Colour.red()) | qint64(Colour.green()) << 8 | qint64(Colour.blue()) << 16;
-}
-
 TStoredValue StoredValue(const QObject& Component, const QMetaProperty& Property)
 {
     const QVariant value = Property.read(&Component);
@@ -285,7 +280,7 @@ QVariant PropertyValue(const QMetaProperty& Property, const TStoredValue& Value)
             // A stored colour with a high byte names a system colour, which has no QColor.
             if (*i < 0 || *i > 0xFFFFFF)
                 throw invalid();
-            return QColor(int(*i & 0xFF), int(*i >> 8 & 0xFF), int(*i >> 16 & 0xFF));
+            return ColourOfStored(*i);
         }
         QVariant v = QVariant::fromValue(*i);
         // A value the property's type cannot hold is refused rather than cut or wrapped round.
@@ -401,6 +396,16 @@ void ApplyToDescendants(QObject& Form, const TStoredComponent& Stored)
 }
 
 } // namespace
+
+qint64 StoredColour(const QColor& Colour)
+{
+    return qint64(Colour.red()) | qint64(Colour.green()) << 8 | qint64(Colour.blue()) << 16;
+}
+
+QColor ColourOfStored(qint64 Stored)
+{
+    return QColor(int(Stored & 0xFF), int(Stored >> 8 & 0xFF), int(Stored >> 16 & 0xFF));
+}
 
 QList<TStoredProperty> StoredProperties(const QObject& Component)
 {

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+class QColor;
+
 #include <functional>
 #include <stdexcept>
 #include <variant>
@@ -51,6 +53,10 @@ struct TBinary {
 
 // One stored value. Colours are stored as integers 0x00BBGGRR.
 using TStoredValue = std::variant<bool, qint64, TIdent, QString, TBinary>;
+
+// A colour as it is stored, and back; the stored value must lie in 0..0xFFFFFF.
+qint64 StoredColour(const QColor& Colour);
+QColor ColourOfStored(qint64 Stored);
 
 struct TStoredProperty {
     QByteArray Name;  // "Caption", or through a sub-object "WaveData.Data"
