@@ -1,4 +1,4 @@
-// The About box, made once at start-up and shown and hidden from the Game menu.
+// The About box: one modeless window, made when the Game menu first asks for it and hidden, not freed, when closed.
 #include "uAbout.h"
 
 #include "DialogLook.h"
