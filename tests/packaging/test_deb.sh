@@ -42,6 +42,10 @@ cmp -s "$doc/README.md" "$source_dir/README.md" || fail "/usr/share/doc/zenkle/R
 changelog_version=$(gzip -dc "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
 [ "$changelog_version" = "$(dpkg-deb --field "$deb" Version)" ] ||
   fail "the changelog's latest entry is $changelog_version, the package $(dpkg-deb --field "$deb" Version)"
+# Software centres show the AppStream record's newest release (listed first) as the version on offer.
+appstream_version=$(grep -o -m1 '<release version="[^"]*"' "$root"/usr/share/metainfo/*.metainfo.xml | cut -d'"' -f2)
+[ "$appstream_version" = "$(dpkg-deb --field "$deb" Version)" ] ||
+  fail "the AppStream record's newest release is $appstream_version, the package $(dpkg-deb --field "$deb" Version)"
 
 # The manual page renders without a complaint from groff, and names the program and where the scores live.
 manual=$root/usr/share/man/man6/zenkle.6.gz
