@@ -102,7 +102,7 @@ void NameForScreenReaders(QLabel* name, QLabel* date, QLabel* score, int place, 
 }  // namespace
 
 TfrmScoreBoard::TfrmScoreBoard(QWidget* owner, const HighScoreTable& table, int level)
-    : QDialog(owner), level_(level) {
+    : QDialog(owner), ShownLevel(level) {
     Q_ASSERT(level >= 1 && level <= HighScoreTable::LevelCount);
     setObjectName(QStringLiteral("frmScoreBoard"));
     setWindowTitle(tr("Zenkle! - High Score Tables"));
@@ -169,13 +169,13 @@ void TfrmScoreBoard::FormCreate(const HighScoreTable& table) {
 void TfrmScoreBoard::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Only as it opens: afterwards the player chooses the tabs.
-    if (!opened_) {
-        opened_ = true;
+    if (!Opened) {
+        Opened = true;
         CentreOnScreen(this);
         FormActivate();
     }
 }
 
-void TfrmScoreBoard::FormActivate() { PageControl1->setCurrentIndex(level_ - 1); }
+void TfrmScoreBoard::FormActivate() { PageControl1->setCurrentIndex(ShownLevel - 1); }
 
 void TfrmScoreBoard::OkBtnClick() { close(); }

@@ -26,6 +26,6 @@ private:
 
     QPushButton* OkBtn;
     QTabWidget* PageControl1;
-    int level_;
-    bool opened_ = false;
+    int ShownLevel;
+    bool Opened = false;
 };

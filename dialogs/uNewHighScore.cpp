@@ -81,8 +81,8 @@ QString THighScoreForm::PlayerNameText() const { return PlayerName->text(); }
 void THighScoreForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The sound greets the opening only; coming back to the dialog from another program is silent.
-    if (!opened_) {
-        opened_ = true;
+    if (!Opened) {
+        Opened = true;
         CentreOnScreen(this);
         FormActivate();
     }

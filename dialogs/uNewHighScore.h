@@ -48,7 +48,7 @@ private:
     QLineEdit* PlayerName;
     QPushButton* Button1;
     TWave* Wave1;
-    bool opened_ = false;
+    bool Opened = false;
 };
 
 // The parts of the end-of-game check that wait for the player or touch the outside world. Each one

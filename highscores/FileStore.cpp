@@ -134,24 +134,24 @@ QString LockPathFor(const QString& filePath) {
 class FileStoreKey final : public StoreKey {
 public:
     FileStoreKey(const QString& filePath, std::chrono::milliseconds lockTimeout, FileStore::RunState& run)
-        : filePath_(filePath), run_(run) {
+        : FilePath(filePath), Run(run) {
         const QString folder = QFileInfo(filePath).absolutePath();
         const bool folderMade = QDir().mkpath(folder);
         const QString lockPath = LockPathFor(filePath);
-        lock_.emplace(lockPath);
+        Lock.emplace(lockPath);
         if (!folderMade)
-            lockFailure_ = FileStore::tr("The folder %1 could not be created.").arg(Native(folder));
-        else if (!lock_->tryLock(static_cast<int>(lockTimeout.count())))
-            lockFailure_ = lock_->error() == QLockFile::LockFailedError
+            LockFailure = FileStore::tr("The folder %1 could not be created.").arg(Native(folder));
+        else if (!Lock->tryLock(static_cast<int>(lockTimeout.count())))
+            LockFailure = Lock->error() == QLockFile::LockFailedError
                                ? FileStore::tr("The file %1 is in use by another copy of Zenkle.").arg(Native(filePath))
                                : FileStore::tr("The file %1 could not be locked: its lock file %2 could not be made.")
                                      .arg(Native(filePath), Native(lockPath));
         Read();
     }
 
-    bool Readable() const override { return !readFailure_; }
+    bool Readable() const override { return !ReadFailure; }
 
-    bool KeyExists(const QString& name) const override { return root_.value(name).isObject(); }
+    bool KeyExists(const QString& name) const override { return Root.value(name).isObject(); }
 
     void CreateKey(const QString& name) override {
         if (!KeyExists(name))
@@ -159,14 +159,14 @@ public:
     }
 
     void EraseSection(const QString& section) override {
-        if (root_.contains(section)) {
-            root_.remove(section);
-            modified_ = true;
+        if (Root.contains(section)) {
+            Root.remove(section);
+            Modified = true;
         }
     }
 
     QString ReadString(const QString& section, const QString& ident, const QString& defaultValue) const override {
-        const QJsonValue value = root_.value(section).toObject().value(ident);
+        const QJsonValue value = Root.value(section).toObject().value(ident);
         if (!value.isString())
             return defaultValue;
         // As in the registry, a text ends at its first zero.
@@ -176,24 +176,24 @@ public:
     }
 
     void WriteString(const QString& section, const QString& ident, const QString& value) override {
-        QJsonObject values = root_.value(section).toObject();
+        QJsonObject values = Root.value(section).toObject();
         values.insert(ident, value);
         Change(section, values);
     }
 
     StoreFailure Free() override {
-        if (readFailure_ || !modified_)
-            return readFailure_;
-        if (run_.writesRefused)
-            return run_.writesRefused;
-        if (lockFailure_)
-            return lockFailure_;
-        QSaveFile file(filePath_);
+        if (ReadFailure || !Modified)
+            return ReadFailure;
+        if (Run.writesRefused)
+            return Run.writesRefused;
+        if (LockFailure)
+            return LockFailure;
+        QSaveFile file(FilePath);
         // Unbuffered, because Qt 6.4 commits a buffered file whose last write was cut short (a full
         // disk) as if it were whole; a short count here is seen and the old file is kept.
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return WriteFailure(file.errorString());
-        const QByteArray text = QJsonDocument(root_).toJson(QJsonDocument::Indented);
+        const QByteArray text = QJsonDocument(Root).toJson(QJsonDocument::Indented);
         const qint64 written = file.write(text);
         if (written != text.size()) {
             file.cancelWriting();
@@ -211,16 +211,16 @@ private:
         // searched may hold every score.
         std::error_code error;
         const std::filesystem::file_status status =
-            std::filesystem::status(std::filesystem::path(filePath_.toStdU16String()), error);
+            std::filesystem::status(std::filesystem::path(FilePath.toStdU16String()), error);
         if (status.type() == std::filesystem::file_type::not_found)
             return;
         if (error)
             return Unreadable(QString::fromStdString(error.message()));
-        const QFileInfo info(filePath_);
+        const QFileInfo info(FilePath);
         // A folder, a pipe or a device in its place cannot be read as the store, nor safely moved.
         if (!info.isFile())
             return Unreadable(FileStore::tr("it is not a regular file"));
-        QFile file(filePath_);
+        QFile file(FilePath);
         if (!file.open(QIODevice::ReadOnly))
             return Unreadable(file.errorString());
         if (file.size() > MaxStoreFileSize)
@@ -228,75 +228,75 @@ private:
         const QByteArray data = file.readAll();
         if (file.error() != QFileDevice::NoError)
             return Unreadable(file.errorString());
-        if (const std::optional<QString> damage = ParseStore(data, root_))
+        if (const std::optional<QString> damage = ParseStore(data, Root))
             SetAside(*damage);
     }
 
     // The file is there but could not be read: it is neither taken for an empty store nor written.
     void Unreadable(const QString& reason) {
-        readFailure_ = FileStore::tr("The file %1 could not be read (%2), so it is left as it is.")
-                           .arg(Native(filePath_), reason);
+        ReadFailure = FileStore::tr("The file %1 could not be read (%2), so it is left as it is.")
+                           .arg(Native(FilePath), reason);
     }
 
     // The file was read but is not a store tree: rename it out of the way under a name that says
     // why and when, so that the store starts afresh and the player can still recover it by hand.
     void SetAside(const QString& damage) {
-        const QString what = FileStore::tr("The high-score file %1 could not be read: %2.").arg(Native(filePath_), damage);
-        if (run_.writesRefused)
+        const QString what = FileStore::tr("The high-score file %1 could not be read: %2.").arg(Native(FilePath), damage);
+        if (Run.writesRefused)
             return;  // met before in this run, and the player is told already
         // Another copy may be setting it aside right now; the next batch tries again. A lock that
         // cannot be made at all (a read-only folder) leaves the rename to show what is possible.
-        if (lockFailure_ && lock_->error() == QLockFile::LockFailedError)
+        if (LockFailure && Lock->error() == QLockFile::LockFailedError)
             return Unreadable(damage);
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        QString aside = filePath_ + QStringLiteral(".unreadable-") + stamp;
+        QString aside = FilePath + QStringLiteral(".unreadable-") + stamp;
         for (int n = 2; QFileInfo::exists(aside) && n < 100; ++n)
-            aside = filePath_ + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
+            aside = FilePath + QStringLiteral(".unreadable-%1-%2").arg(stamp).arg(n);
         // A link is moved aside itself: the file it leads to may belong to another program, and
         // stays exactly as it is.
-        const QFileInfo info(filePath_);
+        const QFileInfo info(FilePath);
         const QString linkTarget = info.isSymLink() ? info.canonicalFilePath() : QString();
-        QFile file(filePath_);
+        QFile file(FilePath);
         if (file.rename(aside)) {
             if (!linkTarget.isEmpty())
-                run_.notices << FileStore::tr("%1 It is a link to %2, which Zenkle leaves unchanged; the link was "
+                Run.notices << FileStore::tr("%1 It is a link to %2, which Zenkle leaves unchanged; the link was "
                                                "moved aside as %3, and Zenkle goes on with the default high scores.")
                                     .arg(what, Native(linkTarget), Native(aside));
             else
-                run_.notices << FileStore::tr("%1 It was kept, unchanged, as %2, and Zenkle goes on with the default "
+                Run.notices << FileStore::tr("%1 It was kept, unchanged, as %2, and Zenkle goes on with the default "
                                                "high scores.")
                                     .arg(what, Native(aside));
             return;
         }
-        run_.writesRefused = FileStore::tr("%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and "
+        Run.writesRefused = FileStore::tr("%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and "
                                             "writes no high scores during this run; it goes on with the default "
                                             "high scores.")
                                  .arg(what, Native(aside), file.errorString());
-        run_.notices << *run_.writesRefused;
+        Run.notices << *Run.writesRefused;
     }
 
     QString WriteFailure(const QString& reason) const {
-        return FileStore::tr("The file %1 could not be written: %2.").arg(Native(filePath_), reason);
+        return FileStore::tr("The file %1 could not be written: %2.").arg(Native(FilePath), reason);
     }
 
     void Change(const QString& section, const QJsonObject& values) {
-        root_.insert(section, values);
-        modified_ = true;
+        Root.insert(section, values);
+        Modified = true;
     }
 
-    QString filePath_;
-    std::optional<QLockFile> lock_;
-    FileStore::RunState& run_;
-    StoreFailure lockFailure_;
-    StoreFailure readFailure_;
-    QJsonObject root_;
-    bool modified_ = false;
+    QString FilePath;
+    std::optional<QLockFile> Lock;
+    FileStore::RunState& Run;
+    StoreFailure LockFailure;
+    StoreFailure ReadFailure;
+    QJsonObject Root;
+    bool Modified = false;
 };
 
 }  // namespace
 
 FileStore::FileStore(QString filePath, std::chrono::milliseconds lockTimeout)
-    : filePath_(std::move(filePath)), lockTimeout_(lockTimeout) {}
+    : FilePath(std::move(filePath)), LockTimeout(lockTimeout) {}
 
 QString FileStore::UserFilePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -304,7 +304,7 @@ QString FileStore::UserFilePath() {
 }
 
 std::unique_ptr<StoreKey> FileStore::Open() const {
-    return std::make_unique<FileStoreKey>(filePath_, lockTimeout_, run_);
+    return std::make_unique<FileStoreKey>(FilePath, LockTimeout, Run);
 }
 
-QStringList FileStore::TakeNotices() const { return std::exchange(run_.notices, {}); }
+QStringList FileStore::TakeNotices() const { return std::exchange(Run.notices, {}); }

@@ -31,7 +31,7 @@ public:
     static QString UserFilePath();
 
     std::unique_ptr<StoreKey> Open() const override;
-    QString Location() const override { return filePath_; }
+    QString Location() const override { return FilePath; }
     QStringList TakeNotices() const override;
 
     // What one run has learnt about its file, shared by the keys it opens.
@@ -41,8 +41,8 @@ public:
     };
 
 private:
-    QString filePath_;
-    std::chrono::milliseconds lockTimeout_;
+    QString FilePath;
+    std::chrono::milliseconds LockTimeout;
     // Opening a key is a const operation of the store, but what it learns belongs to the run.
-    mutable RunState run_;
+    mutable RunState Run;
 };

@@ -51,19 +51,19 @@ void WriteEntries(StoreKey& key, const HighScoreTable& table) {
 // which is what Qt's local 8-bit encoding is on Windows.
 class RegistryKeyAdapter final : public StoreKey {
 public:
-    bool Readable() const override { return key_.IsOpen(); }
-    bool KeyExists(const QString& name) const override { return key_.KeyExists(Ansi(name)); }
-    void CreateKey(const QString& name) override { key_.CreateKey(Ansi(name)); }
-    void EraseSection(const QString& section) override { key_.EraseSection(Ansi(section)); }
+    bool Readable() const override { return Registry.IsOpen(); }
+    bool KeyExists(const QString& name) const override { return Registry.KeyExists(Ansi(name)); }
+    void CreateKey(const QString& name) override { Registry.CreateKey(Ansi(name)); }
+    void EraseSection(const QString& section) override { Registry.EraseSection(Ansi(section)); }
     QString ReadString(const QString& section, const QString& ident, const QString& defaultValue) const override {
-        const std::optional<std::string> text = key_.ReadString(Ansi(section), Ansi(ident));
+        const std::optional<std::string> text = Registry.ReadString(Ansi(section), Ansi(ident));
         return text ? QString::fromLocal8Bit(*text) : defaultValue;
     }
     void WriteString(const QString& section, const QString& ident, const QString& value) override {
-        key_.WriteString(Ansi(section), Ansi(ident), Ansi(value));
+        Registry.WriteString(Ansi(section), Ansi(ident), Ansi(value));
     }
     StoreFailure Free() override {
-        const std::optional<RegistryFailure> failure = key_.Free();
+        const std::optional<RegistryFailure> failure = Registry.Free();
         if (!failure)
             return std::nullopt;
         return RegistryFailureText(*failure);
@@ -71,7 +71,7 @@ public:
 
 private:
     static std::string Ansi(const QString& text) { return text.toLocal8Bit().toStdString(); }
-    RegistryStore key_{"Zenkle"};
+    RegistryStore Registry{"Zenkle"};
 };
 
 class RegistryHighScoreStore final : public HighScoreStore {
@@ -103,12 +103,12 @@ std::unique_ptr<HighScoreStore> OpenUserHighScoreStore() {
 
 const TBestplayer& HighScoreTable::operator[](int k) const {
     Q_ASSERT(k >= 1 && k <= EntryCount);
-    return entries_[static_cast<std::size_t>(k - 1)];
+    return AllEntries[static_cast<std::size_t>(k - 1)];
 }
 
 TBestplayer& HighScoreTable::operator[](int k) {
     Q_ASSERT(k >= 1 && k <= EntryCount);
-    return entries_[static_cast<std::size_t>(k - 1)];
+    return AllEntries[static_cast<std::size_t>(k - 1)];
 }
 
 int HighScoreTable::RankSearch(int level, std::int32_t score) const {
@@ -141,18 +141,18 @@ int CountInLevel(const Entries& entries, int level, const TBestplayer& entry) {
 
 void HighScoreTable::AdoptStored(const Entries& stored) {
     HighScoreTable fresh;
-    fresh.entries_ = stored;
+    fresh.AllEntries = stored;
     // Two equal entries are two games, so an equal entry in the store (saved earlier, or by another
     // copy) never stands for an unsaved one. Only a save of this entry that failed half way can have
     // stored it, and then only as a copy beyond those the store held before that save.
-    for (std::size_t u = 0; u < unsaved_.size(); ++u) {
-        const NewEntry& unsaved = unsaved_[u];
+    for (std::size_t u = 0; u < UnsavedEntries.size(); ++u) {
+        const NewEntry& unsaved = UnsavedEntries[u];
         bool alreadyStored = false;
         if (unsaved.EqualStoredBeforeFailure >= 0) {
             const int beyond = CountInLevel(stored, unsaved.Level, unsaved.Entry) - unsaved.EqualStoredBeforeFailure;
             // Each such copy accounts for one unsaved entry, never more.
             const auto takenByEarlier =
-                std::count_if(unsaved_.begin(), unsaved_.begin() + static_cast<std::ptrdiff_t>(u), [&](const NewEntry& earlier) {
+                std::count_if(UnsavedEntries.begin(), UnsavedEntries.begin() + static_cast<std::ptrdiff_t>(u), [&](const NewEntry& earlier) {
                     return earlier.Level == unsaved.Level && earlier.Entry == unsaved.Entry &&
                            earlier.EqualStoredBeforeFailure >= 0;
                 });
@@ -161,12 +161,12 @@ void HighScoreTable::AdoptStored(const Entries& stored) {
         if (!alreadyStored)
             fresh.Place(unsaved.Level, unsaved.Entry);
     }
-    entries_ = fresh.entries_;
+    AllEntries = fresh.AllEntries;
 }
 
 void HighScoreTable::NoteFailedSave(const Entries& storedBefore) {
     // Counted at the first failure only: a later one may read a copy that the first left behind.
-    for (NewEntry& unsaved : unsaved_)
+    for (NewEntry& unsaved : UnsavedEntries)
         if (unsaved.EqualStoredBeforeFailure < 0)
             unsaved.EqualStoredBeforeFailure = CountInLevel(storedBefore, unsaved.Level, unsaved.Entry);
 }
@@ -214,7 +214,7 @@ StoreFailure HighScoreTable::WriteBatch(StoreKey& key, const std::function<void(
     WriteEntries(key, *this);
     StoreFailure failure = key.Free();
     if (!failure)
-        unsaved_.clear();
+        UnsavedEntries.clear();
     else if (stored)
         NoteFailedSave(*stored);
     return failure;
@@ -228,6 +228,6 @@ StoreFailure SaveHighScores(const HighScoreStore& store, HighScoreTable& table) 
 StoreFailure AddHighScore(const HighScoreStore& store, HighScoreTable& table, int level, const TBestplayer& entry) {
     Q_ASSERT(level >= 1 && level <= HighScoreTable::LevelCount);
     const std::unique_ptr<StoreKey> key = store.Open();
-    table.unsaved_.push_back({level, entry, -1});
+    table.UnsavedEntries.push_back({level, entry, -1});
     return table.WriteBatch(*key, [&] { table.Place(level, entry); });
 }

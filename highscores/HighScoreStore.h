@@ -104,9 +104,9 @@ public:
         // value) may have stored it: only copies beyond this count can be this entry.
         int EqualStoredBeforeFailure = -1;
     };
-    const std::vector<NewEntry>& Unsaved() const { return unsaved_; }
+    const std::vector<NewEntry>& Unsaved() const { return UnsavedEntries; }
 
-    friend bool operator==(const HighScoreTable& a, const HighScoreTable& b) { return a.entries_ == b.entries_; }
+    friend bool operator==(const HighScoreTable& a, const HighScoreTable& b) { return a.AllEntries == b.AllEntries; }
 
 private:
     friend StoreFailure LoadHighScores(const HighScoreStore& store, HighScoreTable& table);
@@ -122,8 +122,8 @@ private:
     // it whole and frees the key, keeping the account of the unsaved entries whatever the outcome.
     StoreFailure WriteBatch(StoreKey& key, const std::function<void()>& placeUnread);
 
-    std::array<TBestplayer, EntryCount> entries_{};
-    std::vector<NewEntry> unsaved_;
+    std::array<TBestplayer, EntryCount> AllEntries{};
+    std::vector<NewEntry> UnsavedEntries;
 };
 
 // The one-time wipe of entries stored before the marker key existed. Returns what went wrong.

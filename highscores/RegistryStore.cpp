@@ -28,17 +28,17 @@ std::string Describe(long code) {
 }  // namespace
 
 RegistryStore::RegistryStore(const std::string& keyName) {
-    mutex_ = CreateMutexA(nullptr, FALSE, ("Local\\" + keyName + ".HighScores").c_str());
-    if (mutex_) {
-        const DWORD wait = WaitForSingleObject(static_cast<HANDLE>(mutex_), CopiesWaitMilliseconds);
+    Mutex = CreateMutexA(nullptr, FALSE, ("Local\\" + keyName + ".HighScores").c_str());
+    if (Mutex) {
+        const DWORD wait = WaitForSingleObject(static_cast<HANDLE>(Mutex), CopiesWaitMilliseconds);
         // An abandoned mutex belonged to a copy that ended without freeing it: ours now.
-        holdsMutex_ = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+        HoldsMutex = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
     }
     HKEY key = nullptr;
     const LONG result = RegCreateKeyExA(HKEY_CURRENT_USER, keyName.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                         KEY_ALL_ACCESS, nullptr, &key, nullptr);
     if (result == ERROR_SUCCESS)
-        key_ = key;
+        OpenKey = key;
     else
         Fail(RegistryFailure::Step::OpenStore, keyName, result);
 }
@@ -49,7 +49,7 @@ bool RegistryStore::KeyExists(const std::string& name) const {
     if (!IsOpen())
         return false;
     HKEY sub = nullptr;
-    const LONG result = RegOpenKeyExA(Key(key_), name.c_str(), 0, KEY_READ, &sub);
+    const LONG result = RegOpenKeyExA(Key(OpenKey), name.c_str(), 0, KEY_READ, &sub);
     if (result == ERROR_SUCCESS)
         RegCloseKey(sub);
     // A key that is there but cannot be opened (access denied) still exists: taking the marker for
@@ -62,7 +62,7 @@ void RegistryStore::CreateKey(const std::string& name) {
         return;
     HKEY sub = nullptr;
     const LONG result =
-        RegCreateKeyExA(Key(key_), name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &sub, nullptr);
+        RegCreateKeyExA(Key(OpenKey), name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &sub, nullptr);
     if (result != ERROR_SUCCESS)
         return Fail(RegistryFailure::Step::CreateKey, name, result);
     RegCloseKey(sub);
@@ -71,7 +71,7 @@ void RegistryStore::CreateKey(const std::string& name) {
 void RegistryStore::EraseSection(const std::string& section) {
     if (!IsOpen())
         return;
-    const LONG result = RegDeleteTreeA(Key(key_), section.c_str());
+    const LONG result = RegDeleteTreeA(Key(OpenKey), section.c_str());
     if (result != ERROR_SUCCESS && result != ERROR_FILE_NOT_FOUND)
         Fail(RegistryFailure::Step::DeleteKey, section, result);
 }
@@ -80,7 +80,7 @@ std::optional<std::string> RegistryStore::ReadString(const std::string& section,
     if (!IsOpen())
         return std::nullopt;
     HKEY sub = nullptr;
-    if (RegOpenKeyExA(Key(key_), section.c_str(), 0, KEY_READ, &sub) != ERROR_SUCCESS)
+    if (RegOpenKeyExA(Key(OpenKey), section.c_str(), 0, KEY_READ, &sub) != ERROR_SUCCESS)
         return std::nullopt;
     std::optional<std::string> text;
     // The value may change size between the two calls when another program writes it.
@@ -110,7 +110,7 @@ void RegistryStore::WriteString(const std::string& section, const std::string& i
         return;
     HKEY sub = nullptr;
     LONG result =
-        RegCreateKeyExA(Key(key_), section.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &sub, nullptr);
+        RegCreateKeyExA(Key(OpenKey), section.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &sub, nullptr);
     if (result != ERROR_SUCCESS)
         return Fail(RegistryFailure::Step::CreateKey, section, result);
     result = RegSetValueExA(sub, ident.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
@@ -121,23 +121,23 @@ void RegistryStore::WriteString(const std::string& section, const std::string& i
 }
 
 std::optional<RegistryFailure> RegistryStore::Free() {
-    if (key_) {
-        RegCloseKey(Key(key_));
-        key_ = nullptr;
+    if (OpenKey) {
+        RegCloseKey(Key(OpenKey));
+        OpenKey = nullptr;
     }
-    if (mutex_) {
-        if (holdsMutex_)
-            ReleaseMutex(static_cast<HANDLE>(mutex_));
-        CloseHandle(static_cast<HANDLE>(mutex_));
-        mutex_ = nullptr;
-        holdsMutex_ = false;
+    if (Mutex) {
+        if (HoldsMutex)
+            ReleaseMutex(static_cast<HANDLE>(Mutex));
+        CloseHandle(static_cast<HANDLE>(Mutex));
+        Mutex = nullptr;
+        HoldsMutex = false;
     }
-    return failure_;
+    return Failure;
 }
 
 void RegistryStore::Fail(RegistryFailure::Step step, const std::string& name, long code) {
-    if (!failure_)
-        failure_ = RegistryFailure{step, name, Describe(code)};
+    if (!Failure)
+        Failure = RegistryFailure{step, name, Describe(code)};
 }
 
 std::string RegistryFailure::English() const {

@@ -28,7 +28,7 @@ public:
     RegistryStore(const RegistryStore&) = delete;
     RegistryStore& operator=(const RegistryStore&) = delete;
 
-    bool IsOpen() const { return key_ != nullptr; }
+    bool IsOpen() const { return OpenKey != nullptr; }
 
     // Whether the subkey exists, even if it cannot be opened; nothing is created.
     bool KeyExists(const std::string& name) const;
@@ -48,8 +48,8 @@ public:
 private:
     void Fail(RegistryFailure::Step step, const std::string& name, long code);
 
-    void* key_ = nullptr;    // HKEY, kept opaque so that this header needs no <windows.h>
-    void* mutex_ = nullptr;  // HANDLE of the named mutex that serialises the copies of the game
-    bool holdsMutex_ = false;
-    std::optional<RegistryFailure> failure_;
+    void* OpenKey = nullptr;    // HKEY, kept opaque so that this header needs no <windows.h>
+    void* Mutex = nullptr;  // HANDLE of the named mutex that serialises the copies of the game
+    bool HoldsMutex = false;
+    std::optional<RegistryFailure> Failure;
 };
