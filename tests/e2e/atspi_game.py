@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 # Reads the running game through the desktop's accessibility bus (AT-SPI), as a screen reader does.
 #
-# usage: atspi_game.py board | score | preview | at X Y | plan LINE_LENGTH [EMPTY] | step [EMPTY] | watch LOG
+# usage: atspi_game.py board | score | preview | at X Y | centres | plan LINE_LENGTH [EMPTY] | step [EMPTY] | watch LOG
 #   board    the table's size as "ROWSxCOLUMNS", then one line a cell: index, name, 1 if selected else 0
 #   score    the score's text; preview the preview's text
 #   at       the name of what lies under the screen point X, Y, asked of the game's window
+#   centres  one line a cell: index, and the screen point at the middle of its extents, where a screen
+#            reader's review click lands
 #   plan     a move (FROM TO, cell indexes) towards a run of LINE_LENGTH balls of one colour,
 #            planned from the cells' names alone; EMPTY is the word an empty cell is named by
 #            in the game's language ("empty" unless given)
@@ -176,6 +178,12 @@ def main(args):
         component = game_frame().queryComponent()
         found = component.getAccessibleAtPoint(int(args[1]), int(args[2]), pyatspi.DESKTOP_COORDS)
         print(found.name if found is not None else "")
+    elif command == "centres":
+        table = board_table().queryTable()
+        for row in range(table.nRows):
+            for column in range(table.nColumns):
+                box = table.getAccessibleAt(row, column).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print("%d %d %d" % (row * table.nColumns + column, box.x + box.width // 2, box.y + box.height // 2))
     elif command == "plan":
         print("%d %d" % plan(int(args[1]), args[2] if len(args) > 2 else "empty"))
     elif command == "step":

@@ -116,6 +116,16 @@ heard_cells=$(speech said "$SAID" "$from" | grep -xF -f <(sed 's/$/./' "$E2E_WOR
   fail "the pointer over two cells made Orca say: $(tr '\n' '|' <<<"$heard_cells")"
 echo "the pointer over a cell is heard alone: ${names[31]}, then ${names[50]}"
 
+# Orca's review click presses the middle of the object's extents: each cell's middle lies in that cell on
+# screen, at every scale.
+scale_tenths
+while read -r cell x y; do
+  column=$(((x - BOARD_X) * 10 / SCALE_TENTHS / 27)) row=$(((y - BOARD_Y) * 10 / SCALE_TENTHS / 27))
+  [ $((row * 9 + column)) -eq "$cell" ] && [ "$column" -lt 9 ] ||
+    fail "the middle of ${names[cell]}'s extents, $x,$y, is on screen in row $((row + 1)), column $((column + 1))"
+done < <(atspi centres)
+echo "the middle of every cell's extents lies in that cell"
+
 # A click on an empty cell with no ball selected is refused, and told so.
 empty=0
 while is_ball "$empty"; do empty=$((empty + 1)); done
