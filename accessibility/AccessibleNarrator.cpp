@@ -7,8 +7,10 @@
 
 namespace {
 
-// Enough for the last turns' words to stay readable until the screen reader has asked for them.
-constexpr std::size_t KeptNotifications = 8;
+// A screen reader reads a notification's words only when it comes to its event, and on a busy
+// desktop it was seen a dozen turns behind, speaking bare "notification" for words already let go.
+// Each is a few bytes: keeping the last turns' for far longer than any reader lags costs nothing.
+constexpr std::size_t KeptNotifications = 100;
 
 }  // namespace
 

@@ -30,8 +30,8 @@ foreach(run "german;de;de_DE" "arabic;ar;ar_EG" "japanese;ja;ja_JP")
   set_tests_properties(e2e_${name} PROPERTIES LABELS "e2e;language" COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()
 # Debian's screen reader reading the real program, heard through its debug log: in English at scale 1 and
-# in German at scale 2.
-foreach(run "english;en;1" "german;de;2")
+# 1.5 and in German at scale 2.
+foreach(run "english;en;1" "english_scaled;en;1.5" "german;de;2")
   list(GET run 0 name)
   list(GET run 1 language)
   list(GET run 2 scale)

@@ -17,6 +17,7 @@ struct TToldEvent {
     QString Name;
     bool Selected;
     QString Inserted;
+    QAccessible::Id Id = 0;  // to ask the object again later, as a screen reader that lags does
 };
 std::vector<TToldEvent> Told;
 
@@ -39,6 +40,7 @@ void Record(QAccessibleEvent* event)
     if (QAccessibleInterface* subject = event->accessibleInterface()) {
         told.Name = subject->text(QAccessible::Name);
         told.Selected = subject->state().selected;
+        told.Id = QAccessible::uniqueId(subject);
     }
     if (event->type() == QAccessible::TextUpdated)
         told.Inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
@@ -365,6 +367,31 @@ private slots:
         QCOMPARE(spokenAtTheBox, QStringList{"purple ball moved from row 5, column 5 to row 5, column 6. New balls: row 5, column 5: "
                                              "blue ball; row 5, column 7: green ball; row 5, column 8: grey ball. Game over. Final score: 30."});
         QCOMPARE(Spoken(), spokenAtTheBox);
+    }
+
+    // A screen reader asks for a notification's words when it comes to its event, which on a busy
+    // desktop is many turns later: the words must still be there, not an empty notification.
+    void aLateReaderStillReadsEarlierTurns()
+    {
+        TWindowFixture f;
+        f.Listener = Record;
+        f.Listening = true;
+        f.newGame();
+        // Forty turns, each a ball picked up: the blue at 1 and the purple at 40 in turn.
+        for (int turn = 0; turn < 20; ++turn) {
+            f.click(1);
+            f.click(40);
+        }
+        int read = 0;
+        for (const TToldEvent& told : Told) {
+            if (told.Type != QAccessible::ObjectShow || told.Object != nullptr)
+                continue;
+            QAccessibleInterface* notification = QAccessible::accessibleInterface(told.Id);
+            QVERIFY2(notification, qPrintable("gone before it was read: " + told.Name));
+            QCOMPARE(notification->text(QAccessible::Name), told.Name);
+            ++read;
+        }
+        QCOMPARE(read, 41);
     }
 
     // Nothing is told to assistive technology that does not listen, whatever happens.

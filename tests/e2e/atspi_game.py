@@ -1,12 +1,17 @@
 #!/usr/bin/python3
 # Reads the running game through the desktop's accessibility bus (AT-SPI), as a screen reader does.
 #
-# usage: atspi_game.py board | score | preview | at X Y | plan LINE_LENGTH | watch LOG
+# usage: atspi_game.py board | score | preview | at X Y | centres | plan LINE_LENGTH [EMPTY] | step [EMPTY] | watch LOG
 #   board    the table's size as "ROWSxCOLUMNS", then one line a cell: index, name, 1 if selected else 0
 #   score    the score's text; preview the preview's text
 #   at       the name of what lies under the screen point X, Y, asked of the game's window
+#   centres  one line a cell: index, and the screen point at the middle of its extents, where a screen
+#            reader's review click lands
 #   plan     a move (FROM TO, cell indexes) towards a run of LINE_LENGTH balls of one colour,
-#            planned from the cells' names alone
+#            planned from the cells' names alone; EMPTY is the word an empty cell is named by
+#            in the game's language ("empty" unless given)
+#   step     a move (FROM TO) of a ball to an empty cell beside it, as a game filled up quickly
+#            plays; EMPTY as for plan
 #   watch    writes the game's name, text and selection events to LOG, one a line, until killed;
 #            its first line "ready" says the listeners are registered
 import sys
@@ -73,10 +78,10 @@ def read_board():
     return rows, columns, cells
 
 
-def ball_colour(name):
-    """'red' for 'row 1, column 2: red ball', None for an empty cell."""
+def ball_colour(name, empty):
+    """'red ball' for 'row 1, column 2: red ball', None for an empty cell: the same words, the same colour."""
     content = name.split(": ", 1)[1]
-    return None if content == "empty" else content[: -len(" ball")]
+    return None if content == empty else content
 
 
 def reachable(colours, n, start):
@@ -92,10 +97,13 @@ def reachable(colours, n, start):
     return seen - {start}
 
 
-def plan(length):
+def board_colours(empty):
     rows, columns, cells = read_board()
-    n = columns
-    colours = [ball_colour(name) for name, _ in cells]
+    return columns, [ball_colour(name, empty) for name, _ in cells]
+
+
+def plan(length, empty):
+    n, colours = board_colours(empty)
     windows = []
     for row in range(n):
         for column in range(n):
@@ -119,6 +127,18 @@ def plan(length):
             if targets:
                 return ball, targets[0]
     fail("no move builds a run")
+
+
+def step(empty):
+    n, colours = board_colours(empty)
+    for cell in range(n * n):
+        if colours[cell] is not None:
+            continue
+        row, column = divmod(cell, n)
+        for r, c in ((row - 1, column), (row + 1, column), (row, column - 1), (row, column + 1)):
+            if 0 <= r < n and 0 <= c < n and colours[r * n + c] is not None:
+                return r * n + c, cell
+    fail("no ball beside an empty cell")
 
 
 def watch(log_path):
@@ -158,8 +178,16 @@ def main(args):
         component = game_frame().queryComponent()
         found = component.getAccessibleAtPoint(int(args[1]), int(args[2]), pyatspi.DESKTOP_COORDS)
         print(found.name if found is not None else "")
+    elif command == "centres":
+        table = board_table().queryTable()
+        for row in range(table.nRows):
+            for column in range(table.nColumns):
+                box = table.getAccessibleAt(row, column).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                print("%d %d %d" % (row * table.nColumns + column, box.x + box.width // 2, box.y + box.height // 2))
     elif command == "plan":
-        print("%d %d" % plan(int(args[1])))
+        print("%d %d" % plan(int(args[1]), args[2] if len(args) > 2 else "empty"))
+    elif command == "step":
+        print("%d %d" % step(args[1] if len(args) > 1 else "empty"))
     elif command == "watch":
         watch(args[1])
     else:

@@ -80,8 +80,17 @@ start_accessibility_bus() {
   E2E_PIDS+=($!)
 }
 
-# Qt's scale factor for the game; every board position below is in device pixels of that scale.
+# Qt's scale factor for the game, a whole number or one with one decimal (1.5); every board position below
+# is in device pixels of that scale.
 SCALE=1
+# SCALE in tenths, in SCALE_TENTHS, for bash's whole-number arithmetic: a logical length L is
+# L * SCALE_TENTHS / 10 device pixels, rounded down as Qt places the board's lines.
+scale_tenths() {
+  case $SCALE in
+    *.*) SCALE_TENTHS=$((${SCALE%.*} * 10 + ${SCALE#*.})) ;;
+    *) SCALE_TENTHS=$((SCALE * 10)) ;;
+  esac
+}
 
 # Starts the game with a private config directory; sets GAME_PID, WINDOW and the board's screen origin.
 # With a seed, the game deals the same balls on every run (ZENKLE_SEED); without one, it seeds from the clock.
@@ -112,9 +121,10 @@ read_window_geometry() {
 # Finds the board's top-left corner below the menu bar, in the last screenshot.
 board_shown() {
   read_window_geometry
-  BOARD_X=$((WINDOW_X + 8 * SCALE))
+  scale_tenths
+  BOARD_X=$((WINDOW_X + 8 * SCALE_TENTHS / 10))
   local y
-  for ((y = WINDOW_Y + 8 * SCALE; y <= WINDOW_Y + 60 * SCALE; y++)); do
+  for ((y = WINDOW_Y + 8 * SCALE_TENTHS / 10; y <= WINDOW_Y + 60 * SCALE_TENTHS / 10; y++)); do
     read_pixel "$BOARD_X" "$y"
     if [ "$PIXEL" = "#000000" ]; then BOARD_Y=$y; return 0; fi
   done
@@ -155,8 +165,8 @@ pixel() {
 }
 
 # Screen position of a logical offset from the board's top-left corner.
-board_x() { echo $((BOARD_X + $1 * SCALE)); }
-board_y() { echo $((BOARD_Y + $1 * SCALE)); }
+board_x() { scale_tenths; echo $((BOARD_X + $1 * SCALE_TENTHS / 10)); }
+board_y() { scale_tenths; echo $((BOARD_Y + $1 * SCALE_TENTHS / 10)); }
 # Screen position of a board cell's centre, and of a point on its frame ring.
 cell_x() { board_x $(( ($1 % BOARD_N) * 27 + 13 )); }
 cell_y() { board_y $(( ($1 / BOARD_N) * 27 + 13 )); }
@@ -166,7 +176,8 @@ BOARD_N=9
 # The colour at a cell's centre in the last screenshot, in PIXEL; white is an empty cell.
 cell_colour() {
   if [ -z "${CELL_COLOURS[$1]:-}" ]; then
-    read_pixel $((BOARD_X + (($1 % BOARD_N) * 27 + 13) * SCALE)) $((BOARD_Y + (($1 / BOARD_N) * 27 + 13) * SCALE))
+    scale_tenths
+    read_pixel $((BOARD_X + (($1 % BOARD_N) * 27 + 13) * SCALE_TENTHS / 10)) $((BOARD_Y + (($1 / BOARD_N) * 27 + 13) * SCALE_TENTHS / 10))
     CELL_COLOURS[$1]=$PIXEL
   fi
   PIXEL=${CELL_COLOURS[$1]}
@@ -176,7 +187,8 @@ is_ball() {
   [ "$PIXEL" != "#FFFFFF" ]
 }
 is_framed() {
-  read_pixel $((BOARD_X + (($1 % BOARD_N) * 27 + 1) * SCALE)) $((BOARD_Y + (($1 / BOARD_N) * 27 + 13) * SCALE))
+  scale_tenths
+  read_pixel $((BOARD_X + (($1 % BOARD_N) * 27 + 1) * SCALE_TENTHS / 10)) $((BOARD_Y + (($1 / BOARD_N) * 27 + 13) * SCALE_TENTHS / 10))
   [ "$PIXEL" = "#FF0000" ]
 }
 

@@ -34,9 +34,11 @@ def forms(ts, source):
 
 
 def pattern(text):
-    # A place holder stands for a word or a number; anything else is taken as it is.
+    # A place holder stands for a word or a number, %n for a count, which is a number whole (the words
+    # before a text that starts with it are not part of it); anything else is taken as it is.
     parts = re.split(r"(%[0-9n])", text)
-    return "".join("(.+?)" if re.fullmatch(r"%[0-9n]", part) else re.escape(part) for part in parts)
+    return "".join("(?<![0-9])([0-9]+)" if part == "%n" else "(.+?)" if re.fullmatch(r"%[0-9]", part) else re.escape(part)
+                   for part in parts)
 
 
 def main(args):

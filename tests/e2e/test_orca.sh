@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Debian's screen reader, Orca, reading the real program, heard through Orca's own debug log: the cell under
-# the pointer spoken alone, a new game's deal, a click refused, a ball picked up and moved, in the game's
-# language, at the given scale.
-# usage: test_orca.sh path/to/zenkle en|de 1|2
+# the pointer spoken alone, a new game's deal, a click refused, a ball picked up and moved, a run cleared
+# with its points and score, and the game's end with its final score, in the game's language, at the
+# given scale.
+# usage: test_orca.sh path/to/zenkle en|de 1|1.5|2
 set -euo pipefail
 # A session bus of its own, so that the accessibility bus, Orca and everything on them end with the test.
 # Orca runs once a machine (it replaces any other): the tests that start it take turns.
@@ -11,9 +12,10 @@ if [ -z "${ZENKLE_ORCA_SESSION:-}" ]; then
 fi
 here=$(dirname "$0")
 source "$here/lib.sh"
-binary=${1:?usage: test_orca.sh path/to/zenkle en|de 1|2}
-language=${2:?usage: test_orca.sh path/to/zenkle en|de 1|2}
-SCALE=${3:?usage: test_orca.sh path/to/zenkle en|de 1|2}
+source "$here/fill_board.sh"
+binary=${1:?usage: test_orca.sh path/to/zenkle en|de 1|1.5|2}
+language=${2:?usage: test_orca.sh path/to/zenkle en|de 1|1.5|2}
+SCALE=${3:?usage: test_orca.sh path/to/zenkle en|de 1|1.5|2}
 # The seed a player's report was heard on.
 SEED=${ZENKLE_TEST_SEED:-4242}
 atspi() { /usr/bin/python3 "$here/atspi_game.py" "$@"; }
@@ -74,10 +76,13 @@ wait_heard() {
 log_line() { wc -l <"$SAID"; }
 
 [ "$language" = en ] || export LANGUAGE=$language
+# The game's end opens the new-high-score dialog, whose focus once crowded out the end's words.
+beginner_table_anyone_enters
 start_game "$binary" "$SEED"
 
 # A new game: its words and the five balls it dealt, each where the screen shows one.
 from=$(log_line)
+game_from=$from
 press_keys F2
 wait_for "the first five balls" ball_count_is 5
 wait_heard "the new game" "$from" "New game."
@@ -111,6 +116,16 @@ heard_cells=$(speech said "$SAID" "$from" | grep -xF -f <(sed 's/$/./' "$E2E_WOR
   fail "the pointer over two cells made Orca say: $(tr '\n' '|' <<<"$heard_cells")"
 echo "the pointer over a cell is heard alone: ${names[31]}, then ${names[50]}"
 
+# Orca's review click presses the middle of the object's extents: each cell's middle lies in that cell on
+# screen, at every scale.
+scale_tenths
+while read -r cell x y; do
+  column=$(((x - BOARD_X) * 10 / SCALE_TENTHS / 27)) row=$(((y - BOARD_Y) * 10 / SCALE_TENTHS / 27))
+  [ $((row * 9 + column)) -eq "$cell" ] && [ "$column" -lt 9 ] ||
+    fail "the middle of ${names[cell]}'s extents, $x,$y, is on screen in row $((row + 1)), column $((column + 1))"
+done < <(atspi centres)
+echo "the middle of every cell's extents lies in that cell"
+
 # A click on an empty cell with no ball selected is refused, and told so.
 empty=0
 while is_ball "$empty"; do empty=$((empty + 1)); done
@@ -141,3 +156,46 @@ told=$(find_said "%1 moved from row %2, column %3 to row %4, column %5." "$from"
 wait_heard "the balls the move brought" "$from" "New balls: %1."
 echo "the move was heard:"
 speech said "$SAID" "$from" | grep -F "$(speech text "$ts" "New balls: %1." | cut -d% -f1)"
+
+# A turn played as a player who listens plays it: the ball picked up, then moved once Orca has said so,
+# and the next turn only once Orca has told this one. (Clicks sent faster than Orca reads fill its
+# queue, and past fifty waiting events Orca drops the notifications it has not read.)
+turn() {
+  TURN_FROM=$(log_line)
+  click_cell "$1"
+  wait_heard "the ball at $1 picked up" "$TURN_FROM" "Selected: %1."
+  click_cell "$2"
+  wait_heard "the move from $1 to $2" "$TURN_FROM" "%1 moved from row %2, column %3 to row %4, column %5."
+}
+empty_word=$(speech text "$ts" "empty")
+
+# A run: moves towards five balls of one colour in a line, until Orca tells the run cleared, its points
+# and the new score, in the move's own announcement.
+for ((moves = 0; ; moves++)); do
+  [ "$moves" -lt 40 ] || fail "no run cleared in 40 moves"
+  move=$(atspi plan 5 "$empty_word") || fail "no move builds a run"
+  read -r from_cell to_cell <<<"$move"
+  turn "$from_cell" "$to_cell"
+  heard "$TURN_FROM" "%n balls cleared." && break
+done
+cleared=$(find_said "%n balls cleared." "$TURN_FROM")
+earned=$(find_said "%n points, score %1." "$TURN_FROM")
+[ "$cleared" -ge 5 ] || fail "the run was told as $cleared balls cleared"
+# The game's first run: its points are the whole score.
+[[ $earned =~ ^([1-9][0-9]*)$'\t'([1-9][0-9]*)$ ]] && [ "${BASH_REMATCH[1]}" = "${BASH_REMATCH[2]}" ] ||
+  fail "the first run's points and score were told as '$(tr '\t' ' ' <<<"$earned")'"
+echo "the run was heard after $moves moves: $cleared balls cleared, points and score $(tr '\t' ' ' <<<"$earned")"
+
+# The game's end: balls moved beside others until the board is full, and the end told with the score
+# last told, before the new-high-score dialog takes the focus.
+for ((turns = 0; ; turns++)); do
+  [ "$turns" -lt 60 ] || fail "the board never filled"
+  move=$(atspi step "$empty_word" 2>/dev/null) || fail "the board is full and Orca never said the game's end"
+  read -r from_cell to_cell <<<"$move"
+  turn "$from_cell" "$to_cell"
+  heard "$TURN_FROM" "Game over. Final score: %1." && break
+done
+final=$(find_said "Game over. Final score: %1." "$game_from")
+score=$(find_said "%n points, score %1." "$game_from" | tail -n 1 | cut -f 2)
+[ "$final" = "$score" ] || fail "the game's end was told as '$final' after the score $score"
+echo "the game's end was heard after $turns more turns: final score $final"
