@@ -28,7 +28,7 @@ QFont Font(const QString& family, int pixelSize, bool bold) {
 }
 
 QString LevelTitle(int level) {
-    return QCoreApplication::translate("Level", LevelOf(level).Name);
+    return QCoreApplication::translate("Level", LevelNames[static_cast<std::size_t>(level - 1)]);
 }
 
 QFont FormFont() { return Font(QStringLiteral("MS Sans Serif"), 11); }

@@ -23,6 +23,9 @@ inline constexpr std::array<TLevel, 3> Levels = {{
 }};
 inline constexpr std::int32_t LevelCount = static_cast<std::int32_t>(Levels.size());
 
+// The names alone, indexed by `Level` - 1: the program-wide table the dialogs read a level's name from.
+inline constexpr std::array<const char*, 3> LevelNames = {Levels[0].Name, Levels[1].Name, Levels[2].Name};
+
 inline constexpr const TLevel& LevelOf(std::int32_t level)
 {
     return Levels[static_cast<std::size_t>(level - 1)];
