@@ -206,17 +206,18 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     // Sound gets ready once the board has first been painted, off the GUI thread: neither the window's
     // appearance nor its first paint shares the processor with loading it, and no sound of the game
     // waits on the GUI thread, the first included. The high scores are read then too: taking the
-    // store's lock waits for the disk to sync, which on a busy disk is longer than the rest of the
+    // store's lock waits for the disk to sync, which on a busy disk takes longer than the rest of the
     // start. The board's later events pass unwatched.
     if (watched == pbGrid && event->type() == QEvent::Paint) {
         pbGrid->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] {
-            StartStoreOnce();
             const QList<QByteArray> images{Wave1->WaveData()->Image(), Wave2->WaveData()->Image(), HighScoreFormSound()};
             if (Options.PrepareSound)
                 Options.PrepareSound(images);
             else
                 TAudioPlayer::Shared().Prepare(images);
+            // After the sound has set off: its opening runs while the store waits for the disk.
+            StartStoreOnce();
         });
     }
     return QMainWindow::eventFilter(watched, event);
