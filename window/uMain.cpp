@@ -133,18 +133,33 @@ TfrmMain::TfrmMain(TfrmMainOptions options)
     Engine.SetBoardSize(LevelOf(Engine.Level).BoardSize);
     RandomSource.Seed(TRandomSource::StartSeed());
     Engine.ResetGame();
-    // Trouble with the store is told once the window stands, in one box over it.
-    StoreTrouble = StartHighScores(*Store, BestPlayers);
 }
 
 TfrmMain::~TfrmMain()
 {
+    StartStoreOnce();
     // Only this run's new entries can be lost here: all else is stored already, or was told of at start.
     if (const StoreFailure failure = SaveHighScores(*Store, BestPlayers); failure && !BestPlayers.Unsaved().empty())
         ShowHighScoreSaveFailure(nullptr, *failure);
     // A store file set aside while the game ran.
     if (const QStringList notices = Store->TakeNotices(); !notices.isEmpty())
         ShowHighScoreLoadFailure(nullptr, notices.join(QStringLiteral("\n\n")));
+}
+
+void TfrmMain::StartStoreOnce()
+{
+    if (std::exchange(StoreStarted, true))
+        return;
+    // Trouble with the store is told once the window stands, in one box over it.
+    StoreTrouble = StartHighScores(*Store, BestPlayers);
+    if (Centred)
+        TellStoreTrouble();
+}
+
+void TfrmMain::TellStoreTrouble()
+{
+    if (StoreTrouble)
+        QTimer::singleShot(0, this, [this] { ShowHighScoreLoadFailure(this, *std::exchange(StoreTrouble, std::nullopt)); });
 }
 
 void TfrmMain::CreateMenu()
@@ -178,8 +193,7 @@ void TfrmMain::showEvent(QShowEvent* event)
     if (Centred)
         return;
     Centred = true;
-    if (StoreTrouble)
-        QTimer::singleShot(0, this, [this] { ShowHighScoreLoadFailure(this, *std::exchange(StoreTrouble, std::nullopt)); });
+    TellStoreTrouble();
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -191,7 +205,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     // Sound gets ready once the board has first been painted, off the GUI thread: neither the window's
     // appearance nor its first paint shares the processor with loading it, and no sound of the game
-    // waits on the GUI thread, the first included. The board's later events pass unwatched.
+    // waits on the GUI thread, the first included. The high scores are read then too: taking the
+    // store's lock waits for the disk to sync, which on a busy disk takes longer than the rest of the
+    // start. The board's later events pass unwatched.
     if (watched == pbGrid && event->type() == QEvent::Paint) {
         pbGrid->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] {
@@ -200,6 +216,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
                 Options.PrepareSound(images);
             else
                 TAudioPlayer::Shared().Prepare(images);
+            // After the sound has set off: its opening runs while the store waits for the disk.
+            StartStoreOnce();
         });
     }
     return QMainWindow::eventFilter(watched, event);
@@ -269,6 +287,7 @@ void TfrmMain::mnuGameAboutClick()
 
 void TfrmMain::Hig1Click()
 {
+    StartStoreOnce();
     TfrmScoreBoard board(this, BestPlayers, Engine.Level);
     board.exec();
 }
@@ -424,6 +443,7 @@ void TfrmMain::CheckHighScore()
     // A close asked for while the final turn ran (a session ending, say) is carried out right after
     // it, so nothing may wait for a person now: the entry is saved under the name box's default, and
     // a failed save is tried again and told by the exit save.
+    StartStoreOnce();
     // The player hears the game's end before its box or the name entry takes the focus.
     Narrator->GameOver();
     TellTurn();

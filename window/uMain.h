@@ -45,7 +45,12 @@ public:
     static const QString InstructionsText;
 
     TGameEngine& Game() { return Engine; }
-    const HighScoreTable& HighScores() const { return BestPlayers; }
+    // The tables, read from the store first where the window has not been painted yet.
+    const HighScoreTable& HighScores()
+    {
+        StartStoreOnce();
+        return BestPlayers;
+    }
     const TBoardRenderer& Renderer() const { return Bitmaps; }
 
     // The menu handlers, public so the tests can call them as the menu does.
@@ -78,6 +83,11 @@ protected:
 
 private:
     void CreateMenu();
+    // Reads the high scores from the store, the first time only: after the first paint, or before
+    // where the tables are needed sooner.
+    void StartStoreOnce();
+    // Puts up the box that tells of trouble with the store, over the window, from the event loop.
+    void TellStoreTrouble();
     void pbGridMouseDown(int x, int y);
     void pbGridMouseUp(int x, int y);
     // Runs an engine action that may pause; a close asked for meanwhile is carried out after it.
@@ -117,6 +127,7 @@ private:
     const std::unique_ptr<HighScoreStore> Store;
     HighScoreTable BestPlayers;
     StoreFailure StoreTrouble;  // what went wrong with the store at start, until the player is told
+    bool StoreStarted = false;
     TAboutBox* AboutBox = nullptr;
     QWidget* Client = nullptr;
     bool TurnRunning = false;

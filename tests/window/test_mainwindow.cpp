@@ -21,6 +21,8 @@ public:
     explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
     int Count = 0;
     QList<QRegion> Regions;
+    // Runs as each paint arrives, before the widget paints.
+    std::function<void()> OnPaint;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -28,6 +30,8 @@ protected:
         if (event->type() == QEvent::Paint) {
             ++Count;
             Regions << static_cast<QPaintEvent*>(event)->region();
+            if (OnPaint)
+                OnPaint();
         }
         return false;
     }
@@ -346,6 +350,44 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(boardPaints.Count > paintsBeforeRequest);
         QCOMPARE(f.PreparedSounds.size(), 1);
+    }
+
+    // The high scores are read once the board has first been painted: taking the store's lock waits for
+    // the disk to sync, which must not hold up the window's first appearance. Tables wanted sooner are
+    // read then. A store not there yet is written as it is first read, which shows when that was.
+    void highScoresAreReadAfterTheFirstPaint_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("the window shown") << true;
+        QTest::newRow("the tables asked for before any paint") << false;
+    }
+    void highScoresAreReadAfterTheFirstPaint()
+    {
+        QFETCH(bool, shown);
+        QTemporaryDir config;
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", oldConfig); });
+        const QString store = config.filePath(QStringLiteral("zenkle/highscores.json"));
+
+        TWindowFixture f;
+        QVERIFY2(!QFile::exists(store), "the store was read before the window showed");
+        if (!shown) {
+            QCOMPARE(f.Window->HighScores()[1].Score, 100);
+            QVERIFY(QFile::exists(store));
+            return;
+        }
+        TPaintCounter boardPaints(f.Window->pbGrid);
+        bool readBeforeFirstPaint = false;
+        boardPaints.OnPaint = [&] {
+            if (boardPaints.Count == 1)
+                readBeforeFirstPaint = QFile::exists(store);
+        };
+        f.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.Window.get()));
+        QTRY_VERIFY(QFile::exists(store));
+        QVERIFY(boardPaints.Count >= 1);
+        QVERIFY2(!readBeforeFirstPaint, "the store was read before the board's first paint");
     }
 
     void exitClosesTheWindow()
