@@ -11,7 +11,9 @@ class TAccessibleCell;
 
 // Cells are made only when asked for and kept until the board changes size. What assistive
 // technology was last told (the cells and the selection) is kept to announce only what differs.
-class TAccessibleBoard final : public TAccessibleScaledWidget, public QAccessibleTableInterface, public TAccessibleChangeSource {
+class TAccessibleBoard final : public TAccessibleScaledWidget,
+                               public QAccessibleTableInterface,
+                               public TAccessibleChangeSource {
 public:
     TAccessibleBoard(QWidget* grid, const TGameEngine& engine);
     ~TAccessibleBoard() override;

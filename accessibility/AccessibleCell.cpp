@@ -97,7 +97,8 @@ QRect TAccessibleCell::rect() const
     if (!isValid())
         return {};
     const TCellPos place = Engine.CellPos(CellIndex);
-    return ScreenPixels(Board, {Board->mapToGlobal(QPoint(place.x * CellPitch, place.y * CellPitch)), QSize(CellPitch, CellPitch)});
+    return ScreenPixels(
+        Board, {Board->mapToGlobal(QPoint(place.x * CellPitch, place.y * CellPitch)), QSize(CellPitch, CellPitch)});
 }
 
 QAccessible::State TAccessibleCell::state() const

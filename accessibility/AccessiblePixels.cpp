@@ -39,7 +39,8 @@ QRect ScreenPixels(const QWidget* widget, const QRect& logical)
         return origin + QPoint(int(std::lround(offset.x() * scale)), int(std::lround(offset.y() * scale)));
     };
     // The far edge scales as an edge, so that neighbouring rectangles still meet without a gap.
-    return QRect(scaled(logical.topLeft()), scaled(logical.topLeft() + QPoint(logical.width(), logical.height())) - QPoint(1, 1));
+    return QRect(scaled(logical.topLeft()),
+                 scaled(logical.topLeft() + QPoint(logical.width(), logical.height())) - QPoint(1, 1));
 }
 
 QPoint LogicalPoint(const QWidget* widget, const QPoint& screenPixels)
@@ -52,7 +53,8 @@ QPoint LogicalPoint(const QWidget* widget, const QPoint& screenPixels)
     return origin + QPoint(int(std::floor(offset.x() / scale)), int(std::floor(offset.y() / scale)));
 }
 
-TAccessibleScaledWidget::TAccessibleScaledWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role)
+TAccessibleScaledWidget::TAccessibleScaledWidget(QWidget* widget, QAccessible::Role role)
+    : QAccessibleWidget(widget, role)
 {
 }
 

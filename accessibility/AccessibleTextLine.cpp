@@ -3,7 +3,10 @@
 
 #include <QWidget>
 
-TAccessibleTextLine::TAccessibleTextLine(QWidget* widget, QAccessible::Role role) : TAccessibleScaledWidget(widget, role) {}
+TAccessibleTextLine::TAccessibleTextLine(QWidget* widget, QAccessible::Role role)
+    : TAccessibleScaledWidget(widget, role)
+{
+}
 
 void* TAccessibleTextLine::interface_cast(QAccessible::InterfaceType type)
 {

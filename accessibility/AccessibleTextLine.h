@@ -6,7 +6,9 @@
 
 // The line is both the widget's name and its text, so a screen reader that reads either hears it.
 // A change sends the text's update and the name's change.
-class TAccessibleTextLine : public TAccessibleScaledWidget, public QAccessibleTextInterface, public TAccessibleChangeSource {
+class TAccessibleTextLine : public TAccessibleScaledWidget,
+                            public QAccessibleTextInterface,
+                            public TAccessibleChangeSource {
 public:
     TAccessibleTextLine(QWidget* widget, QAccessible::Role role);
 

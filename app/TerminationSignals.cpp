@@ -68,6 +68,8 @@ void CloseWindowsOnTerminationSignals()
 #else
 
 // Windows has no such signals; its session ends a program by closing its windows.
-void CloseWindowsOnTerminationSignals() {}
+void CloseWindowsOnTerminationSignals()
+{
+}
 
 #endif

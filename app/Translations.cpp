@@ -18,7 +18,8 @@ namespace {
     "(such as Hebrew and Arabic) to get proper widget layout.");
 }  // namespace
 
-QString InstallTranslations(QCoreApplication& application, const QLocale& locale) {
+QString InstallTranslations(QCoreApplication& application, const QLocale& locale)
+{
     for (const QString& name : locale.uiLanguages()) {
         const QLocale language(name);
         // The texts are written in English: a player who puts English before any other language gets them as

@@ -89,7 +89,8 @@ void ReportWakeUps(const char* What, int Ms)
     std::printf("%s, wake-ups a second over %d s:\n", What, Ms / 1000);
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
         const qint64 was = before.value(it.key(), {QString(), 0}).second;
-        std::printf("    %-24s %8.1f\n", qPrintable(it.value().first + " " + it.key()), double(it.value().second - was) * 1000.0 / Ms);
+        std::printf("    %-24s %8.1f\n", qPrintable(it.value().first + " " + it.key()),
+                    double(it.value().second - was) * 1000.0 / Ms);
     }
     // A thread that ended meanwhile woke an unknown number of times before it went.
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
@@ -129,7 +130,7 @@ void Report(const char* What, QList<double> Ms)
                 qlonglong(Ms.size()));
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -144,9 +145,9 @@ int main(int argc, char** argv)
     qputenv("PULSE_SERVER", server.Address().toLocal8Bit());
     qputenv("SDL_AUDIODRIVER", "pulseaudio");
 
-    const auto knock = Wave("refused.wav");         // 16-bit PCM, 22,050 Hz, mono
-    const auto chime = Wave("line-cleared.wav");    // 8-bit PCM, 11,025 Hz, mono
-    const auto fanfare = Wave("high-score.wav");    // MS ADPCM, 22,050 Hz, stereo
+    const auto knock = Wave("refused.wav");       // 16-bit PCM, 22,050 Hz, mono
+    const auto chime = Wave("line-cleared.wav");  // 8-bit PCM, 11,025 Hz, mono
+    const auto fanfare = Wave("high-score.wav");  // MS ADPCM, 22,050 Hz, stereo
 
     std::printf("Play on the calling thread, PulseAudio %s, a null output; %d ms between calls\n",
                 qPrintable(server.Address()), PauseMs);
@@ -178,7 +179,8 @@ int main(int argc, char** argv)
     const char* const names[] = {"chime", "knock", "fanfare", "knock", "chime", "fanfare"};
     for (int i = 0; i < rounds; ++i) {
         for (int step = 0; step < 6; ++step)
-            changes[QString("change of sound: %1 after %2").arg(names[step], names[(step + 5) % 6])] << PlayMs(*order[step]);
+            changes[QString("change of sound: %1 after %2").arg(names[step], names[(step + 5) % 6])]
+                << PlayMs(*order[step]);
     }
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
         Report(qPrintable(it.key()), it.value());

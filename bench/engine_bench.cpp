@@ -3,8 +3,8 @@
 #include "PaintBox.h"
 #include "uMain.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 #include <random>
 
 namespace {
@@ -21,7 +21,10 @@ public:
     void ShowScore() override {}
     void RefreshStatus() override {}
     void Pause(std::int32_t) override {}
-    std::int32_t Random(std::int32_t n) override { return std::uniform_int_distribution<std::int32_t>(0, n - 1)(Generator); }
+    std::int32_t Random(std::int32_t n) override
+    {
+        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(Generator);
+    }
     void PlayLineCleared() override {}
     void PlayRefusal() override {}
     void CheckHighScore() override {}

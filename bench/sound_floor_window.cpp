@@ -18,10 +18,12 @@ std::vector<Uint8> Converted(const QByteArray& image, const SDL_AudioSpec& devic
     SDL_AudioSpec format{};
     Uint8* decoded = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(image.constData(), int(image.size())), 1, &format, &decoded, &length) == nullptr)
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(image.constData(), int(image.size())), 1, &format, &decoded, &length) ==
+        nullptr)
         return {};
     SDL_AudioCVT conversion{};
-    SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, device.format, device.channels, device.freq);
+    SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, device.format, device.channels,
+                      device.freq);
     std::vector<Uint8> sound(std::size_t(length) * std::size_t(std::max(conversion.len_mult, 1)));
     std::copy_n(decoded, length, sound.begin());
     SDL_FreeWAV(decoded);

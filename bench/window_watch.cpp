@@ -36,18 +36,21 @@ long StatusKiB(pid_t pid, const char* field)
 
 std::string Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
 {
-    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     if (reply == nullptr)
         return {};
-    std::string value(static_cast<const char*>(xcb_get_property_value(reply)), size_t(xcb_get_property_value_length(reply)));
+    std::string value(static_cast<const char*>(xcb_get_property_value(reply)),
+                      size_t(xcb_get_property_value_length(reply)));
     std::free(reply);
     return value;
 }
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
@@ -90,7 +93,8 @@ int main(int argc, char* argv[])
     while (mapMs < 0) {
         xcb_generic_event_t* event = xcb_poll_for_event(connection);
         if (event == nullptr) {
-            if (xcb_connection_has_error(connection) || Clock::now() > deadline || waitpid(child, nullptr, WNOHANG) == child)
+            if (xcb_connection_has_error(connection) || Clock::now() > deadline ||
+                waitpid(child, nullptr, WNOHANG) == child)
                 break;
             pollfd x{xcb_get_file_descriptor(connection), POLLIN, 0};
             poll(&x, 1, 100);
@@ -99,8 +103,8 @@ int main(int argc, char* argv[])
         if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
             const Clock::time_point mapped = Clock::now();
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-            if (!map->override_redirect
-                && (Property(connection, map->window, netWmName) == title || Property(connection, map->window, XCB_ATOM_WM_NAME) == title)) {
+            if (!map->override_redirect && (Property(connection, map->window, netWmName) == title ||
+                                            Property(connection, map->window, XCB_ATOM_WM_NAME) == title)) {
                 mappedKiB = StatusKiB(child, "VmRSS");
                 mapMs = std::chrono::duration<double, std::milli>(mapped - start).count();
             }

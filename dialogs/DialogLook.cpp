@@ -20,24 +20,30 @@
 
 namespace DialogLook {
 
-QFont Font(const QString& family, int pixelSize, bool bold) {
+QFont Font(const QString& family, int pixelSize, bool bold)
+{
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
 }
 
-QString LevelTitle(int level) {
+QString LevelTitle(int level)
+{
     return QCoreApplication::translate("Level", LevelNames[static_cast<std::size_t>(level - 1)]);
 }
 
-QFont FormFont() { return Font(QStringLiteral("MS Sans Serif"), 11); }
+QFont FormFont()
+{
+    return Font(QStringLiteral("MS Sans Serif"), 11);
+}
 
 namespace {
 
 // The widgets whose children stand where the code put them, rather than where a layout or the widget
 // itself (a tab widget, a line edit) places them.
-bool PlacesChildrenByHand(const QWidget* widget) {
+bool PlacesChildrenByHand(const QWidget* widget)
+{
     if (widget->layout())
         return false;
     return qobject_cast<const QDialog*>(widget) || qobject_cast<const QGroupBox*>(widget) ||
@@ -45,7 +51,8 @@ bool PlacesChildrenByHand(const QWidget* widget) {
            qobject_cast<const QStackedWidget*>(widget->parentWidget());  // a tab's page
 }
 
-void MirrorChildren(QWidget* parent) {
+void MirrorChildren(QWidget* parent)
+{
     const bool byHand = PlacesChildrenByHand(parent);
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
@@ -63,7 +70,8 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::Show) {
             auto* dialog = static_cast<QWidget*>(watched);
             if (dialog->layoutDirection() == Qt::RightToLeft)
@@ -77,7 +85,8 @@ protected:
 
 }  // namespace
 
-void MakeFixedDialog(QDialog* dialog, QSize clientSize, Qt::WindowFlags titleBar) {
+void MakeFixedDialog(QDialog* dialog, QSize clientSize, Qt::WindowFlags titleBar)
+{
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | titleBar);
     dialog->setFixedSize(clientSize);
     dialog->setFont(FormFont());
@@ -85,14 +94,16 @@ void MakeFixedDialog(QDialog* dialog, QSize clientSize, Qt::WindowFlags titleBar
     dialog->installEventFilter(new MirrorOnFirstShow(dialog));
 }
 
-void CentreOnScreen(QWidget* dialog) {
+void CentreOnScreen(QWidget* dialog)
+{
     if (const QScreen* screen = dialog->screen()) {
         const QRect frame = dialog->frameGeometry();
         dialog->move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
     }
 }
 
-QFrame* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry) {
+QFrame* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry)
+{
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setGeometry(geometry);
@@ -107,7 +118,8 @@ QFrame* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry) 
     return panel;
 }
 
-QLabel* PlainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
+QLabel* PlainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
+{
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
@@ -121,13 +133,15 @@ QLabel* PlainLabel(QWidget* parent, const QString& name, const QString& text, co
     return label;
 }
 
-void SetTextColor(QWidget* widget, const QColor& color) {
+void SetTextColor(QWidget* widget, const QColor& color)
+{
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
 }
 
-QLabel* Picture(QWidget* parent, const QString& name, const QString& resource, const QRect& geometry) {
+QLabel* Picture(QWidget* parent, const QString& name, const QString& resource, const QRect& geometry)
+{
     // Placed first, then sized to the picture, which is drawn for the screen's pixel ratio.
     auto* picture = new TScaledPicture(resource, parent);
     picture->setObjectName(name);
@@ -142,7 +156,8 @@ namespace {
 // Grows grown and the children of parent that hold it by delta, and moves the children that start below
 // row y of the dialog down as far; parentTop is the parent's top in dialog coordinates. A widget that moves
 // takes its children along; one beside the grown widget stays as it is.
-void GrowChildren(QWidget* parent, int parentTop, const QWidget* grown, int y, int delta) {
+void GrowChildren(QWidget* parent, int parentTop, const QWidget* grown, int y, int delta)
+{
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
@@ -158,14 +173,16 @@ void GrowChildren(QWidget* parent, int parentTop, const QWidget* grown, int y, i
 
 }  // namespace
 
-void GrowBelow(QDialog* dialog, const QWidget* grown, int y, int delta) {
+void GrowBelow(QDialog* dialog, const QWidget* grown, int y, int delta)
+{
     if (delta <= 0)
         return;
     GrowChildren(dialog, 0, grown, y, delta);
     dialog->setFixedSize(dialog->width(), dialog->height() + delta);
 }
 
-void FitLabel(QDialog* dialog, QLabel* label, int rightEdge) {
+void FitLabel(QDialog* dialog, QLabel* label, int rightEdge)
+{
     const QSize frame = label->size() - label->contentsRect().size();
     int needed = 0;
     if (!label->wordWrap()) {
@@ -185,11 +202,13 @@ void FitLabel(QDialog* dialog, QLabel* label, int rightEdge) {
     GrowBelow(dialog, label, lastRow, needed - label->height());
 }
 
-void FitButton(QPushButton* button) {
+void FitButton(QPushButton* button)
+{
     const QStyle* style = button->style();
     const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
                              style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
-    const int width = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + padding;
+    const int width =
+        button->fontMetrics().horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + padding;
     if (width > button->width())
         button->setGeometry(button->geometry().right() + 1 - width, button->y(), width, button->height());
 }

@@ -7,7 +7,8 @@
 namespace {
 
 // Plain text: the failure names files, and a file name is no markup.
-void ShowError(QWidget* owner, const QString& text) {
+void ShowError(QWidget* owner, const QString& text)
+{
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Zenkle"), text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -15,7 +16,8 @@ void ShowError(QWidget* owner, const QString& text) {
 
 }  // namespace
 
-QString HighScoreSaveFailureText(const QString& failure) {
+QString HighScoreSaveFailureText(const QString& failure)
+{
     return QCoreApplication::translate("StoreFailureBox",
                                        "Zenkle could not save the high scores.\n\n%1\n\n"
                                        "The high scores saved before are unchanged, and this session's scores stay "
@@ -23,14 +25,17 @@ QString HighScoreSaveFailureText(const QString& failure) {
         .arg(failure);
 }
 
-void ShowHighScoreSaveFailure(QWidget* owner, const QString& failure) {
+void ShowHighScoreSaveFailure(QWidget* owner, const QString& failure)
+{
     ShowError(owner, HighScoreSaveFailureText(failure));
 }
 
-QString HighScoreLoadFailureText(const QString& failure) {
+QString HighScoreLoadFailureText(const QString& failure)
+{
     return QCoreApplication::translate("StoreFailureBox", "Zenkle could not read the high scores.\n\n%1").arg(failure);
 }
 
-void ShowHighScoreLoadFailure(QWidget* owner, const QString& failure) {
+void ShowHighScoreLoadFailure(QWidget* owner, const QString& failure)
+{
     ShowError(owner, HighScoreLoadFailureText(failure));
 }

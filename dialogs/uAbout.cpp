@@ -13,28 +13,29 @@ using namespace DialogLook;
 namespace {
 
 // Four short paragraphs, one row each in English, so that the note ends above the OK button.
-QString AuthorsNote() {
-    return TAboutBox::tr(
-        "Zenkle is our own puzzle game, by the Zenkle team.\n"
-        "\n"
-        "It is free: play it, copy it, give it away.\n"
-        "\n"
-        "Thank you for playing, and for all your ideas!\n"
-        "\n"
-        "To reach us, see the README that comes with it.");
+QString AuthorsNote()
+{
+    return TAboutBox::tr("Zenkle is our own puzzle game, by the Zenkle team.\n"
+                         "\n"
+                         "It is free: play it, copy it, give it away.\n"
+                         "\n"
+                         "Thank you for playing, and for all your ideas!\n"
+                         "\n"
+                         "To reach us, see the README that comes with it.");
 }
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
+TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
+{
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(tr("About Zenkle"));
     setModal(false);
     MakeFixedDialog(this, QSize(293, 206), Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     Panel1 = WhitePanel(this, QStringLiteral("Panel1"), QRect(4, 8, 285, 193));
-    ProgramIcon =
-        Picture(Panel1, QStringLiteral("ProgramIcon"), QStringLiteral(":/pictures/violet-ball.png"), QRect(8, 16, 24, 24));
+    ProgramIcon = Picture(Panel1, QStringLiteral("ProgramIcon"), QStringLiteral(":/pictures/violet-ball.png"),
+                          QRect(8, 16, 24, 24));
     //: The About box's picture, for screen readers.
     ProgramIcon->setAccessibleName(tr("Violet ball"));
     ProductName = PlainLabel(Panel1, QStringLiteral("ProductName"), QStringLiteral("Zenkle!"), QRect(48, 8, 0, 0));
@@ -67,13 +68,15 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
     FitButton(OKButton);
 }
 
-void TAboutBox::FormCreate() {
+void TAboutBox::FormCreate()
+{
     //: %1 is the version, %2 the build date, as in "Version v1.14 - 29-Nov-2000".
     lblVersion->setText(tr("Version %1 - %2").arg(QLatin1String(ProgramVersion), QLatin1String(BuildDate)));
     lblVersion->adjustSize();
 }
 
-void TAboutBox::ShowAbout() {
+void TAboutBox::ShowAbout()
+{
     const bool opening = !isVisible();
     show();
     if (opening)
@@ -82,4 +85,7 @@ void TAboutBox::ShowAbout() {
     activateWindow();
 }
 
-void TAboutBox::OKButtonClick() { hide(); }
+void TAboutBox::OKButtonClick()
+{
+    hide();
+}

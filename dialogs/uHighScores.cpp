@@ -27,22 +27,32 @@ struct TabParts {
 
 // The titles are translated where they are shown; lupdate finds them here.
 const std::array<TabParts, 3> Tabs = {{
-    {"TabSheet1", "grbBeginner", QT_TRANSLATE_NOOP("TfrmScoreBoard", "Top Ten Zenklers - Beginner Level:"),
-     {"Label3", "Label27", "Label6"}, "Bevel2", "Begin"},
-    {"TabSheet2", "grpbIntermediate",
-     QT_TRANSLATE_NOOP("TfrmScoreBoard", "Top Ten Zenklers - Intermediate Level:"), {"Label1", "Label56", "Label2"},
-     "Bevel1", "Inter"},
-    {"TabSheet3", "grbExpert", QT_TRANSLATE_NOOP("TfrmScoreBoard", "Top Ten Zenklers - Expert Level:"),
-     {"Label67", "Label89", "Label68"}, "Bevel3", "Expert"},
+    {"TabSheet1",
+     "grbBeginner",
+     QT_TRANSLATE_NOOP("TfrmScoreBoard", "Top Ten Zenklers - Beginner Level:"),
+     {"Label3", "Label27", "Label6"},
+     "Bevel2",
+     "Begin"},
+    {"TabSheet2",
+     "grpbIntermediate",
+     QT_TRANSLATE_NOOP("TfrmScoreBoard", "Top Ten Zenklers - Intermediate Level:"),
+     {"Label1", "Label56", "Label2"},
+     "Bevel1",
+     "Inter"},
+    {"TabSheet3",
+     "grbExpert",
+     QT_TRANSLATE_NOOP("TfrmScoreBoard", "Top Ten Zenklers - Expert Level:"),
+     {"Label67", "Label89", "Label68"},
+     "Bevel3",
+     "Expert"},
 }};
 
 // The column headings, left to right.
-const std::array<const char*, 3> HeadingTexts = {
-    QT_TRANSLATE_NOOP("TfrmScoreBoard", "Name"),
-    //: The date a high score was made.
-    QT_TRANSLATE_NOOP("TfrmScoreBoard", "Date"),
-    //: The points of a high score.
-    QT_TRANSLATE_NOOP("TfrmScoreBoard", "Score")};
+const std::array<const char*, 3> HeadingTexts = {QT_TRANSLATE_NOOP("TfrmScoreBoard", "Name"),
+                                                 //: The date a high score was made.
+                                                 QT_TRANSLATE_NOOP("TfrmScoreBoard", "Date"),
+                                                 //: The points of a high score.
+                                                 QT_TRANSLATE_NOOP("TfrmScoreBoard", "Score")};
 
 // A rule drawn as a lowered line along its top edge only.
 class TopLine final : public QWidget {
@@ -50,7 +60,8 @@ public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawLine(0, 0, width() - 1, 0);
@@ -66,7 +77,8 @@ struct RowStyle {
     bool Bold;
 };
 
-RowStyle StyleOfRow(int row) {
+RowStyle StyleOfRow(int row)
+{
     if (row == 1)
         return {clNavy, clNavy, true};
     if (row <= 3)
@@ -77,7 +89,8 @@ RowStyle StyleOfRow(int row) {
 }
 
 QLabel* DataLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
-                  Qt::Alignment alignment, const QColor& color, bool bold) {
+                  Qt::Alignment alignment, const QColor& color, bool bold)
+{
     QLabel* label = PlainLabel(parent, name, text, geometry);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(false);
@@ -91,18 +104,22 @@ QLabel* DataLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
-void NameForScreenReaders(QLabel* name, QLabel* date, QLabel* score, int place, const TBestplayer& entry) {
+void NameForScreenReaders(QLabel* name, QLabel* date, QLabel* score, int place, const TBestplayer& entry)
+{
     // A label read alone says which place and column it belongs to; an empty name still has a name.
-    name->setAccessibleName(entry.Name.isEmpty() ? TfrmScoreBoard::tr("Place %1: no name").arg(place)
-                                                 : TfrmScoreBoard::tr("Place %1, name: %2").arg(QString::number(place), entry.Name));
+    name->setAccessibleName(entry.Name.isEmpty()
+                                ? TfrmScoreBoard::tr("Place %1: no name").arg(place)
+                                : TfrmScoreBoard::tr("Place %1, name: %2").arg(QString::number(place), entry.Name));
     date->setAccessibleName(TfrmScoreBoard::tr("Place %1, date: %2").arg(QString::number(place), entry.Date));
-    score->setAccessibleName(TfrmScoreBoard::tr("Place %1, score: %2").arg(QString::number(place), QString::number(entry.Score)));
+    score->setAccessibleName(
+        TfrmScoreBoard::tr("Place %1, score: %2").arg(QString::number(place), QString::number(entry.Score)));
 }
 
 }  // namespace
 
 TfrmScoreBoard::TfrmScoreBoard(QWidget* owner, const HighScoreTable& table, int level)
-    : QDialog(owner), ShownLevel(level) {
+    : QDialog(owner), ShownLevel(level)
+{
     Q_ASSERT(level >= 1 && level <= HighScoreTable::LevelCount);
     setObjectName(QStringLiteral("frmScoreBoard"));
     setWindowTitle(tr("Zenkle! - High Score Tables"));
@@ -125,7 +142,8 @@ TfrmScoreBoard::TfrmScoreBoard(QWidget* owner, const HighScoreTable& table, int 
     FormCreate(table);
 }
 
-void TfrmScoreBoard::FormCreate(const HighScoreTable& table) {
+void TfrmScoreBoard::FormCreate(const HighScoreTable& table)
+{
     for (int level = 1; level <= HighScoreTable::LevelCount; ++level) {
         const TabParts& parts = Tabs[static_cast<std::size_t>(level - 1)];
         auto* sheet = new QWidget;
@@ -138,8 +156,8 @@ void TfrmScoreBoard::FormCreate(const HighScoreTable& table) {
 
         const std::array<int, 3> headingX = {16, 216, 302};
         for (std::size_t column = 0; column < 3; ++column) {
-            QLabel* heading = PlainLabel(group, QString::fromLatin1(parts.Headings[column]),
-                                         tr(HeadingTexts[column]), QRect(headingX[column], 24, 0, 0));
+            QLabel* heading = PlainLabel(group, QString::fromLatin1(parts.Headings[column]), tr(HeadingTexts[column]),
+                                         QRect(headingX[column], 24, 0, 0));
             QFont font = heading->font();
             font.setBold(true);
             heading->setFont(font);
@@ -166,7 +184,8 @@ void TfrmScoreBoard::FormCreate(const HighScoreTable& table) {
     }
 }
 
-void TfrmScoreBoard::showEvent(QShowEvent* event) {
+void TfrmScoreBoard::showEvent(QShowEvent* event)
+{
     QDialog::showEvent(event);
     // Only as it opens: afterwards the player chooses the tabs.
     if (!Opened) {
@@ -176,6 +195,12 @@ void TfrmScoreBoard::showEvent(QShowEvent* event) {
     }
 }
 
-void TfrmScoreBoard::FormActivate() { PageControl1->setCurrentIndex(ShownLevel - 1); }
+void TfrmScoreBoard::FormActivate()
+{
+    PageControl1->setCurrentIndex(ShownLevel - 1);
+}
 
-void TfrmScoreBoard::OkBtnClick() { close(); }
+void TfrmScoreBoard::OkBtnClick()
+{
+    close();
+}

@@ -15,14 +15,16 @@
 
 using namespace DialogLook;
 
-THighScoreForm::THighScoreForm(QWidget* owner) : QDialog(owner) {
+THighScoreForm::THighScoreForm(QWidget* owner) : QDialog(owner)
+{
     setObjectName(QStringLiteral("HighScoreForm"));
     setWindowTitle(tr("Zenkle - You're a winner!"));
     // No close box and no system menu: the dialog ends with "Done!".
     MakeFixedDialog(this, QSize(393, 153), {});
 
     Panel1 = WhitePanel(this, QStringLiteral("Panel1"), QRect(8, 8, 377, 137));
-    Image1 = Picture(Panel1, QStringLiteral("Image1"), QStringLiteral(":/pictures/green-ball.png"), QRect(9, 9, 24, 24));
+    Image1 =
+        Picture(Panel1, QStringLiteral("Image1"), QStringLiteral(":/pictures/green-ball.png"), QRect(9, 9, 24, 24));
     //: The dialog's picture, for screen readers.
     Image1->setAccessibleName(tr("Green ball"));
     Label1 = PlainLabel(Panel1, QStringLiteral("Label1"), tr("Well done! You have achieved a High Score!"),
@@ -30,13 +32,13 @@ THighScoreForm::THighScoreForm(QWidget* owner) : QDialog(owner) {
     Label1->setFont(Font(QStringLiteral("Arial"), 13, true));
     SetTextColor(Label1, clBlue);
     // The design text is always replaced before the dialog shows, so it is not translated.
-    ScoreLbl = PlainLabel(
-        Panel1, QStringLiteral("ScoreLbl"),
-        QStringLiteral("You scored nnn points! You are in position nn in the high score table!"), QRect(43, 34, 241, 31));
+    ScoreLbl = PlainLabel(Panel1, QStringLiteral("ScoreLbl"),
+                          QStringLiteral("You scored nnn points! You are in position nn in the high score table!"),
+                          QRect(43, 34, 241, 31));
     ScoreLbl->setWordWrap(true);
     ScoreLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label5 = PlainLabel(Panel1, QStringLiteral("Label5"),
-                        tr("Please, type in your name below to keep it forever!"), QRect(43, 68, 0, 0));
+    Label5 = PlainLabel(Panel1, QStringLiteral("Label5"), tr("Please, type in your name below to keep it forever!"),
+                        QRect(43, 68, 0, 0));
 
     PlayerName = new QLineEdit(Panel1);
     PlayerName->setObjectName(QStringLiteral("PlayerName"));
@@ -65,20 +67,26 @@ THighScoreForm::THighScoreForm(QWidget* owner) : QDialog(owner) {
     ReadFormResource(QStringLiteral(":/forms/HighScoreForm"), *this);
 }
 
-QString THighScoreForm::ScoreText(std::int32_t score, int place, const QString& levelName) {
+QString THighScoreForm::ScoreText(std::int32_t score, int place, const QString& levelName)
+{
     //: %n is the score, %1 the place from 1 to 10, %2 the level's name, quoted as the language quotes.
     return tr("You scored %n points! You are in position %1 in the \"%2\" high score table!", nullptr, score)
         .arg(QString::number(place), levelName);
 }
 
-void THighScoreForm::SetScoreText(const QString& text) {
+void THighScoreForm::SetScoreText(const QString& text)
+{
     ScoreLbl->setText(text);
     FitLabel(this, ScoreLbl, Panel1->width() - 9);
 }
 
-QString THighScoreForm::PlayerNameText() const { return PlayerName->text(); }
+QString THighScoreForm::PlayerNameText() const
+{
+    return PlayerName->text();
+}
 
-void THighScoreForm::showEvent(QShowEvent* event) {
+void THighScoreForm::showEvent(QShowEvent* event)
+{
     QDialog::showEvent(event);
     // The sound greets the opening only; coming back to the dialog from another program is silent.
     if (!Opened) {
@@ -88,9 +96,13 @@ void THighScoreForm::showEvent(QShowEvent* event) {
     }
 }
 
-void THighScoreForm::Button1Click() { close(); }
+void THighScoreForm::Button1Click()
+{
+    close();
+}
 
-void THighScoreForm::FormActivate() {
+void THighScoreForm::FormActivate()
+{
     if (PlayWave1)
         PlayWave1();
     else
@@ -98,7 +110,8 @@ void THighScoreForm::FormActivate() {
 }
 
 void CheckHighScore(QWidget* owner, HighScoreTable& table, std::int32_t score, int level, const HighScoreStore& store,
-                    const GameOverHooks& hooks) {
+                    const GameOverHooks& hooks)
+{
     Q_ASSERT(level >= 1 && level <= HighScoreTable::LevelCount);
     // Another copy of the game may have saved entries since this table was read.
     LoadHighScores(store, table);
@@ -134,7 +147,8 @@ void CheckHighScore(QWidget* owner, HighScoreTable& table, std::int32_t score, i
     }
 }
 
-QByteArray HighScoreFormSound() {
+QByteArray HighScoreFormSound()
+{
     // The stored form read into a stand-in that holds only the dialog's wave, the way the dialog
     // reads it into itself, without making its widgets.
     QObject form;

@@ -54,19 +54,19 @@ private:
 // The parts of the end-of-game check that wait for the player or touch the outside world. Each one
 // left empty does the usual thing; tests put in their own so that nothing blocks.
 struct GameOverHooks {
-    std::function<void()> PlayWave1;                                        // instead of the entry dialog's sound
-    std::function<void(QWidget* owner, const QString& text)> ShowGameOver;  // an information box
-    std::function<void(THighScoreForm& dialog)> RunDialog;                  // the dialog, modally
+    std::function<void()> PlayWave1;                                              // instead of the entry dialog's sound
+    std::function<void(QWidget* owner, const QString& text)> ShowGameOver;        // an information box
+    std::function<void(THighScoreForm& dialog)> RunDialog;                        // the dialog, modally
     std::function<void(QWidget* owner, const QString& failure)> ShowSaveFailure;  // an error box
-    std::function<QDate()> Today;                                           // the local date
+    std::function<QDate()> Today;                                                 // the local date
 };
 
 // The end of a game at the given level (1 to 3) with the given score. The table is first refreshed
 // from the store, so that entries of another copy of the game count. A score that does not beat the
 // level's 10th entry gets "Game over, man!"; one that does gets a fresh THighScoreForm, and when it
 // has closed the entry is placed and saved at once; a failed save is reported in one error box.
-void CheckHighScore(QWidget* owner, HighScoreTable& table, std::int32_t score, int level,
-                    const HighScoreStore& store, const GameOverHooks& hooks = {});
+void CheckHighScore(QWidget* owner, HighScoreTable& table, std::int32_t score, int level, const HighScoreStore& store,
+                    const GameOverHooks& hooks = {});
 
 // The sound the entry dialog greets the player with, as stored with its form, without making the
 // dialog; empty where the stored form cannot be read.

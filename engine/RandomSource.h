@@ -1,12 +1,12 @@
 // The game's one pseudo-random generator, seeded from the clock at start-up.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 #include <QTime>
-#include <cstdint>
-#include <limits>
 #include <random>
 
 class TRandomSource {
@@ -31,7 +31,8 @@ public:
     std::int32_t Next(std::int32_t n)
     {
         const auto bound = static_cast<std::uint32_t>(n);
-        const std::uint32_t limit = std::numeric_limits<std::uint32_t>::max() - std::numeric_limits<std::uint32_t>::max() % bound;
+        const std::uint32_t limit =
+            std::numeric_limits<std::uint32_t>::max() - std::numeric_limits<std::uint32_t>::max() % bound;
         std::uint32_t value = 0;
         do {
             value = static_cast<std::uint32_t>(Generator());

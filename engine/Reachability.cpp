@@ -23,10 +23,14 @@ void TGameEngine::ComputeDistances(std::int32_t start)
                 queue[tail++] = nb;
             }
         };
-        if (j % Cols > 0) reach(j - 1);
-        if (j % Cols < Cols - 1) reach(j + 1);
-        if (j >= Cols) reach(j - Cols);
-        if (j < (Rows - 1) * Cols) reach(j + Cols);
+        if (j % Cols > 0)
+            reach(j - 1);
+        if (j % Cols < Cols - 1)
+            reach(j + 1);
+        if (j >= Cols)
+            reach(j - Cols);
+        if (j < (Rows - 1) * Cols)
+            reach(j + Cols);
     }
 }
 

@@ -47,7 +47,7 @@ TStoredValue ParseValue(const QString& Text, const QString& BaseDirectory, int L
     Fail(LineNumber, QStringLiteral("cannot read the value %1").arg(Text));
 }
 
-} // namespace
+}  // namespace
 
 TStoredComponent ReadFormDescription(const QString& Text, const QString& BaseDirectory)
 {

@@ -23,8 +23,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     try {
-        const TStoredComponent form = ReadFormDescription(QString::fromUtf8(description.readAll()),
-                                                          QFileInfo(descriptionName).absolutePath());
+        const TStoredComponent form =
+            ReadFormDescription(QString::fromUtf8(description.readAll()), QFileInfo(descriptionName).absolutePath());
         QSaveFile out(arguments[2]);
         if (!out.open(QIODevice::WriteOnly) || out.write(WriteFormStream(form)) < 0 || !out.commit()) {
             std::fprintf(stderr, "%s: cannot write\n", qPrintable(arguments[2]));

@@ -1,8 +1,8 @@
 // Logical pixels to device pixels at a device pixel ratio, so that shapes tile without gaps or seams.
 #pragma once
 
-#include <QRect>
 #include <cmath>
+#include <QRect>
 
 // Every logical edge lands on the nearest device edge, so neighbouring logical pixels never share
 // or skip a device pixel, a one-pixel line stays sharp (one or more whole device pixels) at any

@@ -3,9 +3,9 @@
 
 #include "DevicePixels.h"
 
-#include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#include <QPixmap>
 
 namespace {
 

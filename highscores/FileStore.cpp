@@ -26,14 +26,18 @@ namespace {
 // Thirty entries of names typed into a line edit stay far below this; anything larger is not ours.
 constexpr qint64 MaxStoreFileSize = 16 * 1024 * 1024;
 
-QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 using namespace StoreKeys;
 
 // The value names the game writes in an entry; a file with anything else is not the game's.
 const QStringList EntryIdents{NameIdent, DateIdent, ScoreIdent};
 
-QString Describe(const QJsonValue& value) {
+QString Describe(const QJsonValue& value)
+{
     switch (value.type()) {
     case QJsonValue::Null: return QStringLiteral("null");
     case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
@@ -46,12 +50,13 @@ QString Describe(const QJsonValue& value) {
 
 // A number typed where the game writes text, read as the person meant it: the decimal digits of a
 // whole number (a score must also fit in 32 bits); nullopt for any other number.
-std::optional<QString> NumberAsText(double number, bool isScore) {
+std::optional<QString> NumberAsText(double number, bool isScore)
+{
     // From 2^53 on a double no longer holds every whole number (-2^53 - 1 reads as -2^53), so the
     // digits would not be the typed ones; a score holds -2^31 but not 2^31.
     constexpr double ExactLimit = 9007199254740992.0;
-    const bool inRange = isScore ? number >= -2147483648.0 && number < 2147483648.0
-                                 : number > -ExactLimit && number < ExactLimit;
+    const bool inRange =
+        isScore ? number >= -2147483648.0 && number < 2147483648.0 : number > -ExactLimit && number < ExactLimit;
     if (number != std::trunc(number) || !inRange)
         return std::nullopt;
     return QString::number(static_cast<qint64>(number));
@@ -59,18 +64,21 @@ std::optional<QString> NumberAsText(double number, bool isScore) {
 
 // Why a parsed object is not the game's tree, or nullopt when it is one. Numbers in place of text
 // are turned into the text they stand for, so that they load and are saved as meant.
-std::optional<QString> CheckTree(QJsonObject& root) {
+std::optional<QString> CheckTree(QJsonObject& root)
+{
     for (auto key = root.begin(); key != root.end(); ++key) {
         const QString name = key.key();
         if (name == MarkerKey) {
             if (!key.value().isObject() || !key.value().toObject().isEmpty())
-                return FileStore::tr("\"%1\" is %2 where Zenkle keeps an empty object").arg(name, Describe(key.value()));
+                return FileStore::tr("\"%1\" is %2 where Zenkle keeps an empty object")
+                    .arg(name, Describe(key.value()));
             continue;
         }
         if (!IsSection(name))
             return FileStore::tr("it holds \"%1\", which is no part of Zenkle's high scores").arg(name);
         if (!key.value().isObject())
-            return FileStore::tr("\"%1\" is %2 where Zenkle keeps an object of three texts").arg(name, Describe(key.value()));
+            return FileStore::tr("\"%1\" is %2 where Zenkle keeps an object of three texts")
+                .arg(name, Describe(key.value()));
         QJsonObject entry = key.value().toObject();
         for (auto value = entry.begin(); value != entry.end(); ++value) {
             const QString ident = value.key();
@@ -94,7 +102,8 @@ std::optional<QString> CheckTree(QJsonObject& root) {
 }
 
 // Why the bytes of a file are not a store tree, or nullopt when they are one (then in root).
-std::optional<QString> ParseStore(QByteArray data, QJsonObject& root) {
+std::optional<QString> ParseStore(QByteArray data, QJsonObject& root)
+{
     if (data.isEmpty())
         return FileStore::tr("it is empty");
     if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF"))
@@ -118,7 +127,8 @@ std::optional<QString> ParseStore(QByteArray data, QJsonObject& root) {
 
 // Where the lock of a store file lives: beside the file that links lead to, so that copies of the
 // game reaching one file by different links share one lock.
-QString LockPathFor(const QString& filePath) {
+QString LockPathFor(const QString& filePath)
+{
     const QFileInfo info(filePath);
     if (info.exists())
         return info.canonicalFilePath() + QStringLiteral(".lock");
@@ -134,7 +144,8 @@ QString LockPathFor(const QString& filePath) {
 class FileStoreKey final : public StoreKey {
 public:
     FileStoreKey(const QString& filePath, std::chrono::milliseconds lockTimeout, FileStore::RunState& run)
-        : FilePath(filePath), Run(run) {
+        : FilePath(filePath), Run(run)
+    {
         const QString folder = QFileInfo(filePath).absolutePath();
         const bool folderMade = QDir().mkpath(folder);
         const QString lockPath = LockPathFor(filePath);
@@ -143,9 +154,9 @@ public:
             LockFailure = FileStore::tr("The folder %1 could not be created.").arg(Native(folder));
         else if (!Lock->tryLock(static_cast<int>(lockTimeout.count())))
             LockFailure = Lock->error() == QLockFile::LockFailedError
-                               ? FileStore::tr("The file %1 is in use by another copy of Zenkle.").arg(Native(filePath))
-                               : FileStore::tr("The file %1 could not be locked: its lock file %2 could not be made.")
-                                     .arg(Native(filePath), Native(lockPath));
+                              ? FileStore::tr("The file %1 is in use by another copy of Zenkle.").arg(Native(filePath))
+                              : FileStore::tr("The file %1 could not be locked: its lock file %2 could not be made.")
+                                    .arg(Native(filePath), Native(lockPath));
         Read();
     }
 
@@ -153,19 +164,22 @@ public:
 
     bool KeyExists(const QString& name) const override { return Root.value(name).isObject(); }
 
-    void CreateKey(const QString& name) override {
+    void CreateKey(const QString& name) override
+    {
         if (!KeyExists(name))
             Change(name, QJsonObject());
     }
 
-    void EraseSection(const QString& section) override {
+    void EraseSection(const QString& section) override
+    {
         if (Root.contains(section)) {
             Root.remove(section);
             Modified = true;
         }
     }
 
-    QString ReadString(const QString& section, const QString& ident, const QString& defaultValue) const override {
+    QString ReadString(const QString& section, const QString& ident, const QString& defaultValue) const override
+    {
         const QJsonValue value = Root.value(section).toObject().value(ident);
         if (!value.isString())
             return defaultValue;
@@ -175,13 +189,15 @@ public:
         return end < 0 ? text : text.left(end);
     }
 
-    void WriteString(const QString& section, const QString& ident, const QString& value) override {
+    void WriteString(const QString& section, const QString& ident, const QString& value) override
+    {
         QJsonObject values = Root.value(section).toObject();
         values.insert(ident, value);
         Change(section, values);
     }
 
-    StoreFailure Free() override {
+    StoreFailure Free() override
+    {
         if (ReadFailure || !Modified)
             return ReadFailure;
         if (Run.writesRefused)
@@ -197,8 +213,9 @@ public:
         const qint64 written = file.write(text);
         if (written != text.size()) {
             file.cancelWriting();
-            return WriteFailure(written < 0 ? file.errorString()
-                                            : FileStore::tr("only %1 of %2 bytes fitted on the disk").arg(written).arg(text.size()));
+            return WriteFailure(
+                written < 0 ? file.errorString()
+                            : FileStore::tr("only %1 of %2 bytes fitted on the disk").arg(written).arg(text.size()));
         }
         if (!file.commit())
             return WriteFailure(file.errorString());
@@ -206,7 +223,8 @@ public:
     }
 
 private:
-    void Read() {
+    void Read()
+    {
         // Only a file that is surely not there means a fresh store; one in a folder that cannot be
         // searched may hold every score.
         std::error_code error;
@@ -233,15 +251,18 @@ private:
     }
 
     // The file is there but could not be read: it is neither taken for an empty store nor written.
-    void Unreadable(const QString& reason) {
-        ReadFailure = FileStore::tr("The file %1 could not be read (%2), so it is left as it is.")
-                           .arg(Native(FilePath), reason);
+    void Unreadable(const QString& reason)
+    {
+        ReadFailure =
+            FileStore::tr("The file %1 could not be read (%2), so it is left as it is.").arg(Native(FilePath), reason);
     }
 
     // The file was read but is not a store tree: rename it out of the way under a name that says
     // why and when, so that the store starts afresh and the player can still recover it by hand.
-    void SetAside(const QString& damage) {
-        const QString what = FileStore::tr("The high-score file %1 could not be read: %2.").arg(Native(FilePath), damage);
+    void SetAside(const QString& damage)
+    {
+        const QString what =
+            FileStore::tr("The high-score file %1 could not be read: %2.").arg(Native(FilePath), damage);
         if (Run.writesRefused)
             return;  // met before in this run, and the player is told already
         // Another copy may be setting it aside right now; the next batch tries again. A lock that
@@ -260,26 +281,28 @@ private:
         if (file.rename(aside)) {
             if (!linkTarget.isEmpty())
                 Run.notices << FileStore::tr("%1 It is a link to %2, which Zenkle leaves unchanged; the link was "
-                                               "moved aside as %3, and Zenkle goes on with the default high scores.")
-                                    .arg(what, Native(linkTarget), Native(aside));
+                                             "moved aside as %3, and Zenkle goes on with the default high scores.")
+                                   .arg(what, Native(linkTarget), Native(aside));
             else
                 Run.notices << FileStore::tr("%1 It was kept, unchanged, as %2, and Zenkle goes on with the default "
-                                               "high scores.")
-                                    .arg(what, Native(aside));
+                                             "high scores.")
+                                   .arg(what, Native(aside));
             return;
         }
         Run.writesRefused = FileStore::tr("%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and "
-                                            "writes no high scores during this run; it goes on with the default "
-                                            "high scores.")
-                                 .arg(what, Native(aside), file.errorString());
+                                          "writes no high scores during this run; it goes on with the default "
+                                          "high scores.")
+                                .arg(what, Native(aside), file.errorString());
         Run.notices << *Run.writesRefused;
     }
 
-    QString WriteFailure(const QString& reason) const {
+    QString WriteFailure(const QString& reason) const
+    {
         return FileStore::tr("The file %1 could not be written: %2.").arg(Native(FilePath), reason);
     }
 
-    void Change(const QString& section, const QJsonObject& values) {
+    void Change(const QString& section, const QJsonObject& values)
+    {
         Root.insert(section, values);
         Modified = true;
     }
@@ -296,15 +319,22 @@ private:
 }  // namespace
 
 FileStore::FileStore(QString filePath, std::chrono::milliseconds lockTimeout)
-    : FilePath(std::move(filePath)), LockTimeout(lockTimeout) {}
+    : FilePath(std::move(filePath)), LockTimeout(lockTimeout)
+{
+}
 
-QString FileStore::UserFilePath() {
+QString FileStore::UserFilePath()
+{
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/zenkle/highscores.json");
 }
 
-std::unique_ptr<StoreKey> FileStore::Open() const {
+std::unique_ptr<StoreKey> FileStore::Open() const
+{
     return std::make_unique<FileStoreKey>(FilePath, LockTimeout, Run);
 }
 
-QStringList FileStore::TakeNotices() const { return std::exchange(Run.notices, {}); }
+QStringList FileStore::TakeNotices() const
+{
+    return std::exchange(Run.notices, {});
+}

@@ -21,7 +21,8 @@ const QString DefaultName = QStringLiteral("Quib!");
 const QString DefaultDate = QStringLiteral("29-Nov-2000");
 constexpr std::int32_t DefaultScore = 100;
 
-Entries ReadEntries(const StoreKey& key) {
+Entries ReadEntries(const StoreKey& key)
+{
     Entries entries;
     for (int k = 1; k <= HighScoreTable::EntryCount; ++k) {
         const QString section = SectionOf(k);
@@ -32,7 +33,8 @@ Entries ReadEntries(const StoreKey& key) {
     return entries;
 }
 
-void WriteEntries(StoreKey& key, const HighScoreTable& table) {
+void WriteEntries(StoreKey& key, const HighScoreTable& table)
+{
     // What this program writes is never an old score. Without the marker (a store removed or set
     // aside while the game ran) the next start would take these entries for old ones and wipe them.
     // Made only where missing: a marker that exists but cannot be opened for writing is no failure.
@@ -55,14 +57,17 @@ public:
     bool KeyExists(const QString& name) const override { return Registry.KeyExists(Ansi(name)); }
     void CreateKey(const QString& name) override { Registry.CreateKey(Ansi(name)); }
     void EraseSection(const QString& section) override { Registry.EraseSection(Ansi(section)); }
-    QString ReadString(const QString& section, const QString& ident, const QString& defaultValue) const override {
+    QString ReadString(const QString& section, const QString& ident, const QString& defaultValue) const override
+    {
         const std::optional<std::string> text = Registry.ReadString(Ansi(section), Ansi(ident));
         return text ? QString::fromLocal8Bit(*text) : defaultValue;
     }
-    void WriteString(const QString& section, const QString& ident, const QString& value) override {
+    void WriteString(const QString& section, const QString& ident, const QString& value) override
+    {
         Registry.WriteString(Ansi(section), Ansi(ident), Ansi(value));
     }
-    StoreFailure Free() override {
+    StoreFailure Free() override
+    {
         const std::optional<RegistryFailure> failure = Registry.Free();
         if (!failure)
             return std::nullopt;
@@ -83,17 +88,20 @@ public:
 
 }  // namespace
 
-std::int32_t StoreKey::ReadInteger(const QString& section, const QString& ident, std::int32_t defaultValue) const {
+std::int32_t StoreKey::ReadInteger(const QString& section, const QString& ident, std::int32_t defaultValue) const
+{
     bool ok = false;
     const std::int32_t value = ReadString(section, ident, QString()).toInt(&ok, 10);
     return ok ? value : defaultValue;
 }
 
-void StoreKey::WriteInteger(const QString& section, const QString& ident, std::int32_t value) {
+void StoreKey::WriteInteger(const QString& section, const QString& ident, std::int32_t value)
+{
     WriteString(section, ident, QString::number(value));
 }
 
-std::unique_ptr<HighScoreStore> OpenUserHighScoreStore() {
+std::unique_ptr<HighScoreStore> OpenUserHighScoreStore()
+{
 #ifdef Q_OS_WIN
     return std::make_unique<RegistryHighScoreStore>();
 #else
@@ -101,17 +109,20 @@ std::unique_ptr<HighScoreStore> OpenUserHighScoreStore() {
 #endif
 }
 
-const TBestplayer& HighScoreTable::operator[](int k) const {
+const TBestplayer& HighScoreTable::operator[](int k) const
+{
     Q_ASSERT(k >= 1 && k <= EntryCount);
     return AllEntries[static_cast<std::size_t>(k - 1)];
 }
 
-TBestplayer& HighScoreTable::operator[](int k) {
+TBestplayer& HighScoreTable::operator[](int k)
+{
     Q_ASSERT(k >= 1 && k <= EntryCount);
     return AllEntries[static_cast<std::size_t>(k - 1)];
 }
 
-int HighScoreTable::RankSearch(int level, std::int32_t score) const {
+int HighScoreTable::RankSearch(int level, std::int32_t score) const
+{
     Q_ASSERT(level >= 1 && level <= LevelCount);
     int i = Top(level);
     while (i > Bottom(level) && score > (*this)[i].Score)
@@ -119,7 +130,8 @@ int HighScoreTable::RankSearch(int level, std::int32_t score) const {
     return i;
 }
 
-int HighScoreTable::Place(int level, const TBestplayer& entry) {
+int HighScoreTable::Place(int level, const TBestplayer& entry)
+{
     const int i = RankSearch(level, entry.Score);
     if (i == Top(level))
         return 0;
@@ -132,14 +144,16 @@ int HighScoreTable::Place(int level, const TBestplayer& entry) {
 
 namespace {
 
-int CountInLevel(const Entries& entries, int level, const TBestplayer& entry) {
+int CountInLevel(const Entries& entries, int level, const TBestplayer& entry)
+{
     return static_cast<int>(std::count(entries.begin() + HighScoreTable::Bottom(level),
                                        entries.begin() + HighScoreTable::Top(level), entry));
 }
 
 }  // namespace
 
-void HighScoreTable::AdoptStored(const Entries& stored) {
+void HighScoreTable::AdoptStored(const Entries& stored)
+{
     HighScoreTable fresh;
     fresh.AllEntries = stored;
     // Two equal entries are two games, so an equal entry in the store (saved earlier, or by another
@@ -152,10 +166,11 @@ void HighScoreTable::AdoptStored(const Entries& stored) {
             const int beyond = CountInLevel(stored, unsaved.Level, unsaved.Entry) - unsaved.EqualStoredBeforeFailure;
             // Each such copy accounts for one unsaved entry, never more.
             const auto takenByEarlier =
-                std::count_if(UnsavedEntries.begin(), UnsavedEntries.begin() + static_cast<std::ptrdiff_t>(u), [&](const NewEntry& earlier) {
-                    return earlier.Level == unsaved.Level && earlier.Entry == unsaved.Entry &&
-                           earlier.EqualStoredBeforeFailure >= 0;
-                });
+                std::count_if(UnsavedEntries.begin(), UnsavedEntries.begin() + static_cast<std::ptrdiff_t>(u),
+                              [&](const NewEntry& earlier) {
+                                  return earlier.Level == unsaved.Level && earlier.Entry == unsaved.Entry &&
+                                         earlier.EqualStoredBeforeFailure >= 0;
+                              });
             alreadyStored = beyond > takenByEarlier;
         }
         if (!alreadyStored)
@@ -164,14 +179,16 @@ void HighScoreTable::AdoptStored(const Entries& stored) {
     AllEntries = fresh.AllEntries;
 }
 
-void HighScoreTable::NoteFailedSave(const Entries& storedBefore) {
+void HighScoreTable::NoteFailedSave(const Entries& storedBefore)
+{
     // Counted at the first failure only: a later one may read a copy that the first left behind.
     for (NewEntry& unsaved : UnsavedEntries)
         if (unsaved.EqualStoredBeforeFailure < 0)
             unsaved.EqualStoredBeforeFailure = CountInLevel(storedBefore, unsaved.Level, unsaved.Entry);
 }
 
-StoreFailure ClearOldScores(const HighScoreStore& store) {
+StoreFailure ClearOldScores(const HighScoreStore& store)
+{
     const std::unique_ptr<StoreKey> key = store.Open();
     // A store that cannot be read is not known to lack the marker: wiping it would lose scores.
     if (key->Readable() && !key->KeyExists(MarkerKey)) {
@@ -183,19 +200,22 @@ StoreFailure ClearOldScores(const HighScoreStore& store) {
     return key->Free();
 }
 
-StoreFailure LoadHighScores(const HighScoreStore& store, HighScoreTable& table) {
+StoreFailure LoadHighScores(const HighScoreStore& store, HighScoreTable& table)
+{
     const std::unique_ptr<StoreKey> key = store.Open();
     if (key->Readable())
         table.AdoptStored(ReadEntries(*key));
     return key->Free();
 }
 
-StoreFailure StartHighScores(const HighScoreStore& store, HighScoreTable& table) {
+StoreFailure StartHighScores(const HighScoreStore& store, HighScoreTable& table)
+{
     const StoreFailure cleared = ClearOldScores(store);
     const StoreFailure loaded = LoadHighScores(store, table);
     // A file that cannot be read fails both steps alike; the player reads it once.
     QStringList told;
-    for (const QString& text : QStringList{cleared.value_or(QString()), loaded.value_or(QString())} + store.TakeNotices())
+    for (const QString& text :
+         QStringList{cleared.value_or(QString()), loaded.value_or(QString())} + store.TakeNotices())
         if (!text.isEmpty() && !told.contains(text))
             told << text;
     if (told.isEmpty())
@@ -203,7 +223,8 @@ StoreFailure StartHighScores(const HighScoreStore& store, HighScoreTable& table)
     return told.join(QStringLiteral("\n\n"));
 }
 
-StoreFailure HighScoreTable::WriteBatch(StoreKey& key, const std::function<void()>& placeUnread) {
+StoreFailure HighScoreTable::WriteBatch(StoreKey& key, const std::function<void()>& placeUnread)
+{
     std::optional<Entries> stored;
     if (key.Readable())
         stored = ReadEntries(key);
@@ -220,12 +241,14 @@ StoreFailure HighScoreTable::WriteBatch(StoreKey& key, const std::function<void(
     return failure;
 }
 
-StoreFailure SaveHighScores(const HighScoreStore& store, HighScoreTable& table) {
+StoreFailure SaveHighScores(const HighScoreStore& store, HighScoreTable& table)
+{
     const std::unique_ptr<StoreKey> key = store.Open();
     return table.WriteBatch(*key, [] {});
 }
 
-StoreFailure AddHighScore(const HighScoreStore& store, HighScoreTable& table, int level, const TBestplayer& entry) {
+StoreFailure AddHighScore(const HighScoreStore& store, HighScoreTable& table, int level, const TBestplayer& entry)
+{
     Q_ASSERT(level >= 1 && level <= HighScoreTable::LevelCount);
     const std::unique_ptr<StoreKey> key = store.Open();
     table.UnsavedEntries.push_back({level, entry, -1});

@@ -4,13 +4,15 @@
 
 #include <QCoreApplication>
 
-QString RegistryFailureText(const RegistryFailure& failure) {
+QString RegistryFailureText(const RegistryFailure& failure)
+{
     const QString name = QString::fromLocal8Bit(failure.Name);
     const QString reason = QString::fromLocal8Bit(failure.Reason);
     switch (failure.What) {
     case RegistryFailure::Step::OpenStore:
         //: %1 is a registry key's name, %2 Windows' own description of the error.
-        return QCoreApplication::translate("RegistryStore", "HKEY_CURRENT_USER\\%1 could not be opened: %2.").arg(name, reason);
+        return QCoreApplication::translate("RegistryStore", "HKEY_CURRENT_USER\\%1 could not be opened: %2.")
+            .arg(name, reason);
     case RegistryFailure::Step::CreateKey:
         //: %1 is a registry key's name, %2 Windows' own description of the error.
         return QCoreApplication::translate("RegistryStore", "The key %1 could not be created: %2.").arg(name, reason);

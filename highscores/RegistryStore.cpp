@@ -8,26 +8,32 @@
 
 namespace {
 
-HKEY Key(void* key) { return static_cast<HKEY>(key); }
+HKEY Key(void* key)
+{
+    return static_cast<HKEY>(key);
+}
 
 // Long enough for any other copy to finish its batch, short enough not to hang the game.
 constexpr DWORD CopiesWaitMilliseconds = 5000;
 
-std::string Describe(long code) {
+std::string Describe(long code)
+{
     char* text = nullptr;
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    const DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&text), 0, nullptr);
     std::string description = length > 0 && text ? std::string(text, length) : "error " + std::to_string(code);
     LocalFree(text);
-    while (!description.empty() && (description.back() == '\n' || description.back() == '\r' || description.back() == '.'))
+    while (!description.empty() &&
+           (description.back() == '\n' || description.back() == '\r' || description.back() == '.'))
         description.pop_back();
     return description;
 }
 
 }  // namespace
 
-RegistryStore::RegistryStore(const std::string& keyName) {
+RegistryStore::RegistryStore(const std::string& keyName)
+{
     Mutex = CreateMutexA(nullptr, FALSE, ("Local\\" + keyName + ".HighScores").c_str());
     if (Mutex) {
         const DWORD wait = WaitForSingleObject(static_cast<HANDLE>(Mutex), CopiesWaitMilliseconds);
@@ -43,9 +49,13 @@ RegistryStore::RegistryStore(const std::string& keyName) {
         Fail(RegistryFailure::Step::OpenStore, keyName, result);
 }
 
-RegistryStore::~RegistryStore() { Free(); }
+RegistryStore::~RegistryStore()
+{
+    Free();
+}
 
-bool RegistryStore::KeyExists(const std::string& name) const {
+bool RegistryStore::KeyExists(const std::string& name) const
+{
     if (!IsOpen())
         return false;
     HKEY sub = nullptr;
@@ -57,18 +67,20 @@ bool RegistryStore::KeyExists(const std::string& name) const {
     return result != ERROR_FILE_NOT_FOUND && result != ERROR_PATH_NOT_FOUND;
 }
 
-void RegistryStore::CreateKey(const std::string& name) {
+void RegistryStore::CreateKey(const std::string& name)
+{
     if (!IsOpen())
         return;
     HKEY sub = nullptr;
-    const LONG result =
-        RegCreateKeyExA(Key(OpenKey), name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &sub, nullptr);
+    const LONG result = RegCreateKeyExA(Key(OpenKey), name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                                        nullptr, &sub, nullptr);
     if (result != ERROR_SUCCESS)
         return Fail(RegistryFailure::Step::CreateKey, name, result);
     RegCloseKey(sub);
 }
 
-void RegistryStore::EraseSection(const std::string& section) {
+void RegistryStore::EraseSection(const std::string& section)
+{
     if (!IsOpen())
         return;
     const LONG result = RegDeleteTreeA(Key(OpenKey), section.c_str());
@@ -76,7 +88,8 @@ void RegistryStore::EraseSection(const std::string& section) {
         Fail(RegistryFailure::Step::DeleteKey, section, result);
 }
 
-std::optional<std::string> RegistryStore::ReadString(const std::string& section, const std::string& ident) const {
+std::optional<std::string> RegistryStore::ReadString(const std::string& section, const std::string& ident) const
+{
     if (!IsOpen())
         return std::nullopt;
     HKEY sub = nullptr;
@@ -105,12 +118,13 @@ std::optional<std::string> RegistryStore::ReadString(const std::string& section,
     return text;
 }
 
-void RegistryStore::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
+void RegistryStore::WriteString(const std::string& section, const std::string& ident, const std::string& value)
+{
     if (!IsOpen())
         return;
     HKEY sub = nullptr;
-    LONG result =
-        RegCreateKeyExA(Key(OpenKey), section.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &sub, nullptr);
+    LONG result = RegCreateKeyExA(Key(OpenKey), section.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                                  nullptr, &sub, nullptr);
     if (result != ERROR_SUCCESS)
         return Fail(RegistryFailure::Step::CreateKey, section, result);
     result = RegSetValueExA(sub, ident.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
@@ -120,7 +134,8 @@ void RegistryStore::WriteString(const std::string& section, const std::string& i
         Fail(RegistryFailure::Step::WriteValue, section + "\\" + ident, result);
 }
 
-std::optional<RegistryFailure> RegistryStore::Free() {
+std::optional<RegistryFailure> RegistryStore::Free()
+{
     if (OpenKey) {
         RegCloseKey(Key(OpenKey));
         OpenKey = nullptr;
@@ -135,12 +150,14 @@ std::optional<RegistryFailure> RegistryStore::Free() {
     return Failure;
 }
 
-void RegistryStore::Fail(RegistryFailure::Step step, const std::string& name, long code) {
+void RegistryStore::Fail(RegistryFailure::Step step, const std::string& name, long code)
+{
     if (!Failure)
         Failure = RegistryFailure{step, name, Describe(code)};
 }
 
-std::string RegistryFailure::English() const {
+std::string RegistryFailure::English() const
+{
     switch (What) {
     case Step::OpenStore: return "HKEY_CURRENT_USER\\" + Name + " could not be opened: " + Reason + ".";
     case Step::CreateKey: return "The key " + Name + " could not be created: " + Reason + ".";

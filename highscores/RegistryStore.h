@@ -48,8 +48,8 @@ public:
 private:
     void Fail(RegistryFailure::Step step, const std::string& name, long code);
 
-    void* OpenKey = nullptr;    // HKEY, kept opaque so that this header needs no <windows.h>
-    void* Mutex = nullptr;  // HANDLE of the named mutex that serialises the copies of the game
+    void* OpenKey = nullptr;  // HKEY, kept opaque so that this header needs no <windows.h>
+    void* Mutex = nullptr;    // HANDLE of the named mutex that serialises the copies of the game
     bool HoldsMutex = false;
     std::optional<RegistryFailure> Failure;
 };

@@ -15,10 +15,14 @@ inline const QString ScoreIdent = QStringLiteral("Score");
 inline const QString SectionPrefix = QStringLiteral("Player");
 
 // k runs from 1 to EntryCount.
-inline QString SectionOf(int k) { return SectionPrefix + QString::number(k); }
+inline QString SectionOf(int k)
+{
+    return SectionPrefix + QString::number(k);
+}
 
 // Whether key is the section of an entry, spelled exactly as SectionOf spells it.
-inline bool IsSection(const QString& key) {
+inline bool IsSection(const QString& key)
+{
     if (!key.startsWith(SectionPrefix))
         return false;
     const QString number = key.mid(SectionPrefix.size());

@@ -6,10 +6,10 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QImage>
-#include <QMetaMethod>
-#include <QMouseEvent>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -43,7 +43,8 @@ std::vector<DiscRow> DiscRows(int width, int height)
     const qint64 w = width, h = height;
     const auto inside = [&](qint64 x, qint64 y) {
         const bool corner = (x == 0 || x == w - 1) && (y == 0 || y == h - 1);
-        return !corner && (2 * x + 1 - w) * (2 * x + 1 - w) * h * h + (2 * y + 1 - h) * (2 * y + 1 - h) * w * w < w * w * h * h;
+        return !corner &&
+               (2 * x + 1 - w) * (2 * x + 1 - w) * h * h + (2 * y + 1 - h) * (2 * y + 1 - h) * w * w < w * w * h * h;
     };
     bool any = false;
     for (int y = 0; y < height; ++y) {
@@ -68,16 +69,14 @@ void FillDisc(QPainter& canvas, const QRect& square, const std::vector<DiscRow>&
             canvas.fillRect(square.left() + disc[y].First, square.top() + y, disc[y].Length, 1, colour);
 }
 
-template <typename Enum>
-bool IsEnumValue(Enum value)
+template <typename Enum> bool IsEnumValue(Enum value)
 {
     return QMetaEnum::fromType<Enum>().valueToKey(int(value)) != nullptr;
 }
 
 }  // namespace
 
-TLCDLabel::TLCDLabel(QWidget* parent)
-    : QWidget(parent)
+TLCDLabel::TLCDLabel(QWidget* parent) : QWidget(parent)
 {
     // Every paint covers the whole widget, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -120,8 +119,7 @@ void TLCDLabel::SetCaption(const QString& value)
     repaint();
 }
 
-template <typename T>
-void TLCDLabel::SetPlain(T& field, const T& value)
+template <typename T> void TLCDLabel::SetPlain(T& field, const T& value)
 {
     if (field == value)
         return;
@@ -228,8 +226,7 @@ void TLCDLabel::ComputeShadeColor()
         ShadeColor = FPixelOn;
         return;
     }
-    ShadeColor = QColor(FPixelOn.red() / 2, FPixelOn.green() / 2, FPixelOn.blue() / 2,
-                        FPixelOn.alpha());
+    ShadeColor = QColor(FPixelOn.red() / 2, FPixelOn.green() / 2, FPixelOn.blue() / 2, FPixelOn.alpha());
 }
 
 TLCDLabel::Geometry TLCDLabel::CellGeometry() const
@@ -245,10 +242,10 @@ TLCDLabel::Geometry TLCDLabel::CellGeometry() const
 QSize TLCDLabel::GridSize(int noOfChars, int textLines, const Geometry& cell) const
 {
     // The final 2 is the one-pixel frame on both sides.
-    const qint64 width = 2 * qint64(FBorderSpace) + (qint64(noOfChars) - 1) * FCharSpacing
-                         + qint64(noOfChars) * cell.CharWidth + 2;
-    const qint64 height = 2 * qint64(FBorderSpace) + (qint64(textLines) - 1) * FLineSpacing
-                          + qint64(textLines) * cell.CharHeight + 2;
+    const qint64 width =
+        2 * qint64(FBorderSpace) + (qint64(noOfChars) - 1) * FCharSpacing + qint64(noOfChars) * cell.CharWidth + 2;
+    const qint64 height =
+        2 * qint64(FBorderSpace) + (qint64(textLines) - 1) * FLineSpacing + qint64(textLines) * cell.CharHeight + 2;
     return {ClampToWidgetSize(width), ClampToWidgetSize(height)};
 }
 
@@ -268,8 +265,7 @@ void TLCDLabel::UseCellGeometry(const Geometry& cell)
 
 void TLCDLabel::SetSizeFromGrid()
 {
-    const QSize grid =
-        GridSize(FNoOfChars, FTextLines, {DotSize, MatrixCols, MatrixRows, CharWidth, CharHeight});
+    const QSize grid = GridSize(FNoOfChars, FTextLines, {DotSize, MatrixCols, MatrixRows, CharWidth, CharHeight});
     if (grid != size()) {
         resize(grid);
         updateGeometry();  // a layout that holds the label takes the new size hint
@@ -395,19 +391,14 @@ void TLCDLabel::PaintCharacter(QPainter& canvas, const TDevicePixels& device, in
             if (left >= width())
                 break;
             const QRect dot = device(QRect(int(left), int(top), DotSize, DotSize));
-            const QColor& colour =
-                LCDMatrices::IsDotLit(FDotMatrix, index, row, col) ? FPixelOn : FPixelOff;
+            const QColor& colour = LCDMatrices::IsDotLit(FDotMatrix, index, row, col) ? FPixelOn : FPixelOff;
             if (FPixelShape != TPixelShape::Square && dot.size() != discSize) {
                 discSize = dot.size();
                 disc = DiscRows(dot.width(), dot.height());
             }
             switch (FPixelShape) {
-            case TPixelShape::Square:
-                canvas.fillRect(dot, colour);
-                break;
-            case TPixelShape::Round:
-                FillDisc(canvas, dot, disc, colour);
-                break;
+            case TPixelShape::Square: canvas.fillRect(dot, colour); break;
+            case TPixelShape::Round: FillDisc(canvas, dot, disc, colour); break;
             case TPixelShape::Shaped:
                 // Decided on the colour, not on the lookup: with PixelOff equal to PixelOn
                 // every dot is drawn the lit way.

@@ -51,7 +51,17 @@ public:
     using TDotMatrix = LCDMatrices::TDotMatrix;
     // Edge of one dot in pixels: the ordinal + 2.
     enum class TPixelSize {
-        pix2x2, pix3x3, pix4x4, pix5x5, pix6x6, pix7x7, pix8x8, pix9x9, pix10x10, pix11x11, pix12x12
+        pix2x2,
+        pix3x3,
+        pix4x4,
+        pix5x5,
+        pix6x6,
+        pix7x7,
+        pix8x8,
+        pix9x9,
+        pix10x10,
+        pix11x11,
+        pix12x12
     };
     Q_ENUM(TPixelSize)
     enum class TPixelShape { Square, Shaped, Round };
@@ -92,13 +102,13 @@ public:
     void SetCaption(const QString& value);
     void SetDotMatrix(TDotMatrix value);
     void SetPixelSize(TPixelSize value);
-    void SetPixelSpacing(int value);   // refuses values below 0
+    void SetPixelSpacing(int value);  // refuses values below 0
     void SetPixelShape(TPixelShape value);
-    void SetCharSpacing(int value);    // refuses values below 0
-    void SetLineSpacing(int value);    // refuses values below 0
-    void SetBorderSpace(int value);    // refuses values below 0
-    void SetTextLines(int value);      // refuses values below 1
-    void SetNoOfChars(int value);      // refuses values below 1
+    void SetCharSpacing(int value);  // refuses values below 0
+    void SetLineSpacing(int value);  // refuses values below 0
+    void SetBorderSpace(int value);  // refuses values below 0
+    void SetTextLines(int value);    // refuses values below 1
+    void SetNoOfChars(int value);    // refuses values below 1
     void SetBackGround(const QColor& value);
     void SetBorderStyle(TLCDBorder value);
     void SetBorderColor(const QColor& value);
@@ -165,8 +175,7 @@ private:
     // Stores a bounded value: an equal one does nothing, one below `minimum` is reported and
     // kept out, any other is stored and a repaint is scheduled.
     void SetBounded(int& field, int value, int minimum, const char* message);
-    template <typename T>
-    void SetPlain(T& field, const T& value);
+    template <typename T> void SetPlain(T& field, const T& value);
     void Report(const QString& message);
 
     TDotMatrix FDotMatrix = TDotMatrix::mat5x7;

@@ -32,13 +32,13 @@ consteval GlyphTable<Count, Rows, Cols> FromArt(const std::string_view (&art)[Co
     return table;
 }
 
-#include "LCDGlyphsHitachi.inc"
 #include "LCDGlyphs7x9.inc"
 #include "LCDGlyphs9x12.inc"
+#include "LCDGlyphsHitachi.inc"
 
-constexpr int PrintableCount = 95;       // codes 32..126
-constexpr int ControllerCount = 192;     // codes 32..223
-constexpr int FirstTallIndex = 162;      // code 194, the controller's 0xE2
+constexpr int PrintableCount = 95;    // codes 32..126
+constexpr int ControllerCount = 192;  // codes 32..223
+constexpr int FirstTallIndex = 162;   // code 194, the controller's 0xE2
 constexpr int TallCount = 30;
 
 constexpr auto Controller = FromArt<ControllerCount, 7, 5>(ControllerArt);
@@ -174,11 +174,11 @@ constexpr auto Mat9x12 = FromArt<PrintableCount, 12, 9>(Mat9x12Art);
 
 // Bounds-checked read of one dot; rows and columns count from 1.
 template <std::size_t Count, std::size_t Rows, std::size_t Cols>
-bool Lit(const std::array<std::array<std::array<std::uint8_t, Cols>, Rows>, Count>& table,
-         int index, int row, int column) noexcept
+bool Lit(const std::array<std::array<std::array<std::uint8_t, Cols>, Rows>, Count>& table, int index, int row,
+         int column) noexcept
 {
-    if (index < 0 || std::size_t(index) >= Count || row < 1 || std::size_t(row) > Rows
-        || column < 1 || std::size_t(column) > Cols)
+    if (index < 0 || std::size_t(index) >= Count || row < 1 || std::size_t(row) > Rows || column < 1 ||
+        std::size_t(column) > Cols)
         return false;
     return table[index][row - 1][column - 1] == 1;
 }

@@ -121,8 +121,9 @@ QByteArray ConvertWave(const TSdlAudioLibrary& Sdl, const QByteArray& Image)
 // Where Image stands among Conversions, or -1.
 qsizetype IndexOfImage(const TConversions& Conversions, const QByteArray& Image)
 {
-    const auto known = std::find_if(Conversions.cbegin(), Conversions.cend(),
-                                    [&](const QPair<QByteArray, QByteArray>& conversion) { return conversion.first == Image; });
+    const auto known =
+        std::find_if(Conversions.cbegin(), Conversions.cend(),
+                     [&](const QPair<QByteArray, QByteArray>& conversion) { return conversion.first == Image; });
     return known == Conversions.cend() ? -1 : known - Conversions.cbegin();
 }
 
@@ -190,7 +191,7 @@ void RunOpening(std::unique_ptr<TOpeningJob> Job, std::promise<TOpenedAudio> Ope
     Opened.set_value(std::move(Job->Result));
 }
 
-} // namespace
+}  // namespace
 
 TAudioPlayer& TAudioPlayer::Shared()
 {
@@ -232,14 +233,15 @@ void TAudioPlayer::End()
     // and past it the closing is left to the process's end, with the device and its feed.
     std::promise<void> closed;
     std::future<void> done = closed.get_future();
-    std::thread closing([sdl = Sdl, output = std::exchange(Output, TAudioOutput()), closed = std::move(closed)]() mutable {
-        if (output.Device != 0)
-            sdl->CloseAudioDevice(output.Device);
-        output.Feed.reset();
-        if (sdl->WasInit(SDL_INIT_AUDIO) != 0)
-            sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        closed.set_value();
-    });
+    std::thread closing(
+        [sdl = Sdl, output = std::exchange(Output, TAudioOutput()), closed = std::move(closed)]() mutable {
+            if (output.Device != 0)
+                sdl->CloseAudioDevice(output.Device);
+            output.Feed.reset();
+            if (sdl->WasInit(SDL_INIT_AUDIO) != 0)
+                sdl->QuitSubSystem(SDL_INIT_AUDIO);
+            closed.set_value();
+        });
     if (done.wait_for(ClosingBound) == std::future_status::ready)
         closing.join();
     else

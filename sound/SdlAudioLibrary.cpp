@@ -13,8 +13,7 @@ constexpr const char* LibraryName = "SDL2-2.0";
 constexpr int LibraryVersion = 0;
 #endif
 
-template <typename Function>
-bool Resolve(QLibrary& library, const char* name, Function& function)
+template <typename Function> bool Resolve(QLibrary& library, const char* name, Function& function)
 {
     function = reinterpret_cast<Function>(library.resolve(name));
     return function != nullptr;
@@ -28,23 +27,20 @@ TSdlAudioLibrary* LoadOnce()
     static TSdlAudioLibrary sdl;
     if (!library.load())
         return nullptr;
-    const bool complete = Resolve(library, "SDL_SetHint", sdl.SetHint)
-        && Resolve(library, "SDL_InitSubSystem", sdl.InitSubSystem)
-        && Resolve(library, "SDL_QuitSubSystem", sdl.QuitSubSystem)
-        && Resolve(library, "SDL_WasInit", sdl.WasInit)
-        && Resolve(library, "SDL_CreateThread", sdl.CreateThread)
-        && Resolve(library, "SDL_WaitThread", sdl.WaitThread)
-        && Resolve(library, "SDL_RWFromConstMem", sdl.RWFromConstMem)
-        && Resolve(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW)
-        && Resolve(library, "SDL_FreeWAV", sdl.FreeWAV)
-        && Resolve(library, "SDL_BuildAudioCVT", sdl.BuildAudioCVT)
-        && Resolve(library, "SDL_ConvertAudio", sdl.ConvertAudio)
-        && Resolve(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice)
-        && Resolve(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice)
-        && Resolve(library, "SDL_LockAudioDevice", sdl.LockAudioDevice)
-        && Resolve(library, "SDL_UnlockAudioDevice", sdl.UnlockAudioDevice)
-        && Resolve(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice)
-        && Resolve(library, "SDL_GetAudioDeviceStatus", sdl.GetAudioDeviceStatus);
+    const bool complete =
+        Resolve(library, "SDL_SetHint", sdl.SetHint) && Resolve(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
+        Resolve(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) && Resolve(library, "SDL_WasInit", sdl.WasInit) &&
+        Resolve(library, "SDL_CreateThread", sdl.CreateThread) && Resolve(library, "SDL_WaitThread", sdl.WaitThread) &&
+        Resolve(library, "SDL_RWFromConstMem", sdl.RWFromConstMem) &&
+        Resolve(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW) && Resolve(library, "SDL_FreeWAV", sdl.FreeWAV) &&
+        Resolve(library, "SDL_BuildAudioCVT", sdl.BuildAudioCVT) &&
+        Resolve(library, "SDL_ConvertAudio", sdl.ConvertAudio) &&
+        Resolve(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice) &&
+        Resolve(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice) &&
+        Resolve(library, "SDL_LockAudioDevice", sdl.LockAudioDevice) &&
+        Resolve(library, "SDL_UnlockAudioDevice", sdl.UnlockAudioDevice) &&
+        Resolve(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice) &&
+        Resolve(library, "SDL_GetAudioDeviceStatus", sdl.GetAudioDeviceStatus);
     return complete ? &sdl : nullptr;
 }
 

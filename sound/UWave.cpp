@@ -8,7 +8,9 @@
 
 #include <limits>
 
-TWaveData::TWaveData(QObject* Parent) : QObject(Parent) {}
+TWaveData::TWaveData(QObject* Parent) : QObject(Parent)
+{
+}
 
 TWaveData::~TWaveData()
 {
@@ -60,10 +62,10 @@ void TWaveData::Assign(const QObject* Source)
             SetData(wave->Size(), wave->Buffer());
         return;
     }
-    throw EConvertError(QStringLiteral("Cannot assign a %1 to a %2")
-                            .arg(QLatin1String(Source->metaObject()->className()),
-                                 QLatin1String(metaObject()->className()))
-                            .toStdString());
+    throw EConvertError(
+        QStringLiteral("Cannot assign a %1 to a %2")
+            .arg(QLatin1String(Source->metaObject()->className()), QLatin1String(metaObject()->className()))
+            .toStdString());
 }
 
 void TWaveData::ReadData(QIODevice& Stream)
@@ -100,8 +102,8 @@ void TWaveData::LoadFromFile(const QString& FileName)
         return;
     QByteArray bytes = file.readAll();
     // A read that stops short of the file's length is a failed read: the wave stays empty.
-    if (file.error() == QFileDevice::NoError && bytes.size() == file.size()
-        && bytes.size() <= std::numeric_limits<qint32>::max())
+    if (file.error() == QFileDevice::NoError && bytes.size() == file.size() &&
+        bytes.size() <= std::numeric_limits<qint32>::max())
         FBuffer = std::move(bytes);
 }
 
@@ -114,8 +116,8 @@ void TWaveData::Play() const
 void TWaveData::DefineProperties(TFiler& Filer)
 {
     Filer.DefineBinaryProperty(
-        "Data", [this](QIODevice& Stream) { ReadData(Stream); },
-        [this](QIODevice& Stream) { WriteData(Stream); }, !IsEmpty());
+        "Data", [this](QIODevice& Stream) { ReadData(Stream); }, [this](QIODevice& Stream) { WriteData(Stream); },
+        !IsEmpty());
 }
 
 TWave::TWave(QObject* Owner) : QObject(Owner), FWaveData(new TWaveData(this))

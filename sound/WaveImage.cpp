@@ -10,7 +10,7 @@ quint32 ReadLittleEndian32(const QByteArray& Bytes, qint64 Offset)
     return qFromLittleEndian<quint32>(Bytes.constData() + Offset);
 }
 
-} // namespace
+}  // namespace
 
 bool IsWellFormedWaveImage(const QByteArray& Image)
 {

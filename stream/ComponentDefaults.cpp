@@ -11,7 +11,7 @@ template <typename... Ts> struct TOverloaded : Ts... {
 // Not every C++20 compiler deduces an aggregate's bases from its initialiser list yet.
 template <typename... Ts> TOverloaded(Ts...) -> TOverloaded<Ts...>;
 
-} // namespace
+}  // namespace
 
 bool IsStoredDefault(const QMetaObject& Class, const QMetaProperty& Property, const TStoredValue& Value)
 {
@@ -19,20 +19,19 @@ bool IsStoredDefault(const QMetaObject& Class, const QMetaProperty& Property, co
     if (index < 0)
         return false;
     const QByteArray text = Class.classInfo(index).value();
-    return std::visit(
-        TOverloaded{
-            [&](bool v) { return text == (v ? "true" : "false"); },
-            [&](qint64 v) {
-                if (Property.metaType().id() == QMetaType::QColor) {
-                    const QColor colour(QString::fromLatin1(text));
-                    return colour.isValid() && v == StoredColour(colour);
-                }
-                bool ok = false;
-                return text.toLongLong(&ok, 0) == v && ok;
-            },
-            [&](const TIdent& v) { return text == v.Name; },
-            [&](const QString& v) { return QString::fromUtf8(text) == v; },
-            [&](const TBinary&) { return false; },
-        },
-        Value);
+    return std::visit(TOverloaded{
+                          [&](bool v) { return text == (v ? "true" : "false"); },
+                          [&](qint64 v) {
+                              if (Property.metaType().id() == QMetaType::QColor) {
+                                  const QColor colour(QString::fromLatin1(text));
+                                  return colour.isValid() && v == StoredColour(colour);
+                              }
+                              bool ok = false;
+                              return text.toLongLong(&ok, 0) == v && ok;
+                          },
+                          [&](const TIdent& v) { return text == v.Name; },
+                          [&](const QString& v) { return QString::fromUtf8(text) == v; },
+                          [&](const TBinary&) { return false; },
+                      },
+                      Value);
 }

@@ -225,12 +225,18 @@ bool HoldsSubObject(const QMetaProperty& Property)
 bool IsIntegral(const QMetaType& Type)
 {
     switch (Type.id()) {
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::LongLong: case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return true;
+    default: return false;
     }
 }
 
@@ -284,8 +290,9 @@ QVariant PropertyValue(const QMetaProperty& Property, const TStoredValue& Value)
         }
         QVariant v = QVariant::fromValue(*i);
         // A value the property's type cannot hold is refused rather than cut or wrapped round.
-        const bool isUnsigned = type.id() == QMetaType::UChar || type.id() == QMetaType::UShort || type.id() == QMetaType::UInt
-                                || type.id() == QMetaType::ULong || type.id() == QMetaType::ULongLong;
+        const bool isUnsigned = type.id() == QMetaType::UChar || type.id() == QMetaType::UShort ||
+                                type.id() == QMetaType::UInt || type.id() == QMetaType::ULong ||
+                                type.id() == QMetaType::ULongLong;
         if ((isUnsigned && *i < 0) || !v.convert(type) || v.toLongLong() != *i)
             throw invalid();
         return v;
@@ -307,7 +314,8 @@ struct TDefinedProperty {
 
 class TPropertyCollector : public TFiler {
 public:
-    void DefineBinaryProperty(const QByteArray& Name, TDataReader ReadData, TDataWriter WriteData, bool HasData) override
+    void DefineBinaryProperty(const QByteArray& Name, TDataReader ReadData, TDataWriter WriteData,
+                              bool HasData) override
     {
         Defined.append({Name, std::move(ReadData), std::move(WriteData), HasData});
     }
@@ -387,15 +395,15 @@ void ApplyToDescendants(QObject& Form, const TStoredComponent& Stored)
     for (const TStoredComponent& child : Stored.Children) {
         QObject* component = Form.findChild<QObject*>(QString::fromLatin1(child.Name));
         if (component == nullptr || !component->inherits(child.ClassName.constData()))
-            throw EReadError("Component " + child.Name.toStdString() + " of class " + child.ClassName.toStdString()
-                             + " not found in " + Stored.Name.toStdString());
+            throw EReadError("Component " + child.Name.toStdString() + " of class " + child.ClassName.toStdString() +
+                             " not found in " + Stored.Name.toStdString());
         for (const TStoredProperty& property : child.Properties)
             ApplyStoredProperty(*component, property);
         ApplyToDescendants(Form, child);
     }
 }
 
-} // namespace
+}  // namespace
 
 qint64 StoredColour(const QColor& Colour)
 {

@@ -3,8 +3,8 @@
 
 #include "ScaledPicture.h"
 
-#include <QVarLengthArray>
 #include <algorithm>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -29,7 +29,10 @@ void FillRows(quint32* first, qsizetype pitch, int width, int rows, quint32 valu
         std::copy_n(first, width, first + row * pitch);
 }
 
-QString SpriteResource(int colour) { return QStringLiteral(":/sprites/ball%1.png").arg(colour); }
+QString SpriteResource(int colour)
+{
+    return QStringLiteral(":/sprites/ball%1.png").arg(colour);
+}
 
 }  // namespace
 
@@ -55,8 +58,9 @@ const QImage& TBoardRenderer::DeviceDots(TCellValue colour) const
 {
     QImage& sprite = DeviceSprites[colour];
     if (sprite.isNull())
-        sprite = Device.Ratio == 1.0 ? imgDots(colour)
-                                     : PictureForRatio(SpriteResource(colour), Device.Ratio).convertToFormat(QImage::Format_RGB32);
+        sprite = Device.Ratio == 1.0
+                     ? imgDots(colour)
+                     : PictureForRatio(SpriteResource(colour), Device.Ratio).convertToFormat(QImage::Format_RGB32);
     return sprite;
 }
 
@@ -104,7 +108,8 @@ void TBoardRenderer::PaintRun(const QRect& device, TShown shown, QPoint cellOrig
     const int width = device.width();
     if (!(shown & SpriteBit)) {
         if (!device.isEmpty())
-            FillRows(deviceRow(device.top()), stride / qsizetype(sizeof(QRgb)), width, device.height(), 0xFF000000 | shown);
+            FillRows(deviceRow(device.top()), stride / qsizetype(sizeof(QRgb)), width, device.height(),
+                     0xFF000000 | shown);
         return;
     }
     // The sprite's top-left lies at offset 2 of the cell; its device pixels follow from there.
@@ -123,7 +128,8 @@ void TBoardRenderer::PaintRun(const QRect& device, TShown shown, QPoint cellOrig
             std::fill_n(target, width, 0xFF000000 | White);
             continue;
         }
-        const QRgb* const source = reinterpret_cast<const QRgb*>(spriteBits + sy * spriteStride) + (device.left() + skip - spriteLeft);
+        const QRgb* const source =
+            reinterpret_cast<const QRgb*>(spriteBits + sy * spriteStride) + (device.left() + skip - spriteLeft);
         std::fill_n(target, skip, 0xFF000000 | White);
         std::copy_n(source, copied, target + skip);
         std::fill_n(target + skip + copied, width - skip - copied, 0xFF000000 | White);
@@ -140,7 +146,8 @@ void TBoardRenderer::RenderBoard(const QRect& logical)
         const TShown* const row = Shown.data() + std::ptrdiff_t(y) * Side;
         for (int start = area.left(), end = start; start <= area.right(); start = end) {
             const TShown shown = row[start];
-            end = int(std::find_if(row + start + 1, row + area.right() + 1, [shown](TShown s) { return s != shown; }) - row);
+            end = int(std::find_if(row + start + 1, row + area.right() + 1, [shown](TShown s) { return s != shown; }) -
+                      row);
             const QRect device(Device(start), deviceTop, Device(end) - Device(start), deviceHeight);
             PaintRun(device, shown, {start - start % CellPitch, y - y % CellPitch});
         }
@@ -174,12 +181,14 @@ void TBoardRenderer::ToggleCellFrame(TCellPos cell, TCellValue colour)
     // logical picture and drawn from it, so every device pixel of a ring pixel turns alike.
     const int x0 = cell.x * CellPitch;
     const int y0 = cell.y * CellPitch;
-    const QRect strips[] = {{x0 + 1, y0 + 1, 26, 1}, {x0 + 1, y0 + 26, 26, 1}, {x0 + 1, y0 + 2, 1, 24}, {x0 + 26, y0 + 2, 1, 24}};
+    const QRect strips[] = {
+        {x0 + 1, y0 + 1, 26, 1}, {x0 + 1, y0 + 26, 26, 1}, {x0 + 1, y0 + 2, 1, 24}, {x0 + 26, y0 + 2, 1, 24}};
     for (const QRect& strip : strips) {
         const QRect area = strip & QRect(0, 0, Side, Side);
         if (area.isEmpty())
             continue;
-        const TShown first = ~(FrameRed ^ (0xFF000000 | Shown[std::size_t(area.top()) * Side + area.left()])) & 0xFFFFFF;
+        const TShown first =
+            ~(FrameRed ^ (0xFF000000 | Shown[std::size_t(area.top()) * Side + area.left()])) & 0xFFFFFF;
         bool uniform = true;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {

@@ -4,8 +4,8 @@
 #include "DevicePixels.h"
 #include "GameEngine.h"
 
-#include <QImage>
 #include <array>
+#include <QImage>
 #include <vector>
 
 // Owns `BoardBitmap`, `PreviewBitmap` and the sprites `imgDots`. It only draws into the images;

@@ -4,9 +4,9 @@
 #include "AccessibleBoard.h"
 #include "AccessiblePixels.h"
 #include "AccessibleStatus.h"
+#include "BevelPanel.h"
 #include "LCDLabel.h"
 #include "PaintBox.h"
-#include "BevelPanel.h"
 #include "uMain.h"
 
 #include <QAccessible>
@@ -24,9 +24,8 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object)
     if (widget == main->pbGrid)
         return new TAccessibleBoard(widget, main->Game());
     if (widget == main->pbTopBalls)
-        return new TAccessiblePreview(widget, [&renderer = main->Renderer()](int slot) {
-            return renderer.PreviewColour(slot);
-        });
+        return new TAccessiblePreview(
+            widget, [&renderer = main->Renderer()](int slot) { return renderer.PreviewColour(slot); });
     if (widget == main->lblScore)
         return new TAccessibleScore(main->lblScore);
     // The containers of the parts above tell their places in the screen's pixels too, so that a screen

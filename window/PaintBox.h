@@ -1,12 +1,12 @@
 // A paint box: shows one off-screen image and reports presses and releases in its own pixels.
 #pragma once
 
+#include <cmath>
+#include <functional>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
-#include <cmath>
-#include <functional>
 
 class TPaintBox : public QWidget {
 public:
@@ -37,7 +37,8 @@ private:
     static void forward(const std::function<void(int, int)>& handler, QMouseEvent* event)
     {
         if (handler)
-            handler(static_cast<int>(std::floor(event->position().x())), static_cast<int>(std::floor(event->position().y())));
+            handler(static_cast<int>(std::floor(event->position().x())),
+                    static_cast<int>(std::floor(event->position().y())));
     }
 
     const QImage& Image;

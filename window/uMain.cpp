@@ -10,11 +10,11 @@
 #include "PaintBox.h"
 #include "ScaledPicture.h"
 #include "StoreFailureBox.h"
-#include "UWave.h"
-#include "Version.h"
 #include "uAbout.h"
 #include "uHighScores.h"
 #include "uNewHighScore.h"
+#include "UWave.h"
+#include "Version.h"
 
 #include <QAccessible>
 #include <QActionGroup>
@@ -37,10 +37,16 @@ constexpr int PanelHeight = 41;
 constexpr int RightMargin = 9;
 constexpr int BottomMargin = 2;
 
-int BoardSide(int n) { return n * CellPitch + 1; }
+int BoardSide(int n)
+{
+    return n * CellPitch + 1;
+}
 
 // The paragraphs of the rules stand apart by line feed, carriage return, line feed, carriage return.
-QString Paragraphs(const QStringList& paragraphs) { return paragraphs.join(QStringLiteral("\n\r\n\r")); }
+QString Paragraphs(const QStringList& paragraphs)
+{
+    return paragraphs.join(QStringLiteral("\n\r\n\r"));
+}
 
 // The rules' paragraphs, translated when they are shown.
 constexpr const char* InstructionParagraphs[] = {
@@ -56,8 +62,8 @@ constexpr const char* InstructionParagraphs[] = {
         "You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the "
         "board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. "
         "The more balls you remove at once the more bonus points you get. "),
-    QT_TRANSLATE_NOOP("TfrmMain",
-                      "The three balls below the board show you the colors of the next balls to be thrown on the board."),
+    QT_TRANSLATE_NOOP(
+        "TfrmMain", "The three balls below the board show you the colors of the next balls to be thrown on the board."),
     QT_TRANSLATE_NOOP(
         "TfrmMain",
         "There are three levels of play: the larger the board, the longer line you need to create. The beginner "
@@ -66,7 +72,8 @@ constexpr const char* InstructionParagraphs[] = {
     QT_TRANSLATE_NOOP("TfrmMain", "Good Luck!"),
 };
 
-QString Instructions(QString (*translate)(const char* text)) {
+QString Instructions(QString (*translate)(const char* text))
+{
     QStringList paragraphs;
     for (const char* paragraph : InstructionParagraphs)
         paragraphs << translate(paragraph);
@@ -78,14 +85,15 @@ QString Instructions(QString (*translate)(const char* text)) {
 const QString TfrmMain::InstructionsText = Instructions([](const char* text) { return QString::fromLatin1(text); });
 
 TfrmMain::TfrmMain(TfrmMainOptions options)
-    : Options(std::move(options)), Narrator(std::make_unique<TAccessibleNarrator>(this, Engine)),
+    : Options(std::move(options)),
+      Narrator(std::make_unique<TAccessibleNarrator>(this, Engine)),
       Store(OpenUserHighScoreStore())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zenkle! "));
     setWindowIcon(IconAtEveryScale(QStringLiteral(":/icons/zenkle-32.png")));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
@@ -159,7 +167,8 @@ void TfrmMain::StartStoreOnce()
 void TfrmMain::TellStoreTrouble()
 {
     if (StoreTrouble)
-        QTimer::singleShot(0, this, [this] { ShowHighScoreLoadFailure(this, *std::exchange(StoreTrouble, std::nullopt)); });
+        QTimer::singleShot(0, this,
+                           [this] { ShowHighScoreLoadFailure(this, *std::exchange(StoreTrouble, std::nullopt)); });
 }
 
 void TfrmMain::CreateMenu()
@@ -211,7 +220,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == pbGrid && event->type() == QEvent::Paint) {
         pbGrid->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] {
-            const QList<QByteArray> images{Wave1->WaveData()->Image(), Wave2->WaveData()->Image(), HighScoreFormSound()};
+            const QList<QByteArray> images{Wave1->WaveData()->Image(), Wave2->WaveData()->Image(),
+                                           HighScoreFormSound()};
             if (Options.PrepareSound)
                 Options.PrepareSound(images);
             else
@@ -396,8 +406,9 @@ void TfrmMain::Announce(QWidget* widget) const
 {
     // Without a listener no interface is made and nothing is compared: the turn costs the same.
     if (AssistiveTechnologyListens())
-        AnnounceChanges(widget, Options.TellAssistiveTechnology ? Options.TellAssistiveTechnology
-                                                                : TAccessibleEventSink(QAccessible::updateAccessibility));
+        AnnounceChanges(widget, Options.TellAssistiveTechnology
+                                    ? Options.TellAssistiveTechnology
+                                    : TAccessibleEventSink(QAccessible::updateAccessibility));
 }
 
 void TfrmMain::TellTurn()

@@ -6,12 +6,12 @@
 #include "HighScoreStore.h"
 #include "RandomSource.h"
 
+#include <functional>
+#include <memory>
 #include <QByteArray>
 #include <QList>
 #include <QMainWindow>
 #include <QRegion>
-#include <functional>
-#include <memory>
 
 class QAccessibleEvent;
 class QAction;

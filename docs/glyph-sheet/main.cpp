@@ -61,9 +61,8 @@ int main(int argc, char** argv)
     }
 
     const QList<Section> sections = {
-        {TDotMatrix::mat5x7, 32, 126},  {TDotMatrix::mat5x8, 32, 126},
-        {TDotMatrix::mat7x9, 32, 126},  {TDotMatrix::mat9x12, 32, 126},
-        {TDotMatrix::Hitachi, 32, 223}, {TDotMatrix::Hitachi2, 32, 223},
+        {TDotMatrix::mat5x7, 32, 126},  {TDotMatrix::mat5x8, 32, 126},  {TDotMatrix::mat7x9, 32, 126},
+        {TDotMatrix::mat9x12, 32, 126}, {TDotMatrix::Hitachi, 32, 223}, {TDotMatrix::Hitachi2, 32, 223},
     };
     QList<QPixmap> tables;
     int width = 0;
@@ -100,7 +99,10 @@ int main(int argc, char** argv)
             const int code = section.FirstCode + line * CellsPerLine;
             painter.drawText(QRect(Margin, y + int(line * pitch), RowLabelWidth - 6, int(pitch)),
                              Qt::AlignRight | Qt::AlignVCenter,
-                             QStringLiteral("0x%1").arg(code, 2, 16, QLatin1Char('0')).toUpper().replace(QLatin1Char('X'), QLatin1Char('x')));
+                             QStringLiteral("0x%1")
+                                 .arg(code, 2, 16, QLatin1Char('0'))
+                                 .toUpper()
+                                 .replace(QLatin1Char('X'), QLatin1Char('x')));
         }
         y += table.height() + Margin;
     }

@@ -31,10 +31,8 @@ void Record(QAccessibleEvent* event)
     case QAccessible::SelectionAdd:
     case QAccessible::SelectionRemove:
     case QAccessible::TableModelChanged:
-    case QAccessible::ObjectShow:
-        break;
-    default:
-        return;
+    case QAccessible::ObjectShow: break;
+    default: return;
     }
     TToldEvent told{event->type(), event->object(), {}, false, {}};
     if (QAccessibleInterface* subject = event->accessibleInterface()) {
@@ -47,7 +45,10 @@ void Record(QAccessibleEvent* event)
     Told.push_back(told);
 }
 
-QAccessibleInterface* Interface(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+QAccessibleInterface* Interface(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
 
 QString Text(QObject* object)
 {
@@ -80,10 +81,7 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        InstallGameAccessibility();
-    }
+    void initTestCase() { InstallGameAccessibility(); }
     void init() { Told.clear(); }
 
     void boardIsATableOfTheLevelsSize_data()
@@ -119,9 +117,10 @@ private slots:
         QVERIFY(!board->child(n * n));
         // A board of another size is read anew: its table says so and the old cells are gone.
         const bool resized = n != 9;
-        QCOMPARE(std::count_if(Told.begin(), Told.end(), [&](const TToldEvent& e) {
-                     return e.Type == QAccessible::TableModelChanged && e.Object == w.pbGrid;
-                 }),
+        QCOMPARE(std::count_if(Told.begin(), Told.end(),
+                               [&](const TToldEvent& e) {
+                                   return e.Type == QAccessible::TableModelChanged && e.Object == w.pbGrid;
+                               }),
                  resized ? 1 : 0);
         QCOMPARE(QAccessible::accessibleInterface(oldCornerId) == nullptr, resized);
     }
@@ -264,7 +263,8 @@ private slots:
         f.Window->mnuGameNewClick();
         QCOMPARE(Text(f.Window->pbTopBalls), QString("Next balls: %1, %1, %1").arg(name));
         f.game().SetCell(40, colour);
-        QCOMPARE(Interface(f.Window->pbGrid)->child(40)->text(QAccessible::Name), QString("row 5, column 5: %1 ball").arg(name));
+        QCOMPARE(Interface(f.Window->pbGrid)->child(40)->text(QAccessible::Name),
+                 QString("row 5, column 5: %1 ball").arg(name));
     }
 
     void previewNamesTheNextColours()
@@ -319,9 +319,10 @@ private slots:
         f.Listener = Record;
         f.Listening = true;
         f.newGame();
-        QCOMPARE(Spoken(), QStringList{"New game. New balls: row 1, column 2: blue ball; row 2, column 1: green ball; "
-                                       "row 2, column 2: grey ball; row 5, column 5: purple ball; row 9, column 9: red ball. "
-                                       "Next balls: yellow, black, black."});
+        QCOMPARE(Spoken(),
+                 QStringList{"New game. New balls: row 1, column 2: blue ball; row 2, column 1: green ball; "
+                             "row 2, column 2: grey ball; row 5, column 5: purple ball; row 9, column 9: red ball. "
+                             "Next balls: yellow, black, black."});
         const auto turn = [&](int cell) {
             Told.clear();
             f.click(cell);
@@ -333,21 +334,28 @@ private slots:
         // Cell 0 is walled in by the balls at 1 and 9.
         QCOMPARE(turn(0), QStringList{"No path to row 1, column 1."});
         // The scripted random source is empty: the deal fills the first empty cells.
-        QCOMPARE(turn(42), QStringList{"purple ball moved from row 5, column 5 to row 5, column 7. New balls: row 1, column 1: "
-                                       "yellow ball; row 1, column 3: black ball; row 1, column 4: black ball. "
-                                       "Next balls: black, black, black."});
+        QCOMPARE(turn(42),
+                 QStringList{"purple ball moved from row 5, column 5 to row 5, column 7. New balls: row 1, column 1: "
+                             "yellow ball; row 1, column 3: black ball; row 1, column 4: black ball. "
+                             "Next balls: black, black, black."});
         // Four yellow balls at the bottom left and a fifth to complete their run.
         for (const int cell : {72, 73, 74, 75, 8})
             f.game().SetCell(cell, 6);
         f.game().Board.FreeCells -= 5;
         f.click(8);
-        QCOMPARE(turn(76), QStringList{"yellow ball moved from row 1, column 9 to row 9, column 5. 5 balls cleared. 10 points, score 10."});
+        QCOMPARE(
+            turn(76),
+            QStringList{
+                "yellow ball moved from row 1, column 9 to row 9, column 5. 5 balls cleared. 10 points, score 10."});
         // Two crossing runs: five across and five down, the moved ball in both.
         for (const int cell : {63, 64, 65, 66, 31, 40, 49, 58, 17})
             f.game().SetCell(cell, 2);
         f.game().Board.FreeCells -= 9;
         f.click(17);
-        QCOMPARE(turn(67), QStringList{"green ball moved from row 2, column 9 to row 8, column 5. 9 balls cleared. 82 points, score 92."});
+        QCOMPARE(
+            turn(67),
+            QStringList{
+                "green ball moved from row 2, column 9 to row 8, column 5. 9 balls cleared. 82 points, score 92."});
     }
 
     // The end is told before the box that says it waits for the player.
@@ -364,8 +372,11 @@ private slots:
         DialogTestKit::AnswerNextMessageBox([&](QMessageBox&) { spokenAtTheBox = Spoken(); });
         Told.clear();
         f.click(41);
-        QCOMPARE(spokenAtTheBox, QStringList{"purple ball moved from row 5, column 5 to row 5, column 6. New balls: row 5, column 5: "
-                                             "blue ball; row 5, column 7: green ball; row 5, column 8: grey ball. Game over. Final score: 30."});
+        QCOMPARE(
+            spokenAtTheBox,
+            QStringList{
+                "purple ball moved from row 5, column 5 to row 5, column 6. New balls: row 5, column 5: "
+                "blue ball; row 5, column 7: green ball; row 5, column 8: grey ball. Game over. Final score: 30."});
         QCOMPARE(Spoken(), spokenAtTheBox);
     }
 

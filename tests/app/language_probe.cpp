@@ -5,7 +5,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
     out << InstallTranslations(application) << '\n' << QCoreApplication::translate("TfrmMain", "&Game") << '\n';

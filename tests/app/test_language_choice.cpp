@@ -8,7 +8,8 @@ class TestLanguageChoice : public QObject {
     Q_OBJECT
 
 private slots:
-    void followsTheEnvironment_data() {
+    void followsTheEnvironment_data()
+    {
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QString>("language");  // empty: English
         QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de";
@@ -29,7 +30,8 @@ private slots:
         QTest::newRow("a language the game lacks") << QStringList{"LANG=is_IS.UTF-8"} << "";
         QTest::newRow("nothing set") << QStringList{} << "";
     }
-    void followsTheEnvironment() {
+    void followsTheEnvironment()
+    {
         QFETCH(QStringList, settings);
         QFETCH(QString, language);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

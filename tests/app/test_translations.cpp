@@ -1,7 +1,7 @@
 // Every language the game speaks, tried on the real window and dialogs: each text is its translation from the
 // language's .ts file, the menu keeps unique keys and its shortcuts, Qt's own texts follow, and no text is cut off.
-#include "DialogTestKit.h"
 #include "DialogLook.h"
+#include "DialogTestKit.h"
 #include "GameAccessibility.h"
 #include "LCDLabel.h"
 #include "PaintBox.h"
@@ -31,8 +31,8 @@
 #include <QTabWidget>
 #include <QTextLayout>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -44,7 +44,8 @@ namespace {
 // with plural forms has them all, in the language's order.
 class TsFile {
 public:
-    explicit TsFile(const QString& path) {
+    explicit TsFile(const QString& path)
+    {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return;
@@ -76,11 +77,13 @@ public:
 
     bool IsEmpty() const { return messages_.isEmpty(); }
 
-    QString operator()(const char* context, const QString& source) const {
+    QString operator()(const char* context, const QString& source) const
+    {
         const QStringList forms = Forms(context, source);
         return forms.value(0, QStringLiteral("<no translation of \"%1\" in %2>").arg(source, QLatin1String(context)));
     }
-    QStringList Forms(const char* context, const QString& source) const {
+    QStringList Forms(const char* context, const QString& source) const
+    {
         return messages_.value(QLatin1String(context) + QLatin1Char('\n') + source);
     }
 
@@ -88,7 +91,8 @@ private:
     QHash<QString, QStringList> messages_;
 };
 
-QString TsPath(const QString& language) {
+QString TsPath(const QString& language)
+{
     return QStringLiteral(ZENKLE_TRANSLATIONS_DIR "/zenkle_%1.ts").arg(language);
 }
 
@@ -97,7 +101,8 @@ QString TsPath(const QString& language) {
 class Speaking {
 public:
     explicit Speaking(const QString& locale) : Language(InstallTranslations(*qApp, QLocale(locale))) {}
-    ~Speaking() {
+    ~Speaking()
+    {
         for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
@@ -107,7 +112,8 @@ public:
 };
 
 // The texts of a widget's menu, the menu's title first.
-QStringList MenuTexts(QMenu* menu) {
+QStringList MenuTexts(QMenu* menu)
+{
     QStringList texts{menu->title()};
     for (const QAction* action : menu->actions())
         if (!action->isSeparator())
@@ -115,14 +121,20 @@ QStringList MenuTexts(QMenu* menu) {
     return texts;
 }
 
-QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
+QString Plain(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
 
 // Where a widget shows text, the text fits it whole: a label's text within the label (wrapped or not), a
 // button's text with the style's margins, a group box's title; and no two texts of one parent overlap,
 // and none reaches out of its parent. Returns what is wrong, or an empty string.
-QString CutOffTexts(QWidget* top) {
+QString CutOffTexts(QWidget* top)
+{
     QStringList wrong;
-    const auto name = [](const QWidget* w) { return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(); };
+    const auto name = [](const QWidget* w) {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    };
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
     widgets.prepend(top);
     for (QWidget* widget : widgets) {
@@ -133,32 +145,49 @@ QString CutOffTexts(QWidget* top) {
             if (label->wordWrap()) {
                 if (label->heightForWidth(room.width()) > room.height())
                     wrong << QStringLiteral("%1 needs %2 pixels of height, has %3")
-                                 .arg(name(label)).arg(label->heightForWidth(room.width())).arg(room.height());
+                                 .arg(name(label))
+                                 .arg(label->heightForWidth(room.width()))
+                                 .arg(room.height());
             } else {
                 const QRect text = label->fontMetrics().boundingRect(QRect(), 0, label->text());
                 if (text.width() > room.width() || text.height() > room.height())
                     wrong << QStringLiteral("%1: text %2 x %3 in %4 x %5")
-                                 .arg(name(label)).arg(text.width()).arg(text.height()).arg(room.width()).arg(room.height());
+                                 .arg(name(label))
+                                 .arg(text.width())
+                                 .arg(text.height())
+                                 .arg(room.width())
+                                 .arg(room.height());
             }
         }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
             const int margins = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
             const int text = button->fontMetrics().horizontalAdvance(Plain(button->text()));
             if (text + margins > button->width())
-                wrong << QStringLiteral("%1: text %2 wide in %3").arg(name(button)).arg(text + margins).arg(button->width());
+                wrong << QStringLiteral("%1: text %2 wide in %3")
+                             .arg(name(button))
+                             .arg(text + margins)
+                             .arg(button->width());
         }
         if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             QStyleOptionGroupBox option;
             option.initFrom(group);
             option.text = group->title();
             option.subControls = QStyle::SC_GroupBoxLabel;
-            const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+            const QRect title =
+                group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
             // The ink, not the advance: a full-width colon ends a Chinese or Japanese title in blank space.
-            if (title.right() >= group->width() || group->fontMetrics().boundingRect(group->title()).width() > title.width())
-                wrong << QStringLiteral("%1: title reaches %2 of %3").arg(name(group)).arg(title.right()).arg(group->width());
+            if (title.right() >= group->width() ||
+                group->fontMetrics().boundingRect(group->title()).width() > title.width())
+                wrong << QStringLiteral("%1: title reaches %2 of %3")
+                             .arg(name(group))
+                             .arg(title.right())
+                             .arg(group->width());
         }
         if (auto* tabs = qobject_cast<QTabWidget*>(widget); tabs && tabs->tabBar()->sizeHint().width() > tabs->width())
-            wrong << QStringLiteral("%1: tabs %2 wide in %3").arg(name(tabs)).arg(tabs->tabBar()->sizeHint().width()).arg(tabs->width());
+            wrong << QStringLiteral("%1: tabs %2 wide in %3")
+                         .arg(name(tabs))
+                         .arg(tabs->tabBar()->sizeHint().width())
+                         .arg(tabs->width());
 
         // The texts of one parent, each inside it and clear of the others.
         QList<QWidget*> texts;
@@ -182,7 +211,8 @@ QString CutOffTexts(QWidget* top) {
 // Every text a widget of top shows, with the font it is drawn in, is drawn whole: no character falls to the
 // empty box of a glyph that neither the widget's font nor any font Qt falls back to has. Returns what is
 // missing, or an empty string.
-QString UndrawnTexts(QWidget* top) {
+QString UndrawnTexts(QWidget* top)
+{
     QStringList wrong;
     const auto check = [&](const QWidget* widget, QString text) {
         text = Plain(text).replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -220,14 +250,16 @@ QString UndrawnTexts(QWidget* top) {
 }
 
 // With ZENKLE_SCREENSHOTS set to a folder, a picture of each dialog in each language, to look at.
-void Keep(QWidget* widget, const QString& what) {
+void Keep(QWidget* widget, const QString& what)
+{
     const QString folder = qEnvironmentVariable("ZENKLE_SCREENSHOTS");
     if (!folder.isEmpty())
         widget->grab().save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(QTest::currentDataTag(), what)));
 }
 
 // A score text as long as the language makes it: the longest level name, a six-digit score, place 10.
-int LongestLevel() {
+int LongestLevel()
+{
     int longest = 1;
     for (int level = 2; level <= 3; ++level)
         if (DialogLook::LevelTitle(level).size() > DialogLook::LevelTitle(longest).size())
@@ -236,7 +268,8 @@ int LongestLevel() {
 }
 
 // The name-entry dialog, silent, with a score text as long as the language makes it, shown on screen.
-bool ShowWithLongestScore(THighScoreForm& winner) {
+bool ShowWithLongestScore(THighScoreForm& winner)
+{
     winner.PlayWave1 = [] {};
     winner.SetScoreText(THighScoreForm::ScoreText(123456, 10, DialogLook::LevelTitle(LongestLevel())));
     winner.show();
@@ -253,14 +286,11 @@ private:
 
     // The rows every test runs: the language of the .ts file and a locale that speaks it.
     // Each language the game speaks, with a locale of its country.
-    static constexpr const char* LanguageRows[] = {"de:de_DE", "es:es_ES", "fr:fr_FR", "it:it_IT",
-                                                   "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU",
-                                                   "ja:ja_JP", "zh_CN:zh_CN", "zh_TW:zh_TW", "ko:ko_KR",
-                                                   "ar:ar_EG", "he:he_IL", "fa:fa_IR", "hi:hi_IN",
-                                                   "tr:tr_TR", "uk:uk_UA", "el:el_GR",
-                                                   "cs:cs_CZ", "sv:sv_SE", "da:da_DK", "nb:nb_NO",
-                                                   "fi:fi_FI", "hu:hu_HU", "ro:ro_RO", "bg:bg_BG",
-                                                   "ca:ca_ES", "vi:vi_VN", "id:id_ID"};
+    static constexpr const char* LanguageRows[] = {
+        "de:de_DE", "es:es_ES",    "fr:fr_FR",    "it:it_IT", "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU",
+        "ja:ja_JP", "zh_CN:zh_CN", "zh_TW:zh_TW", "ko:ko_KR", "ar:ar_EG", "he:he_IL", "fa:fa_IR",    "hi:hi_IN",
+        "tr:tr_TR", "uk:uk_UA",    "el:el_GR",    "cs:cs_CZ", "sv:sv_SE", "da:da_DK", "nb:nb_NO",    "fi:fi_FI",
+        "hu:hu_HU", "ro:ro_RO",    "bg:bg_BG",    "ca:ca_ES", "vi:vi_VN", "id:id_ID"};
 
     // How a language counts: its number of plural forms and the form of each of the scores 1, 2, 22, 5 and 12
     // (-1 its last). Most languages have one form for 1, another for 2 and 22, and their last for 5 and 12;
@@ -270,16 +300,22 @@ private:
         int forms;  // 0: two or more
         int formOf[5];
     };
-    static PluralRule PluralRuleOf(const QString& language) {
+    static PluralRule PluralRuleOf(const QString& language)
+    {
         static const QHash<QString, PluralRule> rules{
-            {QStringLiteral("ja"), {1, {0, 0, 0, 0, 0}}},    {QStringLiteral("zh_CN"), {1, {0, 0, 0, 0, 0}}},
-            {QStringLiteral("zh_TW"), {1, {0, 0, 0, 0, 0}}}, {QStringLiteral("ko"), {1, {0, 0, 0, 0, 0}}},
-            {QStringLiteral("fa"), {1, {0, 0, 0, 0, 0}}},    {QStringLiteral("tr"), {1, {0, 0, 0, 0, 0}}},
+            {QStringLiteral("ja"), {1, {0, 0, 0, 0, 0}}},
+            {QStringLiteral("zh_CN"), {1, {0, 0, 0, 0, 0}}},
+            {QStringLiteral("zh_TW"), {1, {0, 0, 0, 0, 0}}},
+            {QStringLiteral("ko"), {1, {0, 0, 0, 0, 0}}},
+            {QStringLiteral("fa"), {1, {0, 0, 0, 0, 0}}},
+            {QStringLiteral("tr"), {1, {0, 0, 0, 0, 0}}},
             {QStringLiteral("ar"), {6, {1, 2, 4, 3, 4}}},
-            {QStringLiteral("hu"), {1, {0, 0, 0, 0, 0}}},    {QStringLiteral("vi"), {1, {0, 0, 0, 0, 0}}},
+            {QStringLiteral("hu"), {1, {0, 0, 0, 0, 0}}},
+            {QStringLiteral("vi"), {1, {0, 0, 0, 0, 0}}},
             {QStringLiteral("id"), {1, {0, 0, 0, 0, 0}}},
             // Czech's few stop at 4; Romanian's second form runs to 19.
-            {QStringLiteral("cs"), {3, {0, 1, 2, 2, 2}}},    {QStringLiteral("ro"), {3, {0, 1, 2, 1, 1}}},
+            {QStringLiteral("cs"), {3, {0, 1, 2, 2, 2}}},
+            {QStringLiteral("ro"), {3, {0, 1, 2, 1, 1}}},
         };
         return rules.value(language, PluralRule{0, {0, 1, 1, -1, -1}});
     }
@@ -287,14 +323,16 @@ private:
     // Languages Qt (Debian 12's qt6-translations-l10n) has no translation for: its own texts stay English.
     static constexpr const char* QtSpeaksEnglish[] = {"el", "hi", "nb", "ro", "vi", "id"};
 
-    static bool QtSpeaksEnglishIn(const QString& language) {
+    static bool QtSpeaksEnglishIn(const QString& language)
+    {
         for (const char* english : QtSpeaksEnglish)
             if (language == QLatin1String(english))
                 return true;
         return false;
     }
 
-    static void Languages() {
+    static void Languages()
+    {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("locale");
         for (const char* row : LanguageRows) {
@@ -304,7 +342,8 @@ private:
     }
 
 private slots:
-    void initTestCase() {
+    void initTestCase()
+    {
         // Every translation built into the game has its rows here, so a language added to the build
         // is checked like the others.
         QStringList tested, built;
@@ -319,7 +358,10 @@ private slots:
         // family Qt may follow with its foundry, "Nimbus Sans [UKWN]").
         const QString arial = qEnvironmentVariable("ZENKLE_TEST_ARIAL");
         if (!arial.isEmpty())
-            QCOMPARE(QFontInfo(DialogLook::Font(QStringLiteral("Arial"), 13, true)).family().section(QStringLiteral(" ["), 0, 0), arial);
+            QCOMPARE(QFontInfo(DialogLook::Font(QStringLiteral("Arial"), 13, true))
+                         .family()
+                         .section(QStringLiteral(" ["), 0, 0),
+                     arial);
         InstallGameAccessibility();
         const QString folder = qEnvironmentVariable("ZENKLE_SCREENSHOTS");
         if (!folder.isEmpty())
@@ -329,7 +371,8 @@ private slots:
     void mainWindowSpeaksTheLanguage_data() { Languages(); }
     // The Game menu and the Instructions in the language, the menu's keys unique and its shortcuts kept,
     // and Qt's own texts in the same language; the window keeps its English size below its menu bar.
-    void mainWindowSpeaksTheLanguage() {
+    void mainWindowSpeaksTheLanguage()
+    {
         QFETCH(QString, language);
         QFETCH(QString, locale);
         const TsFile ts(TsPath(language));
@@ -385,7 +428,9 @@ private slots:
         QCOMPARE(button, QCoreApplication::translate("QPlatformTheme", "OK"));
 
         // What a screen reader says of the painted board, its cells, the preview and the score.
-        const auto named = [](QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); };
+        const auto named = [](QObject* object) {
+            return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+        };
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window.pbGrid);
         QCOMPARE(board->text(QAccessible::Name), ts("TAccessibleTexts", QStringLiteral("Board")));
         QCOMPARE(board->child(0)->text(QAccessible::Name),
@@ -398,7 +443,8 @@ private slots:
 
         // Qt's own texts: the name box's menu, whose Undo Qt spells differently in every language it translates.
         THighScoreForm winner(&owner_);
-        std::unique_ptr<QMenu> editMenu(winner.findChild<QLineEdit*>(QStringLiteral("PlayerName"))->createStandardContextMenu());
+        std::unique_ptr<QMenu> editMenu(
+            winner.findChild<QLineEdit*>(QStringLiteral("PlayerName"))->createStandardContextMenu());
         const QString undo = editMenu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0);
         QCOMPARE(undo, QCoreApplication::translate("QLineEdit", "&Undo"));
         if (QtSpeaksEnglishIn(language))
@@ -409,7 +455,8 @@ private slots:
 
     void dialogsSpeakTheLanguage_data() { Languages(); }
     // The About box, the name-entry dialog, the tables and the game-over box, each text the .ts file's.
-    void dialogsSpeakTheLanguage() {
+    void dialogsSpeakTheLanguage()
+    {
         QFETCH(QString, language);
         QFETCH(QString, locale);
         const TsFile ts(TsPath(language));
@@ -420,23 +467,30 @@ private slots:
 
         TAboutBox about(&owner_);
         QCOMPARE(about.windowTitle(), ts("TAboutBox", englishAbout.windowTitle()));
-        QCOMPARE(about.findChild<QLabel*>("Comments")->text(), ts("TAboutBox", englishAbout.findChild<QLabel*>("Comments")->text()));
+        QCOMPARE(about.findChild<QLabel*>("Comments")->text(),
+                 ts("TAboutBox", englishAbout.findChild<QLabel*>("Comments")->text()));
         // The game's name stays the game's name.
-        QCOMPARE(about.findChild<QLabel*>("ProductName")->text(), englishAbout.findChild<QLabel*>("ProductName")->text());
+        QCOMPARE(about.findChild<QLabel*>("ProductName")->text(),
+                 englishAbout.findChild<QLabel*>("ProductName")->text());
         QCOMPARE(about.findChild<QPushButton*>("OKButton")->text(), ts("TAboutBox", QStringLiteral("OK")));
-        QCOMPARE(about.findChild<QLabel*>("ProgramIcon")->accessibleName(), ts("TAboutBox", QStringLiteral("Violet ball")));
+        QCOMPARE(about.findChild<QLabel*>("ProgramIcon")->accessibleName(),
+                 ts("TAboutBox", QStringLiteral("Violet ball")));
         QCOMPARE(about.findChild<QLabel*>("lblVersion")->text(),
-                 ts("TAboutBox", QStringLiteral("Version %1 - %2")).arg(QStringLiteral("v1.14"), QStringLiteral("29-Nov-2000")));
+                 ts("TAboutBox", QStringLiteral("Version %1 - %2"))
+                     .arg(QStringLiteral("v1.14"), QStringLiteral("29-Nov-2000")));
 
         THighScoreForm winner(&owner_);
         QCOMPARE(winner.windowTitle(), ts("THighScoreForm", englishWinner.windowTitle()));
         for (const char* name : {"Label1", "Label5"})
-            QCOMPARE(winner.findChild<QLabel*>(name)->text(), ts("THighScoreForm", englishWinner.findChild<QLabel*>(name)->text()));
+            QCOMPARE(winner.findChild<QLabel*>(name)->text(),
+                     ts("THighScoreForm", englishWinner.findChild<QLabel*>(name)->text()));
         QCOMPARE(winner.findChild<QPushButton*>("Button1")->text(), ts("THighScoreForm", QStringLiteral("Done!")));
-        QCOMPARE(winner.findChild<QLineEdit*>("PlayerName")->accessibleName(), ts("THighScoreForm", QStringLiteral("Your name")));
+        QCOMPARE(winner.findChild<QLineEdit*>("PlayerName")->accessibleName(),
+                 ts("THighScoreForm", QStringLiteral("Your name")));
         // The plural form by the score: one, a few (2, 22), many (5, 12), or the language's own way to count.
-        const QStringList forms = ts.Forms(
-            "THighScoreForm", QStringLiteral("You scored %n points! You are in position %1 in the \"%2\" high score table!"));
+        const QStringList forms =
+            ts.Forms("THighScoreForm",
+                     QStringLiteral("You scored %n points! You are in position %1 in the \"%2\" high score table!"));
         const PluralRule rule = PluralRuleOf(language);
         if (rule.forms == 0)
             QVERIFY2(forms.size() >= 2, "the score text has no plural forms");
@@ -460,9 +514,12 @@ private slots:
             QCOMPARE(pages->tabText(tab), ts("Level", englishPages->tabText(tab)));
         QCOMPARE(pages->accessibleName(), ts("TfrmScoreBoard", englishPages->accessibleName()));
         for (const char* name : {"grbBeginner", "grpbIntermediate", "grbExpert"})
-            QCOMPARE(tables.findChild<QGroupBox*>(name)->title(), ts("TfrmScoreBoard", englishTables.findChild<QGroupBox*>(name)->title()));
-        for (const char* name : {"Label3", "Label27", "Label6", "Label1", "Label56", "Label2", "Label67", "Label89", "Label68"})
-            QCOMPARE(tables.findChild<QLabel*>(name)->text(), ts("TfrmScoreBoard", englishTables.findChild<QLabel*>(name)->text()));
+            QCOMPARE(tables.findChild<QGroupBox*>(name)->title(),
+                     ts("TfrmScoreBoard", englishTables.findChild<QGroupBox*>(name)->title()));
+        for (const char* name :
+             {"Label3", "Label27", "Label6", "Label1", "Label56", "Label2", "Label67", "Label89", "Label68"})
+            QCOMPARE(tables.findChild<QLabel*>(name)->text(),
+                     ts("TfrmScoreBoard", englishTables.findChild<QLabel*>(name)->text()));
 
         // The end of a game that enters no table.
         QString title, text;
@@ -479,7 +536,8 @@ private slots:
 
     void storeErrorsSpeakTheLanguage_data() { Languages(); }
     // The error boxes of the store and what they name: a damaged file, set aside.
-    void storeErrorsSpeakTheLanguage() {
+    void storeErrorsSpeakTheLanguage()
+    {
         QFETCH(QString, language);
         QFETCH(QString, locale);
         const TsFile ts(TsPath(language));
@@ -501,8 +559,9 @@ private slots:
         };
         for (const auto& step : registrySteps) {
             const RegistryFailure failure{step.Step, "Player7\\Score", "Access is denied"};
-            QCOMPARE(RegistryFailureText(failure), ts("RegistryStore", QLatin1String(step.English))
-                                                       .arg(QStringLiteral("Player7\\Score"), QStringLiteral("Access is denied")));
+            QCOMPARE(RegistryFailureText(failure),
+                     ts("RegistryStore", QLatin1String(step.English))
+                         .arg(QStringLiteral("Player7\\Score"), QStringLiteral("Access is denied")));
         }
 
         const QString file = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
@@ -520,14 +579,16 @@ private slots:
         QVERIFY2(failure->startsWith(damage), qPrintable(*failure));
         const QString text = HighScoreLoadFailureText(*failure);
         QCOMPARE(text, ts("StoreFailureBox", englishLoadFailure).arg(*failure));
-        for (const QString& aside : QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("highscores.json.unreadable-*")}))
+        for (const QString& aside :
+             QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("highscores.json.unreadable-*")}))
             QFile::remove(QFileInfo(file).absolutePath() + QLatin1Char('/') + aside);
     }
 
     void everyCharacterIsDrawn_data() { Languages(); }
     // Each language's script is drawn by the fonts the game's package brings: Chinese, Japanese and Korean,
     // Devanagari, Arabic, Hebrew, Greek and Cyrillic as much as Latin. A missing font shows as empty boxes.
-    void everyCharacterIsDrawn() {
+    void everyCharacterIsDrawn()
+    {
         QFETCH(QString, locale);
         const Speaking speaking(locale);
         TfrmMain window;
@@ -544,7 +605,8 @@ private slots:
         }
     }
 
-    void rightToLeftMirrorsTheDialogs_data() {
+    void rightToLeftMirrorsTheDialogs_data()
+    {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("locale");
         // English forced to run from the right shows the mirroring whatever the translations; each
@@ -552,13 +614,15 @@ private slots:
         QTest::newRow("en, forced") << QString() << QStringLiteral("en_US");
         for (const char* row : LanguageRows) {
             const QStringList parts = QString::fromLatin1(row).split(QLatin1Char(':'));
-            if (TsFile(TsPath(parts[0]))("QGuiApplication", QStringLiteral("QT_LAYOUT_DIRECTION")) == QLatin1String("RTL"))
+            if (TsFile(TsPath(parts[0]))("QGuiApplication", QStringLiteral("QT_LAYOUT_DIRECTION")) ==
+                QLatin1String("RTL"))
                 QTest::newRow(qPrintable(parts[0])) << parts[0] << parts[1];
         }
     }
     // A right-to-left language lays the menu bar and every dialog out from the right, each control where
     // its mirror image stands; the board, the preview and the score keep the places they have in English.
-    void rightToLeftMirrorsTheDialogs() {
+    void rightToLeftMirrorsTheDialogs()
+    {
         QFETCH(QString, language);
         QFETCH(QString, locale);
         TfrmMain english;
@@ -615,13 +679,15 @@ private slots:
         QCOMPARE(CutOffTexts(&tables), QString());
     }
 
-    void noTextIsCutOff_data() {
+    void noTextIsCutOff_data()
+    {
         Languages();
         QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("en_US");
     }
     // German and Russian run a third longer than English, and a font other than Arial draws even English
     // wider or taller: every dialog makes room for its texts.
-    void noTextIsCutOff() {
+    void noTextIsCutOff()
+    {
         QFETCH(QString, locale);
         const Speaking speaking(locale);
 
@@ -632,7 +698,9 @@ private slots:
         QCOMPARE(CutOffTexts(&about), QString());
         auto* note = about.findChild<QLabel*>("Comments");
         const int noteBottom = note->mapTo(&about, QPoint(0, 0)).y() +
-                               note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 10000), Qt::TextWordWrap, note->text()).height();
+                               note->fontMetrics()
+                                   .boundingRect(QRect(0, 0, note->width(), 10000), Qt::TextWordWrap, note->text())
+                                   .height();
         QVERIFY2(noteBottom <= about.findChild<QPushButton*>("OKButton")->y(), "the note runs under the OK button");
         about.hide();
 

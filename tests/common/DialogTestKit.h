@@ -14,7 +14,8 @@ namespace DialogTestKit {
 
 // As soon as a modal message box is up, hands it to inspect and presses its default button, as a
 // player would. Gives up after a few seconds, so that a box that never comes fails the test instead.
-inline void AnswerNextMessageBox(std::function<void(QMessageBox&)> inspect) {
+inline void AnswerNextMessageBox(std::function<void(QMessageBox&)> inspect)
+{
     auto* timer = new QTimer;
     const QDeadlineTimer deadline(5000);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, inspect, deadline] {
@@ -31,6 +32,9 @@ inline void AnswerNextMessageBox(std::function<void(QMessageBox&)> inspect) {
     timer->start(10);
 }
 
-inline QImage Picture(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+inline QImage Picture(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 }  // namespace DialogTestKit

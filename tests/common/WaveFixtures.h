@@ -9,8 +9,8 @@
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
-#include <QThread>
 #include <QtEndian>
+#include <QThread>
 
 inline QByteArray Le32(quint32 Value)
 {
@@ -68,9 +68,9 @@ inline TChunk FindChunk(const QByteArray& Image, const QByteArray& Id)
 inline QByteArray PcmImage(quint32 Rate, quint16 Bits, quint16 Channels, const QByteArray& Samples)
 {
     const quint16 frameBytes = quint16(Channels * Bits / 8);
-    return "RIFF" + Le32(quint32(36 + Samples.size())) + "WAVE" + "fmt " + Le32(16) + Le16(1) + Le16(Channels)
-           + Le32(Rate) + Le32(Rate * frameBytes) + Le16(frameBytes) + Le16(Bits) + "data" + Le32(quint32(Samples.size()))
-           + Samples;
+    return "RIFF" + Le32(quint32(36 + Samples.size())) + "WAVE" + "fmt " + Le32(16) + Le16(1) + Le16(Channels) +
+           Le32(Rate) + Le32(Rate * frameBytes) + Le16(frameBytes) + Le16(Bits) + "data" +
+           Le32(quint32(Samples.size())) + Samples;
 }
 
 // Count 16-bit samples that all hold Value.

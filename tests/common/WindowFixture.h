@@ -1,14 +1,14 @@
 // A main window with a scripted random source and a recording pause, and helpers to click its board.
 #pragma once
 
-#include "UWave.h"
-#include "uMain.h"
 #include "BevelPanel.h"
 #include "PaintBox.h"
+#include "uMain.h"
+#include "UWave.h"
 
-#include <QtTest>
 #include <deque>
 #include <memory>
+#include <QtTest>
 
 struct TWindowFixture {
     std::deque<std::int32_t> Script;
@@ -83,8 +83,14 @@ struct TWindowFixture {
         const TCellPos p = Window->Game().CellPos(cell);
         return {p.x * 27 + 13, p.y * 27 + 13};
     }
-    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mousePress(Window->pbGrid, button, {}, at); }
-    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseRelease(Window->pbGrid, button, {}, at); }
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(Window->pbGrid, button, {}, at);
+    }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(Window->pbGrid, button, {}, at);
+    }
     void click(int cell)
     {
         press(centre(cell));

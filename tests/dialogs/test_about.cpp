@@ -15,7 +15,8 @@ using namespace DialogTestKit;
 namespace {
 
 // True when every pixel of the area has the colour.
-bool AllPixels(const QImage& image, const QRect& area, QColor color) {
+bool AllPixels(const QImage& image, const QRect& area, QColor color)
+{
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (image.pixelColor(x, y) != color)
@@ -32,7 +33,8 @@ private:
     QWidget owner_;
 
 private slots:
-    void layoutAndTexts() {
+    void layoutAndTexts()
+    {
         TAboutBox about(&owner_);
         QCOMPARE(about.size(), QSize(293, 206));
         QVERIFY(!about.windowTitle().isEmpty());
@@ -53,7 +55,8 @@ private slots:
 
     // The note must show whole, clear of the OK button that stands over the panel: a hidden last
     // paragraph would hide how to reach us.
-    void noteShowsWhole() {
+    void noteShowsWhole()
+    {
         TAboutBox about(&owner_);
         auto* comments = about.findChild<QLabel*>("Comments");
         QCOMPARE(comments->geometry(), QRect(8, 80, 263, 99));
@@ -69,7 +72,8 @@ private slots:
     }
 
     // Regression guard: the version suffix is added once per run, never at every opening.
-    void versionTextNeverRepeats() {
+    void versionTextNeverRepeats()
+    {
         TAboutBox about(&owner_);
         auto* version = about.findChild<QLabel*>("lblVersion");
         for (int opening = 1; opening <= 3; ++opening) {
@@ -81,7 +85,8 @@ private slots:
         }
     }
 
-    void oneModelessBox_data() {
+    void oneModelessBox_data()
+    {
         QTest::addColumn<QString>("closing");
         QTest::newRow("OK") << "OK";
         QTest::newRow("Enter") << "Enter";
@@ -89,7 +94,8 @@ private slots:
     }
     // The box leaves the main window usable, shows once however often it is asked for, and
     // closing only hides it, to be shown again.
-    void oneModelessBox() {
+    void oneModelessBox()
+    {
         QFETCH(QString, closing);
         QPointer<TAboutBox> about = new TAboutBox(&owner_);
         about->ShowAbout();
@@ -113,7 +119,8 @@ private slots:
         delete about;
     }
 
-    void missingPicturesShowNothing() {
+    void missingPicturesShowNothing()
+    {
         TAboutBox about(&owner_);
         auto* panel = about.findChild<QFrame*>("Panel1");
         QVERIFY(AllPixels(Picture(panel), QRect(8, 16, 24, 24), Qt::white));
@@ -121,7 +128,8 @@ private slots:
         QVERIFY(AllPixels(Picture(winner.findChild<QFrame*>("Panel1")), QRect(9, 9, 24, 24), Qt::white));
     }
 
-    void picturesFromTheResources() {
+    void picturesFromTheResources()
+    {
         QVERIFY(QResource::registerResource(QStringLiteral(ZENKLE_TEST_PICTURES)));
         TAboutBox about(&owner_);
         auto* icon = about.findChild<QLabel*>("ProgramIcon");

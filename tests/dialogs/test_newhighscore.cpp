@@ -37,7 +37,8 @@ struct Seen {
 
 // Hooks that record everything and play the dialog by typing the name and closing it as told.
 GameOverHooks PlayerWho(const QString& name, Seen& seen, const HighScoreTable* table = nullptr,
-                        Closing closing = Closing::EnterPressed) {
+                        Closing closing = Closing::EnterPressed)
+{
     GameOverHooks hooks;
     hooks.PlayWave1 = [&seen] { ++seen.sounds; };
     hooks.ShowGameOver = [&seen](QWidget*, const QString& text) { seen.messages << text; };
@@ -55,22 +56,17 @@ GameOverHooks PlayerWho(const QString& name, Seen& seen, const HighScoreTable* t
         QCOMPARE(QApplication::focusWidget(), edit);
         QTest::keyClicks(edit, name);
         switch (closing) {
-        case Closing::DoneClicked:
-            QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
-            break;
-        case Closing::EnterPressed:
-            QTest::keyClick(edit, Qt::Key_Return);
-            break;
-        case Closing::EscapePressed:
-            QTest::keyClick(edit, Qt::Key_Escape);
-            break;
+        case Closing::DoneClicked: QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton); break;
+        case Closing::EnterPressed: QTest::keyClick(edit, Qt::Key_Return); break;
+        case Closing::EscapePressed: QTest::keyClick(edit, Qt::Key_Escape); break;
         }
         QVERIFY(!dialog.isVisible());
     };
     return hooks;
 }
 
-QList<int> ScoresOf(const HighScoreTable& table, int level) {
+QList<int> ScoresOf(const HighScoreTable& table, int level)
+{
     QList<int> scores;
     for (int k = HighScoreTable::Bottom(level) + 1; k <= HighScoreTable::Top(level); ++k)
         scores << table[k].Score;
@@ -78,7 +74,8 @@ QList<int> ScoresOf(const HighScoreTable& table, int level) {
 }
 
 // A store whose level holds these scores (named by score), the other levels defaults.
-QJsonObject StoreWithScores(int level, const QList<int>& scores) {
+QJsonObject StoreWithScores(int level, const QList<int>& scores)
+{
     QList<TBestplayer> entries(30, DefaultEntry());
     for (int p = 1; p <= scores.size(); ++p)
         entries[HighScoreTable::Bottom(level) + p - 1] = {QString::number(scores[p - 1]), "1-Jan-2020", scores[p - 1]};
@@ -96,13 +93,15 @@ private:
     QWidget owner_;
 
 private slots:
-    void init() {
-        path_ = folder_.filePath(QStringLiteral("%1/%2/highscores.json")
-                                     .arg(QTest::currentTestFunction(), QTest::currentDataTag()));
+    void init()
+    {
+        path_ = folder_.filePath(
+            QStringLiteral("%1/%2/highscores.json").arg(QTest::currentTestFunction(), QTest::currentDataTag()));
         QDir().mkpath(QFileInfo(path_).absolutePath());
     }
 
-    void gameOver_data() {
+    void gameOver_data()
+    {
         QTest::addColumn<int>("level");
         QTest::addColumn<QList<int>>("scores");
         QTest::addColumn<int>("score");
@@ -116,8 +115,8 @@ private slots:
         QTest::newRow("zero against a 10th of zero") << 1 << QList<int>(10, 0) << 0 << 0 << QList<int>(10, 0);
         QTest::newRow("tie 500 400 400 300") << 1 << QList<int>{500, 400, 400, 300, 200, 100, 90, 80, 70, 60} << 400
                                              << 4 << QList<int>{500, 400, 400, 400, 300, 200, 100, 90, 80, 70};
-        QTest::newRow("beats only the 10th") << 1 << falling << 51 << 10
-                                             << QList<int>{900, 800, 700, 600, 500, 400, 300, 200, 100, 51};
+        QTest::newRow("beats only the 10th")
+            << 1 << falling << 51 << 10 << QList<int>{900, 800, 700, 600, 500, 400, 300, 200, 100, 51};
         QTest::newRow("Intermediate") << 2 << falling << 650 << 4
                                       << QList<int>{900, 800, 700, 650, 600, 500, 400, 300, 200, 100};
         QTest::newRow("Expert") << 3 << falling << 5000 << 1
@@ -125,7 +124,8 @@ private slots:
         QTest::newRow("Expert place 10") << 3 << falling << 99 << 10
                                          << QList<int>{900, 800, 700, 600, 500, 400, 300, 200, 100, 99};
     }
-    void gameOver() {
+    void gameOver()
+    {
         QFETCH(int, level);
         QFETCH(QList<int>, scores);
         QFETCH(int, score);
@@ -152,10 +152,11 @@ private slots:
         const QString levelName = QStringList{"Beginner", "Intermediate", "Expert"}[level - 1];
         QCOMPARE(seen.messages, QStringList());
         QCOMPARE(seen.dialogs, 1);
-        QCOMPARE(seen.scoreText, QStringLiteral("You scored %1 points! You are in position %2 in the \"%3\" high score table!")
-                                     .arg(score)
-                                     .arg(place)
-                                     .arg(levelName));
+        QCOMPARE(seen.scoreText,
+                 QStringLiteral("You scored %1 points! You are in position %2 in the \"%3\" high score table!")
+                     .arg(score)
+                     .arg(place)
+                     .arg(levelName));
         // The table changes only once the dialog has closed.
         QCOMPARE(seen.tableWhileOpen, before);
         const int index = HighScoreTable::Bottom(level) + place;
@@ -165,7 +166,8 @@ private slots:
     }
 
     // Both the default message box and the dialog are what the player sees when nothing is replaced.
-    void gameOverMessageBox() {
+    void gameOverMessageBox()
+    {
         const FileStore store(path_);
         HighScoreTable table = LoadedFrom(store);
         QString text;
@@ -182,7 +184,8 @@ private slots:
         QCOMPARE(buttons, 1);
     }
 
-    void dialogLayout_data() {
+    void dialogLayout_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");  // an empty size: sized to its text
         QTest::addColumn<QString>("text");
@@ -195,7 +198,8 @@ private slots:
         QTest::newRow("PlayerName") << "PlayerName" << QRect(40, 100, 249, 21) << "";
         QTest::newRow("Button1") << "Button1" << QRect(302, 96, 59, 25) << "Done!";
     }
-    void dialogLayout() {
+    void dialogLayout()
+    {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
@@ -220,7 +224,8 @@ private slots:
         }
     }
 
-    void headlineIsBoldBlueArial() {
+    void headlineIsBoldBlueArial()
+    {
         THighScoreForm dialog(&owner_);
         auto* headline = dialog.findChild<QLabel*>("Label1");
         QCOMPARE(headline->font().family(), "Arial");
@@ -232,7 +237,8 @@ private slots:
     }
 
     // The name box starts empty in every game, even after a name was typed in the game before.
-    void freshDialogForEveryGame() {
+    void freshDialogForEveryGame()
+    {
         const FileStore store(path_);
         HighScoreTable table = LoadedFrom(store);
         Seen first;
@@ -245,7 +251,8 @@ private slots:
         QVERIFY(owner_.findChildren<THighScoreForm*>().isEmpty());
     }
 
-    void soundPlaysOnceAsTheDialogOpens() {
+    void soundPlaysOnceAsTheDialogOpens()
+    {
         int sounds = 0;
         THighScoreForm dialog(&owner_);
         dialog.PlayWave1 = [&sounds] { ++sounds; };
@@ -261,7 +268,8 @@ private slots:
 
     // The fanfare the game converts ahead is the dialog's own, as the sound file holds it: read
     // wrongly, the first fanfare would be converted while the player waits for the dialog.
-    void storedFanfareIsTheSoundFile() {
+    void storedFanfareIsTheSoundFile()
+    {
         const QByteArray fanfare = SoundFile("high-score.wav");
         QVERIFY(!fanfare.isEmpty());
         QCOMPARE(HighScoreFormSound(), fanfare);
@@ -269,7 +277,8 @@ private slots:
         QCOMPARE(dialog.findChild<TWave*>(QStringLiteral("Wave1"))->WaveData()->Image(), fanfare);
     }
 
-    void closing_data() {
+    void closing_data()
+    {
         QTest::addColumn<Closing>("closing");
         QTest::addColumn<QString>("typed");
         QTest::newRow("Done! clicked") << Closing::DoneClicked << "Ann";
@@ -279,7 +288,8 @@ private slots:
         QTest::newRow("blanks kept") << Closing::EnterPressed << "  Ann  ";
     }
     // However the dialog ends, the entry is placed with the name exactly as typed.
-    void closing() {
+    void closing()
+    {
         QFETCH(Closing, closing);
         QFETCH(QString, typed);
         const FileStore store(path_);
@@ -290,7 +300,8 @@ private slots:
         QCOMPARE(LoadedFrom(store)[1], (TBestplayer{typed, TodayText, 250}));
     }
 
-    void dateInTheUsersLocale_data() {
+    void dateInTheUsersLocale_data()
+    {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("text");
@@ -298,7 +309,8 @@ private slots:
         QTest::newRow("two-digit day") << QLocale(QLocale::English) << QDate(2000, 11, 29) << "29-Nov-2000";
         QTest::newRow("French months") << QLocale(QLocale::French) << QDate(2027, 2, 3) << "3-févr.-2027";
     }
-    void dateInTheUsersLocale() {
+    void dateInTheUsersLocale()
+    {
         QFETCH(QLocale, locale);
         QFETCH(QDate, date);
         QFETCH(QString, text);
@@ -316,7 +328,8 @@ private slots:
 
     // Regression: a copy of the game ranked the final score against the table it read at start,
     // and ignored what another copy had saved since.
-    void anotherCopysScoresCountBeforeRanking() {
+    void anotherCopysScoresCountBeforeRanking()
+    {
         const FileStore store(path_);
         HighScoreTable table = LoadedFrom(store);
         WriteTree(path_, StoreWithScores(1, QList<int>(10, 1000)));
@@ -327,7 +340,8 @@ private slots:
     }
 
     // Regression: an entry another copy saved while this copy's dialog was open was overwritten.
-    void entrySavedWhileTheDialogIsOpenIsKept() {
+    void entrySavedWhileTheDialogIsOpenIsKept()
+    {
         const FileStore store(path_);
         HighScoreTable table = LoadedFrom(store);
         Seen seen;
@@ -346,7 +360,8 @@ private slots:
 
     // Regression: a save that failed went unnoticed. It must show one error box, keep the entry
     // in the table in memory and leave the stored file as it was.
-    void failedSaveShowsOneErrorBox() {
+    void failedSaveShowsOneErrorBox()
+    {
         const FileStore store(path_, std::chrono::milliseconds(0));
         HighScoreTable table = LoadedFrom(store);
         QVERIFY(!SaveHighScores(store, table));

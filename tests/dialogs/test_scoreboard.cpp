@@ -20,7 +20,8 @@ namespace {
 const QStringList Prefixes{"lblBegin", "lblInter", "lblExpert"};
 
 // Every entry different, so that a label showing the wrong entry is seen.
-HighScoreTable DistinctTable() {
+HighScoreTable DistinctTable()
+{
     HighScoreTable table;
     for (int k = 1; k <= 30; ++k)
         table[k] = {QStringLiteral("Player %1").arg(k), QStringLiteral("%1-Dec-2026").arg(k), 1000 - 7 * k};
@@ -33,7 +34,8 @@ struct RowLabels {
     QLabel* score;
 };
 
-RowLabels Row(const QWidget& dialog, int level, int row) {
+RowLabels Row(const QWidget& dialog, int level, int row)
+{
     const QString prefix = Prefixes[level - 1];
     const QString number = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
     return {dialog.findChild<QLabel*>(prefix + number), dialog.findChild<QLabel*>(prefix + "Date" + number),
@@ -49,7 +51,8 @@ private:
     QWidget owner_;
 
 private slots:
-    void frame() {
+    void frame()
+    {
         TfrmScoreBoard dialog(&owner_, DistinctTable(), 1);
         QCOMPARE(dialog.windowTitle(), "Zenkle! - High Score Tables");
         QCOMPARE(dialog.size(), QSize(440, 310));
@@ -67,20 +70,25 @@ private slots:
         QCOMPARE(pages->widget(1)->objectName(), "TabSheet2");
     }
 
-    void tab_data() {
+    void tab_data()
+    {
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("groupBox");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("headings");
-        QTest::newRow("Beginner") << 1 << "grbBeginner" << "Top Ten Zenklers - Beginner Level:"
+        QTest::newRow("Beginner") << 1 << "grbBeginner"
+                                  << "Top Ten Zenklers - Beginner Level:"
                                   << QStringList{"Label3", "Label27", "Label6", "Bevel2"};
-        QTest::newRow("Intermediate") << 2 << "grpbIntermediate" << "Top Ten Zenklers - Intermediate Level:"
+        QTest::newRow("Intermediate") << 2 << "grpbIntermediate"
+                                      << "Top Ten Zenklers - Intermediate Level:"
                                       << QStringList{"Label1", "Label56", "Label2", "Bevel1"};
-        QTest::newRow("Expert") << 3 << "grbExpert" << "Top Ten Zenklers - Expert Level:"
+        QTest::newRow("Expert") << 3 << "grbExpert"
+                                << "Top Ten Zenklers - Expert Level:"
                                 << QStringList{"Label67", "Label89", "Label68", "Bevel3"};
     }
     // Each tab shows its own ten entries, at their places, under its own headings.
-    void tab() {
+    void tab()
+    {
         QFETCH(int, level);
         QFETCH(QString, groupBox);
         QFETCH(QString, title);
@@ -122,13 +130,15 @@ private slots:
         }
     }
 
-    void opensOnTheLevelsTab_data() {
+    void opensOnTheLevelsTab_data()
+    {
         QTest::addColumn<int>("level");
         QTest::newRow("Beginner") << 1;
         QTest::newRow("Intermediate") << 2;
         QTest::newRow("Expert") << 3;
     }
-    void opensOnTheLevelsTab() {
+    void opensOnTheLevelsTab()
+    {
         QFETCH(int, level);
         TfrmScoreBoard dialog(&owner_, DistinctTable(), level);
         dialog.show();
@@ -145,7 +155,8 @@ private slots:
         QVERIFY(!Row(dialog, level, 10).score->isVisible());
     }
 
-    void rowStyle_data() {
+    void rowStyle_data()
+    {
         QTest::addColumn<int>("row");
         QTest::addColumn<QColor>("nameAndScore");  // invalid: the form's own text colour
         QTest::addColumn<QColor>("date");
@@ -159,7 +170,8 @@ private slots:
         for (int row = 5; row <= 10; ++row)
             QTest::addRow("row %d", row) << row << QColor() << black << false;
     }
-    void rowStyle() {
+    void rowStyle()
+    {
         QFETCH(int, row);
         QFETCH(QColor, nameAndScore);
         QFETCH(QColor, date);
@@ -180,7 +192,8 @@ private slots:
         }
     }
 
-    void freshStoreShowsDefaultsEverywhere() {
+    void freshStoreShowsDefaultsEverywhere()
+    {
         QTemporaryDir folder;
         const HighScoreTable table = LoadedFrom(FileStore(folder.filePath("highscores.json")));
         TfrmScoreBoard dialog(&owner_, table, 1);
@@ -193,19 +206,27 @@ private slots:
             }
     }
 
-    void text_data() {
+    void text_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("date");
-        QTest::newRow("markup") << "<b>Ann</b>" << "<i>1-Jan-2001</i>";
-        QTest::newRow("a link") << "<a href=\"x\">click</a>" << "1-Jan-2001";
-        QTest::newRow("ampersand") << "Tom & Jerry" << "1-&Jan-2001";
-        QTest::newRow("mnemonic") << "&Ann" << "&&1-Jan-2001";
-        QTest::newRow("entity") << "&lt;Ann&gt;" << "&amp;";
-        QTest::newRow("empty name") << "" << "1-Jan-2001";
+        QTest::newRow("markup") << "<b>Ann</b>"
+                                << "<i>1-Jan-2001</i>";
+        QTest::newRow("a link") << "<a href=\"x\">click</a>"
+                                << "1-Jan-2001";
+        QTest::newRow("ampersand") << "Tom & Jerry"
+                                   << "1-&Jan-2001";
+        QTest::newRow("mnemonic") << "&Ann"
+                                  << "&&1-Jan-2001";
+        QTest::newRow("entity") << "&lt;Ann&gt;"
+                                << "&amp;";
+        QTest::newRow("empty name") << ""
+                                    << "1-Jan-2001";
     }
     // Regression: names and dates were shown as markup, and an ampersand vanished as a mnemonic.
     // What shows must be exactly the stored text, as plain text draws it.
-    void text() {
+    void text()
+    {
         QFETCH(QString, name);
         QFETCH(QString, date);
         HighScoreTable table = DistinctTable();
@@ -229,7 +250,8 @@ private slots:
     }
 
     // A long name is cut at the label's edge: never wrapped onto a second row, never shortened.
-    void longNameIsClipped() {
+    void longNameIsClipped()
+    {
         HighScoreTable table = DistinctTable();
         const QString longName = QString("Bartholomew Fitzgerald-Montgomery the Third of Zenkleshire").repeated(3);
         table[1].Name = longName;
@@ -244,12 +266,14 @@ private slots:
         QCOMPARE(labels.date->text(), table[1].Date);
     }
 
-    void okCloses_data() {
+    void okCloses_data()
+    {
         QTest::addColumn<bool>("byKey");
         QTest::newRow("click") << false;
         QTest::newRow("Enter") << true;
     }
-    void okCloses() {
+    void okCloses()
+    {
         QFETCH(bool, byKey);
         TfrmScoreBoard dialog(&owner_, DistinctTable(), 2);
         dialog.show();

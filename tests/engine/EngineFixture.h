@@ -3,10 +3,10 @@
 
 #include "GameEngine.h"
 
-#include <QString>
-#include <QStringList>
 #include <deque>
 #include <functional>
+#include <QString>
+#include <QStringList>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -79,10 +79,7 @@ public:
     }
 
 private:
-    void record(std::string call)
-    {
-        Calls.push_back(std::move(call));
-    }
+    void record(std::string call) { Calls.push_back(std::move(call)); }
 };
 
 // An engine on a board given as text rows: '.' empty, '0'..'6' a ball of that colour,

@@ -58,8 +58,8 @@ private slots:
         QCOMPARE(f.Engine.Board.FreeCells, 0);
         QCOMPARE(f.Hooks.count("Pause 100"), dealt);
         // Only the colours of balls really dealt leave the queue.
-        const std::array<TCellValue, 3> expectedQueue = dealt == 1 ? std::array<TCellValue, 3>{5, 6, 0}
-                                                                   : std::array<TCellValue, 3>{6, 0, 0};
+        const std::array<TCellValue, 3> expectedQueue =
+            dealt == 1 ? std::array<TCellValue, 3>{5, 6, 0} : std::array<TCellValue, 3>{6, 0, 0};
         QCOMPARE(f.Engine.Board.NextColors, expectedQueue);
     }
 

@@ -42,8 +42,9 @@ private slots:
         QTest::newRow("two of 5, crossing") << std::vector{run(Vertical, 5), run(Horizontal, 5)} << 82;
         QTest::newRow("5 and 6, crossing") << std::vector{run(DownRight, 5), run(DownLeft, 6)} << 108;
         QTest::newRow("three of 5") << std::vector{run(Vertical, 5), run(Horizontal, 5), run(DownRight, 5)} << 298;
-        QTest::newRow("four of 5")
-            << std::vector{run(Vertical, 5), run(Horizontal, 5), run(DownRight, 5), run(DownLeft, 5)} << 658;
+        QTest::newRow("four of 5") << std::vector{run(Vertical, 5), run(Horizontal, 5), run(DownRight, 5),
+                                                  run(DownLeft, 5)}
+                                   << 658;
         QTest::newRow("two of 8, crossing") << std::vector{run(Horizontal, 8), run(DownLeft, 8)} << 298;
     }
     void scoresRunsThroughTheLandingCell()
@@ -82,8 +83,7 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("landing");
         QTest::addColumn<int>("runs");
-        QTest::newRow("row end does not join the next row")
-            << TEngineFixture::board(9, {6, 7, 8, 9, 10}) << 8 << 0;
+        QTest::newRow("row end does not join the next row") << TEngineFixture::board(9, {6, 7, 8, 9, 10}) << 8 << 0;
         QTest::newRow("row start does not join the previous row")
             << TEngineFixture::board(9, {6, 7, 8, 9, 10}) << 9 << 0;
         QTest::newRow("a run of 5 that ends at the row end counts")
@@ -92,8 +92,7 @@ private slots:
             << TEngineFixture::board(9, {8, 18, 28, 38, 48}) << 18 << 0;
         QTest::newRow("down-left from the first column wraps to nothing")
             << TEngineFixture::board(9, {1, 9, 17, 25, 33, 41}) << 17 << 0;
-        QTest::newRow("one short of the run length")
-            << TEngineFixture::board(11, {0, 1, 2, 3, 4}) << 2 << 0;
+        QTest::newRow("one short of the run length") << TEngineFixture::board(11, {0, 1, 2, 3, 4}) << 2 << 0;
         QTest::newRow("landing ball joins both sides into one run")
             << TEngineFixture::board(11, {0, 1, 2, 3, 4, 5}) << 3 << 1;
         QTest::newRow("another colour ends the run")
@@ -123,8 +122,8 @@ private slots:
 
     void removesOnlyTheRunAndTheLandingBall()
     {
-        TEngineFixture f({"1111111.1", "21.......", ".........", ".........", ".........",
-                          ".........", ".........", ".........", "........."});
+        TEngineFixture f({"1111111.1", "21.......", ".........", ".........", ".........", ".........", ".........",
+                          ".........", "........."});
         QCOMPARE(f.Engine.CheckLines(3), 1);
         QCOMPARE(f.rows().mid(0, 2), (QStringList{"........1", "21......."}));
         QCOMPARE(f.Engine.Board.GameScore, 18);  // a run of 7 at Beginner

@@ -66,10 +66,14 @@ std::vector<std::int32_t> passesDistances(const TGameEngine& e, std::int32_t sta
                 if (d[nb] > i + 1)
                     d[nb] = i + 1;
             };
-            if (j % e.Cols > 0) relax(j - 1);
-            if (j % e.Cols < e.Cols - 1) relax(j + 1);
-            if (j >= e.Cols) relax(j - e.Cols);
-            if (j < (e.Rows - 1) * e.Cols) relax(j + e.Cols);
+            if (j % e.Cols > 0)
+                relax(j - 1);
+            if (j % e.Cols < e.Cols - 1)
+                relax(j + 1);
+            if (j >= e.Cols)
+                relax(j - e.Cols);
+            if (j < (e.Rows - 1) * e.Cols)
+                relax(j + e.Cols);
         }
     }
     return d;
@@ -108,7 +112,8 @@ private slots:
             << QStringList{"1.1......", "21.......", ".........", ".........", ".........",
                            ".........", ".........", ".........", "........."}
             << 9 << 1 << Unreachable;
-        QTest::newRow("cell walled in by balls and the edge") << TEngineFixture::board(9, {1, 9}) << 40 << 0 << Unreachable;
+        QTest::newRow("cell walled in by balls and the edge")
+            << TEngineFixture::board(9, {1, 9}) << 40 << 0 << Unreachable;
         // Index 8 ends row 0 and index 9 starts row 1: not neighbours.
         QTest::newRow("no wrap from row start to previous row end")
             << TEngineFixture::board(9, {9, 0, 10, 18}) << 9 << 8 << Unreachable;
@@ -131,7 +136,8 @@ private slots:
         f.Engine.ComputeDistances(9);
         for (int j = 0; j < f.Engine.CellCount; ++j) {
             if (j != 9)
-                QVERIFY2(f.Engine.Distance[j] == -1 || f.Engine.Distance[j] == Unreachable, qPrintable(QString::number(j)));
+                QVERIFY2(f.Engine.Distance[j] == -1 || f.Engine.Distance[j] == Unreachable,
+                         qPrintable(QString::number(j)));
         }
     }
 
@@ -223,8 +229,8 @@ private slots:
 
     void moveBallLeavesOtherBallsAlone()
     {
-        TEngineFixture f({"5........", "2.3......", "..4......", "6........", ".........",
-                          ".........", ".........", ".........", "........."});
+        TEngineFixture f({"5........", "2.3......", "..4......", "6........", ".........", ".........", ".........",
+                          ".........", "........."});
         auto& e = f.Engine;
         e.SelectedCell = 0;
         e.ComputeDistances(0);

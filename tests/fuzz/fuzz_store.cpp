@@ -48,9 +48,11 @@ void RequireNumbersReadAsTyped(const QByteArray& bytes, const HighScoreTable& ta
         const QJsonValue date = entry.value(QStringLiteral("When"));
         const QJsonValue score = entry.value(QStringLiteral("Score"));
         if (name.isDouble())
-            Require(table[k].Name == QString::number(qint64(name.toDouble())), "a name typed as a number loads as typed");
+            Require(table[k].Name == QString::number(qint64(name.toDouble())),
+                    "a name typed as a number loads as typed");
         if (date.isDouble())
-            Require(table[k].Date == QString::number(qint64(date.toDouble())), "a date typed as a number loads as typed");
+            Require(table[k].Date == QString::number(qint64(date.toDouble())),
+                    "a date typed as a number loads as typed");
         if (score.isDouble())
             Require(double(table[k].Score) == score.toDouble(), "a score typed as a number loads as typed");
     }
@@ -62,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // Every save is synced to disk; in a folder in memory, where the system has one, that costs
     // next to nothing, and the target runs several times faster.
-    static const QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/zenkle-fuzz-XXXXXX")
-                                                                               : QDir::tempPath() + QStringLiteral("/zenkle-fuzz-XXXXXX"));
+    static const QTemporaryDir folder(QDir(QStringLiteral("/dev/shm")).exists()
+                                          ? QStringLiteral("/dev/shm/zenkle-fuzz-XXXXXX")
+                                          : QDir::tempPath() + QStringLiteral("/zenkle-fuzz-XXXXXX"));
     Require(folder.isValid(), "a temporary folder can be made");
     QDir dir(folder.path());
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
@@ -96,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was read is written back as the game's tree, and reads back the same.
     Require(!SaveHighScores(store, table), "the table is saved");
     const QByteArray saved = ReadAll(path);
-    Require(QJsonDocument::fromJson(saved).object() == TreeOf(table), "the saved file holds the table and nothing else");
+    Require(QJsonDocument::fromJson(saved).object() == TreeOf(table),
+            "the saved file holds the table and nothing else");
     HighScoreTable reread;
     Require(!LoadHighScores(FileStore(path), reread) && reread == table, "a saved table reads back the same");
     return 0;

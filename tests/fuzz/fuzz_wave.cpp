@@ -23,8 +23,14 @@ struct TDeclared {
     std::optional<quint32> FactFrames;  // what a "fact" chunk ahead of the data says
 };
 
-quint16 Le16(const QByteArray& Bytes, qint64 At) { return qFromLittleEndian<quint16>(Bytes.constData() + At); }
-quint32 Le32(const QByteArray& Bytes, qint64 At) { return qFromLittleEndian<quint32>(Bytes.constData() + At); }
+quint16 Le16(const QByteArray& Bytes, qint64 At)
+{
+    return qFromLittleEndian<quint16>(Bytes.constData() + At);
+}
+quint32 Le32(const QByteArray& Bytes, qint64 At)
+{
+    return qFromLittleEndian<quint32>(Bytes.constData() + At);
+}
 
 // The first "fmt " chunk and the first "data" chunk after it, whose body must lie in the image.
 std::optional<TDeclared> Declared(const QByteArray& Image)
@@ -37,8 +43,9 @@ std::optional<TDeclared> Declared(const QByteArray& Image)
         if (length > Image.size() - body)
             return std::nullopt;
         if (id == "fmt " && !declared && length >= 16) {
-            declared = TDeclared{Le16(Image, body), Le16(Image, body + 2), Le32(Image, body + 4), Le16(Image, body + 12),
-                                0, 0, std::nullopt};
+            declared =
+                TDeclared{Le16(Image, body), Le16(Image, body + 2), Le32(Image, body + 4), Le16(Image, body + 12), 0, 0,
+                          std::nullopt};
             // The frames a block holds stand after the size of the format's extra bytes, and only
             // where that size says they are there; past it, the bytes mean nothing to a decoder.
             if (length >= 20 && Le16(Image, body + 16) >= 2)
@@ -91,9 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Resampling to the output rate may round up by a frame. In doubles, since frames times the
     // output rate can pass 64 bits.
     const double frames = double(sound.size() / TAudioPlayer::OutputBytesPerFrame);
-    const double most = declared->Rate == 0
-                            ? 0
-                            : double(DeclaredFrames(*declared)) * TAudioPlayer::OutputRate / declared->Rate + 1;
+    const double most =
+        declared->Rate == 0 ? 0 : double(DeclaredFrames(*declared)) * TAudioPlayer::OutputRate / declared->Rate + 1;
     Require(frames <= most, "no more samples than the header declares");
     return 0;
 }

@@ -35,7 +35,10 @@ void moveTo(QWidget& window, QScreen* screen)
     }
 }
 
-QImage onScreen(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage onScreen(QWidget* widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // A picture as premultiplied pixels at the given ratio: transparent pixels compare equal whatever
 // colour they were stored with.
@@ -87,8 +90,8 @@ private slots:
         // The score is drawn at 2x too: its frame and dots cover whole device pixels.
         const QImage score = onScreen(w.lblScore);
         QCOMPARE(score.size(), QSize(148, 64));
-        QCOMPARE(score.pixel(12, 12) | 0xFF000000, qRgb(255, 255, 255));    // top-left dot of '0' is unlit
-        QCOMPARE(score.pixel(12 + 6, 12) | 0xFF000000, qRgb(128, 0, 0));    // dot (1, 2) lit, 4 x 4 device pixels
+        QCOMPARE(score.pixel(12, 12) | 0xFF000000, qRgb(255, 255, 255));  // top-left dot of '0' is unlit
+        QCOMPARE(score.pixel(12 + 6, 12) | 0xFF000000, qRgb(128, 0, 0));  // dot (1, 2) lit, 4 x 4 device pixels
         QCOMPARE(score.pixel(12 + 9, 12 + 3) | 0xFF000000, qRgb(128, 0, 0));
     }
 
@@ -186,7 +189,8 @@ private slots:
         for (const int scale : {1, 2, 3}) {
             const QImage icon = pixels(w.windowIcon().pixmap(QSize(32, 32), scale).toImage(), scale);
             QCOMPARE(icon.size(), QSize(32 * scale, 32 * scale));
-            const QString drawing = scale == 1 ? QStringLiteral(":/icons/zenkle-32.png") : QStringLiteral(":/icons/zenkle-32@%1x.png").arg(scale);
+            const QString drawing = scale == 1 ? QStringLiteral(":/icons/zenkle-32.png")
+                                               : QStringLiteral(":/icons/zenkle-32@%1x.png").arg(scale);
             QCOMPARE(icon, pixels(QImage(drawing), scale));
         }
 

@@ -22,20 +22,26 @@
 #include <unistd.h>
 
 // Shows entries in the messages of failed comparisons.
-inline char* toString(const TBestplayer& entry) {
+inline char* toString(const TBestplayer& entry)
+{
     return QTest::toString(QStringLiteral("{\"%1\", \"%2\", %3}").arg(entry.Name, entry.Date).arg(entry.Score));
 }
 
 namespace StoreTestKit {
 
-inline TBestplayer DefaultEntry() { return {QStringLiteral("Quib!"), QStringLiteral("29-Nov-2000"), 100}; }
+inline TBestplayer DefaultEntry()
+{
+    return {QStringLiteral("Quib!"), QStringLiteral("29-Nov-2000"), 100};
+}
 
-inline QJsonObject EntryValues(const TBestplayer& entry) {
+inline QJsonObject EntryValues(const TBestplayer& entry)
+{
     return QJsonObject{{"PlayerName", entry.Name}, {"When", entry.Date}, {"Score", QString::number(entry.Score)}};
 }
 
 // A store tree with the marker and the given entries in "Player1", "Player2", ...
-inline QJsonObject TreeOf(const QList<TBestplayer>& entries, bool withMarker = true) {
+inline QJsonObject TreeOf(const QList<TBestplayer>& entries, bool withMarker = true)
+{
     QJsonObject tree;
     if (withMarker)
         tree.insert("RegCleared", QJsonObject());
@@ -44,24 +50,33 @@ inline QJsonObject TreeOf(const QList<TBestplayer>& entries, bool withMarker = t
     return tree;
 }
 
-inline void WriteBytes(const QString& path, const QByteArray& bytes) {
+inline void WriteBytes(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
 }
 
-inline void WriteTree(const QString& path, const QJsonObject& tree) { WriteBytes(path, QJsonDocument(tree).toJson()); }
+inline void WriteTree(const QString& path, const QJsonObject& tree)
+{
+    WriteBytes(path, QJsonDocument(tree).toJson());
+}
 
-inline QByteArray ReadBytes(const QString& path) {
+inline QByteArray ReadBytes(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline QJsonObject ReadTree(const QString& path) { return QJsonDocument::fromJson(ReadBytes(path)).object(); }
+inline QJsonObject ReadTree(const QString& path)
+{
+    return QJsonDocument::fromJson(ReadBytes(path)).object();
+}
 
 // Store files that a slip in a hand edit, a crash or a wrong tool leaves, each as a row of a
 // QByteArray column "bytes": none may be read as the store, and none may be lost.
-inline void AddDamagedStoreFileRows() {
+inline void AddDamagedStoreFileRows()
+{
     QList<TBestplayer> entries;
     for (int k = 1; k <= 30; ++k)
         entries << TBestplayer{QStringLiteral("Player %1").arg(k), QStringLiteral("1-Jan-2001"), 1000 - k};
@@ -86,7 +101,8 @@ inline void AddDamagedStoreFileRows() {
 }
 
 // The table as a fresh start of the program would see it in the store.
-inline HighScoreTable LoadedFrom(const HighScoreStore& store) {
+inline HighScoreTable LoadedFrom(const HighScoreStore& store)
+{
     HighScoreTable table;
     ClearOldScores(store);
     LoadHighScores(store, table);
@@ -96,12 +112,14 @@ inline HighScoreTable LoadedFrom(const HighScoreStore& store) {
 // While alive, no file of this process may grow past the given size: the disk is as good as full.
 class DiskFullAfter {
 public:
-    explicit DiskFullAfter(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit DiskFullAfter(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN))
+    {
         getrlimit(RLIMIT_FSIZE, &old_);
         const rlimit limit{bytes, old_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~DiskFullAfter() {
+    ~DiskFullAfter()
+    {
         setrlimit(RLIMIT_FSIZE, &old_);
         std::signal(SIGXFSZ, oldHandler_);
     }
@@ -115,9 +133,10 @@ private:
 
 // Whether this process may mount file systems. Its mounts then go to a mount namespace of its own,
 // so that none reaches the machine and all vanish when the test ends, however it ends.
-inline bool CanMount() {
-    static const bool can = geteuid() == 0 && unshare(CLONE_NEWNS) == 0 &&
-                            mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+inline bool CanMount()
+{
+    static const bool can =
+        geteuid() == 0 && unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     return can;
 }
 
@@ -125,11 +144,13 @@ inline bool CanMount() {
 // for root too (root writes through file modes, not through a read-only or full file system).
 class Tmpfs {
 public:
-    Tmpfs(const QString& folder, qint64 bytes) : folder_(QFile::encodeName(folder)) {
+    Tmpfs(const QString& folder, qint64 bytes) : folder_(QFile::encodeName(folder))
+    {
         const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
         mounted_ = CanMount() && mount("tmpfs", folder_.constData(), "tmpfs", 0, options.constData()) == 0;
     }
-    ~Tmpfs() {
+    ~Tmpfs()
+    {
         if (mounted_)
             umount2(folder_.constData(), MNT_DETACH);
     }
@@ -138,13 +159,15 @@ public:
 
     bool Mounted() const { return mounted_; }
 
-    bool SetReadOnly(bool readOnly) {
+    bool SetReadOnly(bool readOnly)
+    {
         return mount("tmpfs", folder_.constData(), "tmpfs", MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) == 0;
     }
 
     // Takes every byte left with one file but the given number of pages; returns its path, to
     // delete it again.
-    QString Fill(int pagesLeft = 0) const {
+    QString Fill(int pagesLeft = 0) const
+    {
         const QString path = QFile::decodeName(folder_) + QStringLiteral("/filler");
         QFile filler(path);
         if (filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -166,7 +189,8 @@ private:
 // own, remounted read-only; otherwise its mode bits do. Usable() is false only when root cannot mount.
 class ReadOnlyLater {
 public:
-    explicit ReadOnlyLater(const QString& folder) : folder_(folder) {
+    explicit ReadOnlyLater(const QString& folder) : folder_(folder)
+    {
         if (geteuid() == 0)
             disk_ = std::make_unique<Tmpfs>(folder, 1024 * 1024);
     }
@@ -174,13 +198,15 @@ public:
 
     bool Usable() const { return !disk_ || disk_->Mounted(); }
 
-    void MakeReadOnly() {
+    void MakeReadOnly()
+    {
         if (disk_)
             disk_->SetReadOnly(true);
         else
             QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner);
     }
-    void MakeWritable() {
+    void MakeWritable()
+    {
         if (disk_)
             disk_->SetReadOnly(false);
         else

@@ -18,7 +18,8 @@
 
 namespace {
 
-int Play(const QString& file, const QString& name, const QStringList& games) {
+int Play(const QString& file, const QString& name, const QStringList& games)
+{
 #ifdef ZENKLE_SLOW_BUILD
     // Two copies saving game after game contend for the lock far more than players ever do, and in the
     // sanitizers' slow build one may wait out the game's few seconds while the other takes the lock again
@@ -52,7 +53,8 @@ int Play(const QString& file, const QString& name, const QStringList& games) {
     return failures == 0 ? 0 : 1;
 }
 
-[[noreturn]] void Hold(const QString& file) {
+[[noreturn]] void Hold(const QString& file)
+{
     const FileStore store(file);
     const std::unique_ptr<StoreKey> key = store.Open();
     std::printf("holding\n");
@@ -63,7 +65,8 @@ int Play(const QString& file, const QString& name, const QStringList& games) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     const QCoreApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() >= 3 && args[0] == QLatin1String("play"))

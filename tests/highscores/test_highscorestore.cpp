@@ -27,7 +27,8 @@ Q_DECLARE_METATYPE(QJsonValue)
 namespace {
 
 // A table whose level holds these scores from place 1 down (named by score), the rest defaults.
-HighScoreTable TableWithScores(int level, const QList<int>& scores) {
+HighScoreTable TableWithScores(int level, const QList<int>& scores)
+{
     HighScoreTable table;
     for (int k = 1; k <= HighScoreTable::EntryCount; ++k)
         table[k] = DefaultEntry();
@@ -36,7 +37,8 @@ HighScoreTable TableWithScores(int level, const QList<int>& scores) {
     return table;
 }
 
-QList<int> ScoresOf(const HighScoreTable& table, int level) {
+QList<int> ScoresOf(const HighScoreTable& table, int level)
+{
     QList<int> scores;
     for (int k = HighScoreTable::Bottom(level) + 1; k <= HighScoreTable::Top(level); ++k)
         scores << table[k].Score;
@@ -53,7 +55,8 @@ private:
     QString path_;
 
 private slots:
-    void init() {
+    void init()
+    {
         QVERIFY(folder_.isValid());
         path_ = folder_.filePath(
             QStringLiteral("%1/%2/highscores.json").arg(QTest::currentTestFunction(), QTest::currentDataTag()));
@@ -61,7 +64,8 @@ private slots:
     }
 
     // The store must live in the config folder named by XDG_CONFIG_HOME, so that tests and users can move it.
-    void userStoreLivesUnderXdgConfigHome() {
+    void userStoreLivesUnderXdgConfigHome()
+    {
         const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
         QVERIFY2(!configHome.isEmpty(), "the test runs with a private XDG_CONFIG_HOME");
         const QString expected = QString::fromLocal8Bit(configHome) + "/zenkle/highscores.json";
@@ -69,7 +73,8 @@ private slots:
         QCOMPARE(OpenUserHighScoreStore()->Location(), expected);
     }
 
-    void freshStoreLoadsThirtyDefaults() {
+    void freshStoreLoadsThirtyDefaults()
+    {
         const FileStore store(path_);
         const HighScoreTable table = LoadedFrom(store);
         for (int k = 1; k <= HighScoreTable::EntryCount; ++k)
@@ -78,7 +83,8 @@ private slots:
     }
 
     // The first exit turns the defaults into stored entries, "Player1" to "Player30", all text.
-    void firstExitStoresTheWholeTree() {
+    void firstExitStoresTheWholeTree()
+    {
         const FileStore store(path_);
         HighScoreTable table = LoadedFrom(store);
         QVERIFY(!SaveHighScores(store, table));
@@ -90,7 +96,8 @@ private slots:
         QCOMPARE(ReadTree(path_), expected);
     }
 
-    void scoreText_data() {
+    void scoreText_data()
+    {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("loaded");
         QTest::newRow("negative") << "-5" << -5;
@@ -106,7 +113,8 @@ private slots:
         QTest::newRow("hexadecimal") << "0x10" << 100;
         QTest::newRow("hundred thousand digits") << QString(100000, '9') << 100;
     }
-    void scoreText() {
+    void scoreText()
+    {
         QFETCH(QString, stored);
         QFETCH(int, loaded);
         QJsonObject tree = TreeOf({DefaultEntry(), {"Bea", "2-Feb-2002", 77}});
@@ -121,7 +129,8 @@ private slots:
     // Regression: a number typed by hand where the game writes text ("Score": 900) loaded as the
     // default and the next save wrote the default over it. A whole number is read as typed, and
     // saved as its text; nothing else in the file changes.
-    void numberInPlaceOfTextIsReadAsTyped_data() {
+    void numberInPlaceOfTextIsReadAsTyped_data()
+    {
         QTest::addColumn<QString>("ident");
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<QString>("text");  // as the game writes it back
@@ -133,12 +142,13 @@ private slots:
         QTest::newRow("name as a number") << "PlayerName" << QJsonValue(7) << "7";
         QTest::newRow("date as a number") << "When" << QJsonValue(20011129) << "20011129";
         // Up to 2^53 a number holds every whole number, so what is read is what was typed.
-        QTest::newRow("name as the highest exact number") << "PlayerName" << QJsonValue(9007199254740991.0)
-                                                          << "9007199254740991";
-        QTest::newRow("name as the lowest exact number") << "PlayerName" << QJsonValue(-9007199254740991.0)
-                                                         << "-9007199254740991";
+        QTest::newRow("name as the highest exact number")
+            << "PlayerName" << QJsonValue(9007199254740991.0) << "9007199254740991";
+        QTest::newRow("name as the lowest exact number")
+            << "PlayerName" << QJsonValue(-9007199254740991.0) << "-9007199254740991";
     }
-    void numberInPlaceOfTextIsReadAsTyped() {
+    void numberInPlaceOfTextIsReadAsTyped()
+    {
         QFETCH(QString, ident);
         QFETCH(QJsonValue, value);
         QFETCH(QString, text);
@@ -171,7 +181,8 @@ private slots:
     }
 
     // A name left empty is a name: the value exists, so the default must not replace it.
-    void emptyNameIsStoredAndLoadedEmpty() {
+    void emptyNameIsStoredAndLoadedEmpty()
+    {
         const FileStore store(path_);
         HighScoreTable table = LoadedFrom(store);
         QVERIFY(!AddHighScore(store, table, 1, {"", "3-Mar-2003", 500}));
@@ -179,14 +190,16 @@ private slots:
         QCOMPARE(LoadedFrom(store)[1], (TBestplayer{"", "3-Mar-2003", 500}));
     }
 
-    void entryWithOnlyAScoreTakesDefaultNameAndDate() {
+    void entryWithOnlyAScoreTakesDefaultNameAndDate()
+    {
         QJsonObject tree = TreeOf({});
         tree.insert("Player12", QJsonObject{{"Score", "-7"}});
         WriteTree(path_, tree);
         QCOMPARE(LoadedFrom(FileStore(path_))[12], (TBestplayer{"Quib!", "29-Nov-2000", -7}));
     }
 
-    void tablesOutOfOrderLoadAndSaveUnchanged() {
+    void tablesOutOfOrderLoadAndSaveUnchanged()
+    {
         QList<TBestplayer> stored;
         for (int k = 1; k <= 30; ++k)
             stored << TBestplayer{QStringLiteral("P%1").arg(k), "1-Jan-2001", (k * 37) % 11 - 5};
@@ -199,12 +212,14 @@ private slots:
         QCOMPARE(ReadTree(path_), TreeOf(stored));
     }
 
-    void oneTimeWipe_data() {
+    void oneTimeWipe_data()
+    {
         QTest::addColumn<bool>("withMarker");
         QTest::newRow("marker present: entries kept") << true;
         QTest::newRow("marker absent: entries wiped") << false;
     }
-    void oneTimeWipe() {
+    void oneTimeWipe()
+    {
         QFETCH(bool, withMarker);
         const TBestplayer valid{"Ann", "1-Jan-2001", 900};
         WriteTree(path_, TreeOf(QList<TBestplayer>(30, valid), withMarker));
@@ -221,7 +236,8 @@ private slots:
 
     // Regression: a store file that could not be parsed was read as an empty store, and the start-up
     // wipe then wrote defaults over it: one stray comma from a hand edit lost all thirty entries.
-    void damagedFileIsKeptAsideAndStoreStartsAfresh_data() {
+    void damagedFileIsKeptAsideAndStoreStartsAfresh_data()
+    {
         QTest::addColumn<QByteArray>("bytes");
         AddDamagedStoreFileRows();
         QTest::newRow("garbage text") << QByteArray("Player1 = Ann; score: lots\n[[[");
@@ -233,7 +249,8 @@ private slots:
         // Each would once have loaded as a default and been saved over.
         const auto edited = [](const QByteArray& entry) {
             return "{\"RegCleared\": {}, \"Player1\": {\"PlayerName\": \"Ann\", \"When\": \"1-Jan-2026\", "
-                   "\"Score\": \"900\"}, " + entry + "}";
+                   "\"Score\": \"900\"}, " +
+                   entry + "}";
         };
         QTest::newRow("score as a fraction") << edited("\"Player2\": {\"Score\": 12.5}");
         QTest::newRow("score as a number past 32 bits") << edited("\"Player2\": {\"Score\": 3000000000}");
@@ -241,8 +258,10 @@ private slots:
         QTest::newRow("score as the first number past 32 bits") << edited("\"Player2\": {\"Score\": 2147483648}");
         QTest::newRow("score as the first number below 32 bits") << edited("\"Player2\": {\"Score\": -2147483649}");
         // -9007199254740993 reads as -2^53 as well: from 2^53 on, a number may not be the one typed.
-        QTest::newRow("name as the first number past the exact ones") << edited("\"Player2\": {\"PlayerName\": 9007199254740992}");
-        QTest::newRow("name as the first number below the exact ones") << edited("\"Player2\": {\"PlayerName\": -9007199254740992}");
+        QTest::newRow("name as the first number past the exact ones")
+            << edited("\"Player2\": {\"PlayerName\": 9007199254740992}");
+        QTest::newRow("name as the first number below the exact ones")
+            << edited("\"Player2\": {\"PlayerName\": -9007199254740992}");
         QTest::newRow("score as true") << edited("\"Player2\": {\"Score\": true}");
         QTest::newRow("name as an object") << edited("\"Player2\": {\"PlayerName\": {\"first\": \"Bo\"}}");
         QTest::newRow("date as a list") << edited("\"Player2\": {\"When\": [\"1-Jan-2001\"]}");
@@ -257,7 +276,8 @@ private slots:
         QTest::newRow("an entry with a leading zero") << edited("\"Player02\": {\"Score\": \"800\"}");
         QTest::newRow("another program's settings") << edited("\"editor\": {\"font\": \"mono\"}");
     }
-    void damagedFileIsKeptAsideAndStoreStartsAfresh() {
+    void damagedFileIsKeptAsideAndStoreStartsAfresh()
+    {
         QFETCH(QByteArray, bytes);
         WriteBytes(path_, bytes);
         const FileStore store(path_);
@@ -283,7 +303,8 @@ private slots:
     }
 
     // A store file with a UTF-8 byte order mark, as Windows editors save it, is read, not set aside.
-    void byteOrderMarkIsRead() {
+    void byteOrderMarkIsRead()
+    {
         WriteBytes(path_, "\xEF\xBB\xBF" + QJsonDocument(TreeOf({{"Ann", "1-Jan-2001", 500}})).toJson());
         const FileStore store(path_);
         HighScoreTable table;
@@ -293,7 +314,8 @@ private slots:
 
     // When the damaged file cannot be set aside, the promise made at start holds all run long:
     // not one byte is written to the store, even once writing would work again.
-    void damagedFileThatCannotBeSetAsideIsNeverWritten() {
+    void damagedFileThatCannotBeSetAsideIsNeverWritten()
+    {
         const QString folder = QFileInfo(path_).absolutePath();
         ReadOnlyLater readOnly(folder);
         if (!readOnly.Usable())
@@ -328,7 +350,8 @@ private slots:
     }
 
     // A file damaged while the game runs is set aside by the next batch, which then saves.
-    void fileDamagedWhileRunningIsSetAsideAtTheNextSave() {
+    void fileDamagedWhileRunningIsSetAsideAtTheNextSave()
+    {
         const FileStore store(path_);
         HighScoreTable table;
         QCOMPARE(StartHighScores(store, table), StoreFailure());
@@ -345,14 +368,19 @@ private slots:
     }
 
     // Everything that goes wrong reading the store at start is told, each thing once.
-    void startFailureIsToldOnce_data() {
+    void startFailureIsToldOnce_data()
+    {
         QTest::addColumn<QString>("obstacle");
         QTest::addColumn<QString>("named");  // what the message must name, relative to the store's folder
-        QTest::newRow("the store folder's parent is a regular file") << "parent is a file" << "zenkle";
-        QTest::newRow("a folder where the file should be") << "folder at the file" << "highscores.json";
-        QTest::newRow("a pipe where the file should be") << "pipe at the file" << "highscores.json";
+        QTest::newRow("the store folder's parent is a regular file") << "parent is a file"
+                                                                     << "zenkle";
+        QTest::newRow("a folder where the file should be") << "folder at the file"
+                                                           << "highscores.json";
+        QTest::newRow("a pipe where the file should be") << "pipe at the file"
+                                                         << "highscores.json";
     }
-    void startFailureIsToldOnce() {
+    void startFailureIsToldOnce()
+    {
         QFETCH(QString, obstacle);
         QFETCH(QString, named);
         const QString folder = QFileInfo(path_).absolutePath();
@@ -380,13 +408,15 @@ private slots:
         QVERIFY(!QFileInfo(path).isFile());
     }
 
-    void hugeValuesLoadAsStored() {
+    void hugeValuesLoadAsStored()
+    {
         const TBestplayer huge{QString(200000, QChar(0x263A)), QString(50000, 'D'), -123456789};
         WriteTree(path_, TreeOf({huge}));
         QCOMPARE(LoadedFrom(FileStore(path_))[1], huge);
     }
 
-    void rank_data() {
+    void rank_data()
+    {
         QTest::addColumn<int>("level");
         QTest::addColumn<QList<int>>("scores");
         QTest::addColumn<int>("newScore");
@@ -414,7 +444,8 @@ private slots:
         QTest::newRow("Expert place 10") << 3 << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0} << 1 << 30
                                          << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 1};
     }
-    void rank() {
+    void rank()
+    {
         QFETCH(int, level);
         QFETCH(QList<int>, scores);
         QFETCH(int, newScore);
@@ -438,7 +469,8 @@ private slots:
     }
 
     // Regression: new high scores reached the store only at a normal exit, so a crash lost them.
-    void newEntryIsStoredAtOnce() {
+    void newEntryIsStoredAtOnce()
+    {
         const FileStore store(path_);
         HighScoreTable table = LoadedFrom(store);
         QVERIFY(!AddHighScore(store, table, 2, {"Ann", "5-May-2005", 300}));
@@ -448,7 +480,8 @@ private slots:
 
     // Regression: two copies running at once each wrote their whole table at exit, so the copy
     // that exited last overwrote the other's new entries.
-    void twoCopiesKeepEachOthersEntries() {
+    void twoCopiesKeepEachOthersEntries()
+    {
         const FileStore store(path_);
         HighScoreTable first = LoadedFrom(store);
         HighScoreTable second = LoadedFrom(store);
@@ -468,13 +501,15 @@ private slots:
     // Two equal entries are two games: the same name, day and score twice stay twice, in memory and
     // in the store, whether this copy placed both, the second's first save failed, or another copy
     // of the game placed the first.
-    void equalEntriesAreAllKept_data() {
+    void equalEntriesAreAllKept_data()
+    {
         QTest::addColumn<QString>("how");
         QTest::newRow("both placed by this copy") << "this copy";
         QTest::newRow("the second's first save failed") << "failed save";
         QTest::newRow("the first placed by another copy") << "other copy";
     }
-    void equalEntriesAreAllKept() {
+    void equalEntriesAreAllKept()
+    {
         QFETCH(QString, how);
         const FileStore store(path_, std::chrono::milliseconds(0));
         HighScoreTable table = LoadedFrom(store);
@@ -503,7 +538,8 @@ private slots:
     }
 
     // The same between real processes at once: every equal score of either copy is kept.
-    void equalEntriesOfTwoProcessesAreAllKept() {
+    void equalEntriesOfTwoProcessesAreAllKept()
+    {
         const QStringList games{"1:500", "1:500", "1:500", "3:700", "3:700"};
         QProcess copies[2];
         for (QProcess& copy : copies)
@@ -520,7 +556,8 @@ private slots:
             QCOMPARE(stored[k], (TBestplayer{"Bob", "1-Jan-2001", stored[k].Score}));
     }
 
-    void failedSave_data() {
+    void failedSave_data()
+    {
         QTest::addColumn<QString>("obstacle");
         QTest::newRow("disk full") << "disk full";
         QTest::newRow("a full tmpfs") << "full tmpfs";
@@ -529,7 +566,8 @@ private slots:
     }
     // Regression: a save that failed went unreported; it must say so, keep the table in memory
     // and leave the stored file exactly as it was, then succeed once the obstacle is gone.
-    void failedSave() {
+    void failedSave()
+    {
         QFETCH(QString, obstacle);
         const QString folder = QFileInfo(path_).absolutePath();
         // Faults that hold for root too: a real file system that is full or mounted read-only.
@@ -559,7 +597,8 @@ private slots:
             const QString filler = smallDisk->Fill(1);
             failure = AddHighScore(store, table, 1, newEntry);
             QVERIFY(QFile::remove(filler));
-            QVERIFY2(failure && failure->contains(QStringLiteral("could not be written")), qPrintable(failure.value_or("no failure")));
+            QVERIFY2(failure && failure->contains(QStringLiteral("could not be written")),
+                     qPrintable(failure.value_or("no failure")));
         } else if (obstacle == "read-only folder") {
             readOnly->MakeReadOnly();
             failure = AddHighScore(store, table, 1, newEntry);
@@ -585,7 +624,8 @@ private slots:
     }
 
     // A save that was stopped after its entry reached the store must not place that entry twice.
-    void entryStoredBeforeAFailureIsNotDoubled() {
+    void entryStoredBeforeAFailureIsNotDoubled()
+    {
         const FileStore store(path_, std::chrono::milliseconds(0));
         HighScoreTable table = LoadedFrom(store);
         const TBestplayer entry{"Ann", "1-Jan-2001", 500};
@@ -604,7 +644,8 @@ private slots:
 
     // Two copies of the game, each a real process adding its own scores at the same time for many
     // rounds, must leave exactly the top ten of all their scores in each level's table.
-    void twoProcessesKeepTheTopTenOfAllTheirScores() {
+    void twoProcessesKeepTheTopTenOfAllTheirScores()
+    {
         QList<int> scores;
         for (int score = 101; score <= 400; ++score)
             scores << score;
@@ -641,7 +682,8 @@ private slots:
 
     // A copy killed while it held the store's lock must not keep the next one from saving: its
     // lock is recognised as stale and taken over within the usual wait.
-    void lockOfAKilledCopyIsTakenOver() {
+    void lockOfAKilledCopyIsTakenOver()
+    {
         QProcess holder;
         holder.start(ZENKLE_STORE_DRIVER, {"hold", path_});
         QVERIFY(holder.waitForReadyRead(60000));
@@ -662,7 +704,8 @@ private slots:
 
     // A copy that holds the lock and lives on is waited for, but only so long; then the save fails
     // with the reason, and the entry stays in memory.
-    void liveLockIsWaitedForABoundedTime() {
+    void liveLockIsWaitedForABoundedTime()
+    {
         QProcess holder;
         holder.start(ZENKLE_STORE_DRIVER, {"hold", path_});
         QVERIFY(holder.waitForReadyRead(60000));
@@ -687,7 +730,8 @@ private slots:
     // A store in a folder that cannot be entered may hold every score: it is told at start, not taken
     // for a fresh store, and nothing is written. Root enters any folder, so as root the copy of the
     // game runs as the unprivileged user "nobody".
-    void storeInAFolderThatCannotBeEnteredIsTold() {
+    void storeInAFolderThatCannotBeEnteredIsTold()
+    {
         const QString folder = QFileInfo(path_).absolutePath();
         const QByteArray stored = QJsonDocument(TreeOf({{"Ann", "1-Jan-2001", 500}})).toJson();
         WriteBytes(path_, stored);
@@ -714,16 +758,18 @@ private slots:
     // link is followed to the game's own tree, but a file that is not one stays byte for byte as it
     // was through a whole run of a copy of the game (start, a new entry, exit); the link is moved
     // aside instead and the game goes on with a store of its own.
-    void linkToAnotherProgramsFileLeavesItUnchanged_data() {
+    void linkToAnotherProgramsFileLeavesItUnchanged_data()
+    {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("keys the game never writes")
-            << QByteArray("{\n  \"editor\": {\"font\": \"mono\", \"size\": 11},\n"
-                          "  \"Player3\": {\"PlayerName\": \"Ann\", \"When\": \"1-Jan-2026\", \"Score\": \"900\"}\n}\n");
+        QTest::newRow("keys the game never writes") << QByteArray(
+            "{\n  \"editor\": {\"font\": \"mono\", \"size\": 11},\n"
+            "  \"Player3\": {\"PlayerName\": \"Ann\", \"When\": \"1-Jan-2026\", \"Score\": \"900\"}\n}\n");
         QTest::newRow("values of other types")
             << QByteArray("{\"Player1\": {\"PlayerName\": [\"a\", \"b\"], \"Score\": true}}");
         QTest::newRow("not JSON") << QByteArray("[editor]\nfont = mono\n");
     }
-    void linkToAnotherProgramsFileLeavesItUnchanged() {
+    void linkToAnotherProgramsFileLeavesItUnchanged()
+    {
         QFETCH(QByteArray, bytes);
         const QString folder = QFileInfo(path_).absolutePath();
         QVERIFY(QDir().mkpath(folder + "/other"));
@@ -747,7 +793,8 @@ private slots:
 
     // People keep their config files in linked folders and files: a link to the game's own file is
     // followed, stays a link, and two links to one file share its lock.
-    void linksToTheGamesOwnFileAreFollowedAndShareTheLock() {
+    void linksToTheGamesOwnFileAreFollowedAndShareTheLock()
+    {
         const QString folder = QFileInfo(path_).absolutePath();
         QVERIFY(QDir().mkpath(folder + "/dotfiles") && QDir().mkpath(folder + "/second"));
         const QString real = folder + "/dotfiles/zenkle-scores.json";
@@ -781,7 +828,8 @@ private slots:
     }
 
     // A store that exists but cannot be read is neither wiped nor taken for defaults nor overwritten.
-    void unreadableStoreIsLeftAlone() {
+    void unreadableStoreIsLeftAlone()
+    {
         const FileStore store(path_);
         HighScoreTable table = LoadedFrom(store);
         QVERIFY(!AddHighScore(store, table, 1, {"Ann", "1-Jan-2001", 500}));

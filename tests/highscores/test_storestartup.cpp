@@ -20,7 +20,8 @@ namespace {
 // and whose it was. An owner is held weakly: a watcher outlives the windows of several starts.
 class BoxWatcher {
 public:
-    BoxWatcher() {
+    BoxWatcher()
+    {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texts << box->text();
@@ -38,7 +39,8 @@ private:
 };
 
 // The tree a fresh store holds after its first exit: the marker and thirty default entries.
-QJsonObject DefaultTree() {
+QJsonObject DefaultTree()
+{
     return TreeOf(QList<TBestplayer>(HighScoreTable::EntryCount, DefaultEntry()));
 }
 
@@ -54,7 +56,8 @@ private:
 
     // Starts the game, waits for its window, lets any box come, and ends it as the player does. Only the
     // boxes of this start count, and each must stand over this start's window.
-    void RunGame(BoxWatcher& boxes, int boxesOfThisStart) {
+    void RunGame(BoxWatcher& boxes, int boxesOfThisStart)
+    {
         const qsizetype before = boxes.texts.size();
         const qsizetype expected = before + boxesOfThisStart;
         auto window = std::make_unique<TfrmMain>();
@@ -72,7 +75,8 @@ private:
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         QVERIFY(folder_.isValid());
         config_ = folder_.filePath(QStringLiteral("%1/%2").arg(QTest::currentTestFunction(), QTest::currentDataTag()));
         store_ = config_ + "/zenkle/highscores.json";
@@ -81,7 +85,8 @@ private slots:
     }
 
     // A store in good order, or none at all, starts without a word.
-    void healthyStoreShowsNoBox() {
+    void healthyStoreShowsNoBox()
+    {
         BoxWatcher boxes;
         RunGame(boxes, 0);
         QCOMPARE(ReadTree(store_), DefaultTree());
@@ -91,11 +96,13 @@ private slots:
     // Regression: a store file that could not be parsed was overwritten with defaults at start,
     // without a word. Its bytes must survive start and exit in the kept-aside file, the store must
     // start afresh, and the player must be told once, with both files named.
-    void damagedStoreIsKeptAsideAndToldOnce_data() {
+    void damagedStoreIsKeptAsideAndToldOnce_data()
+    {
         QTest::addColumn<QByteArray>("bytes");
         AddDamagedStoreFileRows();
     }
-    void damagedStoreIsKeptAsideAndToldOnce() {
+    void damagedStoreIsKeptAsideAndToldOnce()
+    {
         QFETCH(QByteArray, bytes);
         WriteBytes(store_, bytes);
 
@@ -111,8 +118,8 @@ private slots:
         QCOMPARE(folder.entryList(QDir::Files), (QStringList{"highscores.json", aside[0]}));
 
         const QString& said = boxes.texts[0];
-        QVERIFY2(said.startsWith("Zenkle could not read the high scores.") && said.contains(store_ + " could not be read") &&
-                     said.contains(asidePath),
+        QVERIFY2(said.startsWith("Zenkle could not read the high scores.") &&
+                     said.contains(store_ + " could not be read") && said.contains(asidePath),
                  qPrintable(said));
 
         // The next start finds a store in good order and says nothing.
@@ -120,13 +127,15 @@ private slots:
     }
 
     // Any other trouble reading the store at start gets the same one box, and nothing is replaced.
-    void startTroubleIsToldInOneBox_data() {
+    void startTroubleIsToldInOneBox_data()
+    {
         QTest::addColumn<QString>("trouble");
         QTest::newRow("damaged, and its folder read-only") << "read-only";
         QTest::newRow("a folder where the file should be") << "folder";
         QTest::newRow("the config folder is a regular file") << "config is a file";
     }
-    void startTroubleIsToldInOneBox() {
+    void startTroubleIsToldInOneBox()
+    {
         QFETCH(QString, trouble);
         const QString storeFolder = QFileInfo(store_).absolutePath();
         const QByteArray damaged("{\"RegCleared\": {}, \"Player1\": {\"PlayerName\": \"Ann\",}}");
@@ -152,7 +161,8 @@ private slots:
         BoxWatcher boxes;
         RunGame(boxes, 1);
         const QString& said = boxes.texts[0];
-        QVERIFY2(said.startsWith("Zenkle could not read the high scores.") && said.count(expected) == 1, qPrintable(said));
+        QVERIFY2(said.startsWith("Zenkle could not read the high scores.") && said.count(expected) == 1,
+                 qPrintable(said));
         if (trouble == "read-only") {
             // Both files named, the promise made, and kept: the store is as it was, with nothing beside it.
             QVERIFY2(said.contains("could not be set aside as " + store_ + ".unreadable-") &&

@@ -3,11 +3,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDropEvent>
 #include <QMessageBox>
 #include <QMetaProperty>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QDropEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QTest>
@@ -103,12 +103,16 @@ QString FirstDifference(const QImage& actual, const QImage& expected)
 {
     if (actual.size() != expected.size())
         return QStringLiteral("size %1 x %2, expected %3 x %4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
     for (int y = 0; y < actual.height(); ++y)
         for (int x = 0; x < actual.width(); ++x)
             if (actual.pixel(x, y) != expected.pixel(x, y))
                 return QStringLiteral("pixel (%1, %2) is #%3, expected #%4")
-                    .arg(x).arg(y)
+                    .arg(x)
+                    .arg(y)
                     .arg(actual.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
                     .arg(expected.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
     return {};
@@ -206,9 +210,9 @@ void TestLcdLabel::newLabelIs138x32WithLoweredFrameAndGreyDots()
     QCOMPARE(image.pixel(5, 31), Rgb(Highlight));   // bottom edge
     QCOMPARE(image.pixel(137, 5), Rgb(Highlight));  // right edge
     QCOMPARE(image.pixel(3, 3), qRgb(0xC0, 0xC0, 0xC0));
-    QCOMPARE(image.pixel(6, 6), qRgb(0xAA, 0xAA, 0xAA));  // unlit top-left dot of '1'
-    QCOMPARE(image.pixel(12, 6), qRgb(0, 0, 0));          // lit top-middle dot of '1'
-    QCOMPARE(image.pixel(22, 6), qRgb(0xAA, 0xAA, 0xAA)); // the second cell is a space
+    QCOMPARE(image.pixel(6, 6), qRgb(0xAA, 0xAA, 0xAA));   // unlit top-left dot of '1'
+    QCOMPARE(image.pixel(12, 6), qRgb(0, 0, 0));           // lit top-middle dot of '1'
+    QCOMPARE(image.pixel(22, 6), qRgb(0xAA, 0xAA, 0xAA));  // the second cell is a space
     QVERIFY(!label.testAttribute(Qt::WA_NativeWindow));
 }
 
@@ -216,11 +220,16 @@ void TestLcdLabel::scoreDisplayMatchesItsWorkedExample_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("one digit, left-aligned") << "0" << "0";
-    QTest::newRow("four digits fill the cells") << "1234" << "1234";
-    QTest::newRow("five digits show the first four") << "12345" << "1234";
-    QTest::newRow("every digit once") << "56789" << "5678";
-    QTest::newRow("empty caption is all blank") << "" << "";
+    QTest::newRow("one digit, left-aligned") << "0"
+                                             << "0";
+    QTest::newRow("four digits fill the cells") << "1234"
+                                                << "1234";
+    QTest::newRow("five digits show the first four") << "12345"
+                                                     << "1234";
+    QTest::newRow("every digit once") << "56789"
+                                      << "5678";
+    QTest::newRow("empty caption is all blank") << ""
+                                                << "";
 }
 
 void TestLcdLabel::scoreDisplayMatchesItsWorkedExample()
@@ -298,8 +307,7 @@ void TestLcdLabel::resizeFromOutsideSnapsToWholeCells()
     QCOMPARE(label.TextLines(), lines);
     // The grid is whole again: what remains of the caption fills it in reading order.
     if (snapped.width() == 74) {
-        const QString difference =
-            FirstDifference(Painted(label), ExpectedScore(QStringLiteral("12345678"), lines));
+        const QString difference = FirstDifference(Painted(label), ExpectedScore(QStringLiteral("12345678"), lines));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 }
@@ -338,18 +346,14 @@ void TestLcdLabel::refusedValueKeepsTheOldOneAndSaysWhy_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("message");
-    QTest::newRow("PixelSpacing -1") << "PixelSpacing" << -1
-                                     << "Pixel spacing can not be less than zero!";
-    QTest::newRow("CharSpacing -1") << "CharSpacing" << -1
-                                    << "Character spacing can not be less than zero!";
-    QTest::newRow("LineSpacing -1") << "LineSpacing" << -1
-                                    << "Line spacing can not be less than zero!";
-    QTest::newRow("BorderSpace -1") << "BorderSpace" << -1
-                                    << "Border spacing can not be less than zero!";
+    QTest::newRow("PixelSpacing -1") << "PixelSpacing" << -1 << "Pixel spacing can not be less than zero!";
+    QTest::newRow("CharSpacing -1") << "CharSpacing" << -1 << "Character spacing can not be less than zero!";
+    QTest::newRow("LineSpacing -1") << "LineSpacing" << -1 << "Line spacing can not be less than zero!";
+    QTest::newRow("BorderSpace -1") << "BorderSpace" << -1 << "Border spacing can not be less than zero!";
     QTest::newRow("TextLines 0") << "TextLines" << 0 << "Display needs at least on line!";
     QTest::newRow("NoOfChars 0") << "NoOfChars" << 0 << "Display needs at least one character!";
-    QTest::newRow("NoOfChars most negative") << "NoOfChars" << std::numeric_limits<int>::min()
-                                             << "Display needs at least one character!";
+    QTest::newRow("NoOfChars most negative")
+        << "NoOfChars" << std::numeric_limits<int>::min() << "Display needs at least one character!";
 }
 
 void TestLcdLabel::refusedValueKeepsTheOldOneAndSaysWhy()
@@ -410,12 +414,10 @@ void TestLcdLabel::frameIsDrawnByBorderStyle_data()
     QTest::addColumn<QColor>("bottomLeft");
     const QColor black(0, 0, 0);
     // The shadow polyline leaves out its last point, so one corner keeps the highlight.
-    QTest::newRow("Raised") << TLCDBorder::Raised << Highlight << Highlight << Shadow << Shadow
-                            << Highlight << Shadow;
-    QTest::newRow("Lowered") << TLCDBorder::Lowered << Shadow << Shadow << Highlight << Highlight
-                             << Shadow << Highlight;
-    QTest::newRow("Single") << TLCDBorder::Single << black << black << black << black << black
-                            << black;
+    QTest::newRow("Raised") << TLCDBorder::Raised << Highlight << Highlight << Shadow << Shadow << Highlight << Shadow;
+    QTest::newRow("Lowered") << TLCDBorder::Lowered << Shadow << Shadow << Highlight << Highlight << Shadow
+                             << Highlight;
+    QTest::newRow("Single") << TLCDBorder::Single << black << black << black << black << black << black;
     QTest::newRow("None: button face, not the background")
         << TLCDBorder::None << Face << Face << Face << Face << Face << Face;
 }
@@ -465,8 +467,7 @@ void TestLcdLabel::dotsAreDrawnByPixelShape_data()
     QTest::newRow("Square") << TPixelShape::Square << grey << red << red << grey << grey;
     QTest::newRow("Round: corners keep the background")
         << TPixelShape::Round << grey << red << background << grey << background;
-    QTest::newRow("Shaped: red circles on 0x7F squares")
-        << TPixelShape::Shaped << grey << red << shade << grey << grey;
+    QTest::newRow("Shaped: red circles on 0x7F squares") << TPixelShape::Shaped << grey << red << shade << grey << grey;
     QTest::newRow("Shaped with PixelOff equal to PixelOn: every dot the lit way")
         << TPixelShape::Shaped << red << red << shade << red << shade;
 }
@@ -505,20 +506,22 @@ void TestLcdLabel::dotShapesAtEveryDotSize_data()
     QTest::addColumn<QStringList>("lit");
     QTest::addColumn<QStringList>("unlit");
     const auto square = [](int n, QChar c) { return QStringList(n, QString(n, c)); };
-    for (const auto& [size, n] : {std::pair{TPixelSize::pix2x2, 2}, {TPixelSize::pix3x3, 3},
-                                  {TPixelSize::pix4x4, 4}, {TPixelSize::pix6x6, 6}})
+    for (const auto& [size, n] :
+         {std::pair{TPixelSize::pix2x2, 2}, {TPixelSize::pix3x3, 3}, {TPixelSize::pix4x4, 4}, {TPixelSize::pix6x6, 6}})
         QTest::addRow("pix%dx%d Square", n, n) << size << TPixelShape::Square << square(n, 'X') << square(n, 'o');
     // A two-pixel dot is all corners: its ellipse lights the top-left pixel only.
-    QTest::newRow("pix2x2 Round: one pixel") << TPixelSize::pix2x2 << TPixelShape::Round
-                                             << QStringList{"X.", ".."} << QStringList{"o.", ".."};
+    QTest::newRow("pix2x2 Round: one pixel")
+        << TPixelSize::pix2x2 << TPixelShape::Round << QStringList{"X.", ".."} << QStringList{"o.", ".."};
     QTest::newRow("pix2x2 Shaped: red circles on 0x7F squares")
         << TPixelSize::pix2x2 << TPixelShape::Shaped << QStringList{"Xs", "ss"} << square(2, 'o');
     QTest::newRow("pix3x3 Round: corners keep the background")
-        << TPixelSize::pix3x3 << TPixelShape::Round << QStringList{".X.", "XXX", ".X."} << QStringList{".o.", "ooo", ".o."};
+        << TPixelSize::pix3x3 << TPixelShape::Round << QStringList{".X.", "XXX", ".X."}
+        << QStringList{".o.", "ooo", ".o."};
     QTest::newRow("pix3x3 Shaped: red circles on 0x7F squares")
         << TPixelSize::pix3x3 << TPixelShape::Shaped << QStringList{"sXs", "XXX", "sXs"} << square(3, 'o');
     QTest::newRow("pix4x4 Round") << TPixelSize::pix4x4 << TPixelShape::Round
-                                  << QStringList{".XX.", "XXXX", "XXXX", ".XX."} << QStringList{".oo.", "oooo", "oooo", ".oo."};
+                                  << QStringList{".XX.", "XXXX", "XXXX", ".XX."}
+                                  << QStringList{".oo.", "oooo", "oooo", ".oo."};
     QTest::newRow("pix4x4 Shaped") << TPixelSize::pix4x4 << TPixelShape::Shaped
                                    << QStringList{"sXXs", "XXXX", "XXXX", "sXXs"} << square(4, 'o');
     const QStringList six{".XXXX.", "XXXXXX", "XXXXXX", "XXXXXX", "XXXXXX", ".XXXX."};
@@ -553,7 +556,10 @@ void TestLcdLabel::dotShapesAtEveryDotSize()
             for (int x = 0; x < n; ++x)
                 if (image.pixel(dot + QPoint(x, y)) != colours.value(picture[y][x]))
                     return QStringLiteral("pixel (%1, %2) of the dot at (%3, %4) is #%5, expected '%6'")
-                        .arg(x).arg(y).arg(dot.x()).arg(dot.y())
+                        .arg(x)
+                        .arg(y)
+                        .arg(dot.x())
+                        .arg(dot.y())
                         .arg(image.pixel(dot + QPoint(x, y)) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
                         .arg(picture[y][x]);
         return QString();
@@ -569,17 +575,14 @@ void TestLcdLabel::mouseEventsAreSignalsWithPositions_data()
 {
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("left click")
-        << "click" << QStringList{"down left (10,7)", "click (10,7)", "up left (10,7)"};
-    QTest::newRow("right click: no OnClick")
-        << "right click" << QStringList{"down right (10,7)", "up right (10,7)"};
+    QTest::newRow("left click") << "click" << QStringList{"down left (10,7)", "click (10,7)", "up left (10,7)"};
+    QTest::newRow("right click: no OnClick") << "right click" << QStringList{"down right (10,7)", "up right (10,7)"};
     QTest::newRow("double click: one OnClick, then OnDblClick with the second press")
-        << "double click"
-        << QStringList{"down left (10,7)", "click (10,7)", "up left (10,7)", "dblclick (10,7)", "down left (10,7)", "up left (10,7)"};
+        << "double click" << QStringList{"down left (10,7)", "click (10,7)",     "up left (10,7)",
+                                         "dblclick (10,7)",  "down left (10,7)", "up left (10,7)"};
     QTest::newRow("released outside: no OnClick")
         << "press and leave" << QStringList{"down left (10,7)", "move left (300,7)", "up left (300,7)"};
-    QTest::newRow("moving with no button held")
-        << "move" << QStringList{"move none (20,12)"};
+    QTest::newRow("moving with no button held") << "move" << QStringList{"move none (20,12)"};
 }
 
 void TestLcdLabel::mouseEventsAreSignalsWithPositions()
@@ -595,7 +598,9 @@ void TestLcdLabel::mouseEventsAreSignalsWithPositions()
     QStringList seen;
     const auto point = [](QPoint p) { return QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y()); };
     const auto button = [](Qt::MouseButton b) {
-        return b == Qt::LeftButton ? QStringLiteral("left") : b == Qt::RightButton ? QStringLiteral("right") : QStringLiteral("none");
+        return b == Qt::LeftButton    ? QStringLiteral("left")
+               : b == Qt::RightButton ? QStringLiteral("right")
+                                      : QStringLiteral("none");
     };
     connect(label, &TLCDLabel::OnClick, label, [&](QPoint p) { seen << "click " + point(p); });
     connect(label, &TLCDLabel::OnDblClick, label, [&](QPoint p) { seen << "dblclick " + point(p); });
@@ -643,7 +648,9 @@ void TestLcdLabel::dragOverAndDropAreSignals()
             [&](QObject* source, QPoint p, TLCDLabel::TDragState state, bool* accept) {
                 seen << QStringLiteral("over %1 (%2,%3) from %4")
                             .arg(QMetaEnum::fromType<TLCDLabel::TDragState>().valueToKey(int(state)))
-                            .arg(p.x()).arg(p.y()).arg(source ? source->objectName() : QStringLiteral("outside"));
+                            .arg(p.x())
+                            .arg(p.y())
+                            .arg(source ? source->objectName() : QStringLiteral("outside"));
                 if (refuse)
                     *accept = false;
             });
@@ -669,9 +676,10 @@ void TestLcdLabel::dragOverAndDropAreSignals()
     QDragEnterEvent refused(QPoint(1, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&label, &refused);
     QVERIFY(!refused.isAccepted());
-    QCOMPARE(seen.join(" / "), (QStringList{"over DragEnter (5,6) from outside", "over DragMove (7,8) from outside", "drop (7,8)",
-                                "over DragEnter (3,4) from outside", "over DragLeave (3,4) from outside",
-                                "over DragEnter (1,2) from outside"}).join(" / "));
+    QCOMPARE(seen.join(" / "), (QStringList{"over DragEnter (5,6) from outside", "over DragMove (7,8) from outside",
+                                            "drop (7,8)", "over DragEnter (3,4) from outside",
+                                            "over DragLeave (3,4) from outside", "over DragEnter (1,2) from outside"})
+                                   .join(" / "));
 }
 
 void TestLcdLabel::equalValueDoesNotRepaintAndANewOneDoes_data()
@@ -733,14 +741,12 @@ void TestLcdLabel::propertiesAndEnumsAreReachableByName()
 {
     TLCDLabel label;
     const QMetaObject* meta = label.metaObject();
-    const QStringList names = {"Caption",     "DotMatrix",   "PixelSize",  "PixelSpacing",
-                               "PixelShape",  "CharSpacing", "LineSpacing", "BorderSpace",
-                               "TextLines",   "NoOfChars",   "BackGround", "BorderStyle",
-                               "BorderColor", "PixelOn",     "PixelOff"};
+    const QStringList names = {"Caption",     "DotMatrix",   "PixelSize",   "PixelSpacing", "PixelShape",
+                               "CharSpacing", "LineSpacing", "BorderSpace", "TextLines",    "NoOfChars",
+                               "BackGround",  "BorderStyle", "BorderColor", "PixelOn",      "PixelOff"};
     for (const QString& name : names) {
         const QMetaProperty property = meta->property(meta->indexOfProperty(qPrintable(name)));
-        QVERIFY2(property.isValid() && property.isWritable() && property.isStored(),
-                 qPrintable(name));
+        QVERIFY2(property.isValid() && property.isWritable() && property.isStored(), qPrintable(name));
     }
     // A form reader writes enumerations by their names.
     const auto key = [&](const char* name) {

@@ -10,9 +10,8 @@ using LCDMatrices::TDotMatrix;
 
 namespace {
 
-const QList<TDotMatrix> AllKinds = {TDotMatrix::mat5x7,  TDotMatrix::mat5x8,
-                                    TDotMatrix::mat7x9,  TDotMatrix::mat9x12,
-                                    TDotMatrix::Hitachi, TDotMatrix::Hitachi2};
+const QList<TDotMatrix> AllKinds = {TDotMatrix::mat5x7,  TDotMatrix::mat5x8,  TDotMatrix::mat7x9,
+                                    TDotMatrix::mat9x12, TDotMatrix::Hitachi, TDotMatrix::Hitachi2};
 
 const char* KindName(TDotMatrix kind)
 {
@@ -90,25 +89,21 @@ void TestLcdMatrices::sampleGlyphsAreDrawnAsPublished_data()
     row("mat5x8 'j'", TDotMatrix::mat5x8, 'j',
         {"...X.", ".....", "..XX.", "...X.", "...X.", "...X.", "X..X.", ".XX.."});
     row("mat7x9 '0'", TDotMatrix::mat7x9, '0',
-        {"..XXX..", ".X...X.", "X....XX", "X...X.X", "X..X..X", "X.X...X", "XX....X", ".X...X.",
-         "..XXX.."});
+        {"..XXX..", ".X...X.", "X....XX", "X...X.X", "X..X..X", "X.X...X", "XX....X", ".X...X.", "..XXX.."});
     row("mat9x12 'A'", TDotMatrix::mat9x12, 'A',
-        {"..XXXX...", "...X.X...", "...X.X...", "..X...X..", "..X...X..", ".X.....X.", ".XXXXXXX.",
-         ".X.....X.", ".X.....X.", ".X.....X.", "XXX...XXX", "........."});
+        {"..XXXX...", "...X.X...", "...X.X...", "..X...X..", "..X...X..", ".X.....X.", ".XXXXXXX.", ".X.....X.",
+         ".X.....X.", ".X.....X.", "XXX...XXX", "........."});
 
     // Codes where the controller's set and ASCII part ways.
     row("Hitachi yen sign at 92", TDotMatrix::Hitachi, 92,
         {"X...X", ".X.X.", "XXXXX", "..X..", "XXXXX", "..X..", "..X.."});
-    row("mat5x7 backslash at 92", m57, 92,
-        {".....", "X....", ".X...", "..X..", "...X.", "....X", "....."});
+    row("mat5x7 backslash at 92", m57, 92, {".....", "X....", ".X...", "..X..", "...X.", "....X", "....."});
     row("Hitachi right arrow at 126", TDotMatrix::Hitachi, 126,
         {".....", "..X..", "...X.", "XXXXX", "...X.", "..X..", "....."});
-    row("mat5x7 tilde at 126", m57, 126,
-        {".....", ".....", ".X...", "X.X.X", "...X.", ".....", "....."});
+    row("mat5x7 tilde at 126", m57, 126, {".....", ".....", ".X...", "X.X.X", "...X.", ".....", "....."});
     row("Hitachi left arrow at 127", TDotMatrix::Hitachi, 127,
         {".....", "..X..", ".X...", "XXXXX", ".X...", "..X..", "....."});
-    row("mat5x7 has no glyph at 127", m57, 127,
-        {".....", ".....", ".....", ".....", ".....", ".....", "....."});
+    row("mat5x7 has no glyph at 127", m57, 127, {".....", ".....", ".....", ".....", ".....", ".....", "....."});
 
     // The upper half of the controller's set.
     row("Hitachi alpha at 192", TDotMatrix::Hitachi, 192,
@@ -181,8 +176,7 @@ void TestLcdMatrices::everyPrintableCharacterHasItsOwnGlyph()
         const QStringList art = Drawn(TDotMatrix(kind), code);
         const QByteArray where = QByteArray("code ") + QByteArray::number(code);
         QVERIFY2(!IsBlank(TDotMatrix(kind), code), where);
-        QVERIFY2(!seen.contains(art),
-                 where + " looks like code " + QByteArray::number(seen.value(art)));
+        QVERIFY2(!seen.contains(art), where + " looks like code " + QByteArray::number(seen.value(art)));
         seen.insert(art, code);
     }
 }
@@ -200,7 +194,9 @@ void TestLcdMatrices::everyCodeOfEveryKindIsLookedUpSafely()
                     if (lit && (!hasGlyph || !inCell))
                         QFAIL(qPrintable(QStringLiteral("%1: code %2 lights dot (%3, %4)")
                                              .arg(QLatin1String(KindName(kind)))
-                                             .arg(code).arg(row).arg(col)));
+                                             .arg(code)
+                                             .arg(row)
+                                             .arg(col)));
                 }
         }
         QVERIFY(!IsDotLit(kind, -1000000, 1, 1));

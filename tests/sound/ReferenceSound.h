@@ -27,7 +27,8 @@ struct TDecodedSound {
 inline void DecodeMsAdpcmBlock(const QByteArray& Image, qsizetype Block, qsizetype BlockEnd, int Channels,
                                const QList<QPair<int, int>>& Coefficients, QList<float>& Samples)
 {
-    static constexpr int Adaptation[16] = {230, 230, 230, 230, 307, 409, 512, 614, 768, 614, 512, 409, 307, 230, 230, 230};
+    static constexpr int Adaptation[16] = {230, 230, 230, 230, 307, 409, 512, 614,
+                                           768, 614, 512, 409, 307, 230, 230, 230};
     const qsizetype header = 7 * Channels;
     if (BlockEnd - Block < header)
         return;
@@ -46,7 +47,8 @@ inline void DecodeMsAdpcmBlock(const QByteArray& Image, qsizetype Block, qsizety
     const auto decode = [&](int nibble) {
         const int c = channel;
         channel = (channel + 1) % Channels;
-        const int predicted = (newer[c] * Coefficients[predictor[c]].first + older[c] * Coefficients[predictor[c]].second) / 256;
+        const int predicted =
+            (newer[c] * Coefficients[predictor[c]].first + older[c] * Coefficients[predictor[c]].second) / 256;
         const int sample = std::clamp(predicted + (nibble >= 8 ? nibble - 16 : nibble) * step[c], -32768, 32767);
         older[c] = newer[c];
         newer[c] = sample;
@@ -91,7 +93,8 @@ inline std::optional<TDecodedSound> DecodeWave(const QByteArray& Image)
                                coefficients, sound.Samples);
         // The last block is padded; "fact" says how many frames the sound really has.
         if (const TChunk fact = FindChunk(Image, "fact"); fact.Offset >= 0)
-            sound.Samples.resize(std::min<qsizetype>(sound.Samples.size(), qsizetype(ReadLe32(Image, fact.Offset)) * sound.Channels));
+            sound.Samples.resize(
+                std::min<qsizetype>(sound.Samples.size(), qsizetype(ReadLe32(Image, fact.Offset)) * sound.Channels));
     } else {
         return std::nullopt;
     }
@@ -161,7 +164,7 @@ inline double Energy(const QByteArray& Frames, qsizetype Start, qsizetype Count)
     return DifferenceEnergy(QByteArray(), 0, Frames, Start, Count);
 }
 
-} // namespace ReferenceDetail
+}  // namespace ReferenceDetail
 
 // Whether Heard (16-bit frames of Channels, as recorded from a play on) holds Reference whole.
 // Two good resamplers differ by a few per cent of the level where a sound holds much near its
@@ -199,7 +202,8 @@ inline QString ReferenceMismatch(const QByteArray& Heard, const QByteArray& Refe
     double best = 0.0;
     for (qsizetype shift = -64; shift <= 64; ++shift) {
         const qsizetype candidate = heardOnset - referenceOnset + shift * Channels;
-        const double difference = DifferenceEnergy(Heard, candidate, Reference, 0, std::min<qsizetype>(referenceSamples, 8 * window));
+        const double difference =
+            DifferenceEnergy(Heard, candidate, Reference, 0, std::min<qsizetype>(referenceSamples, 8 * window));
         if (start < 0 || difference < best) {
             best = difference;
             start = candidate;

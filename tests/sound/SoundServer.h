@@ -37,9 +37,10 @@ public:
     // Why the server cannot run here, or empty.
     QString Missing() const
     {
-        const QStringList programs = Kind == TSoundServerKind::PulseAudio
-                                         ? QStringList{"pulseaudio", "parec", "pactl"}
-                                         : QStringList{"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "parec", "pactl"};
+        const QStringList programs =
+            Kind == TSoundServerKind::PulseAudio
+                ? QStringList{"pulseaudio", "parec", "pactl"}
+                : QStringList{"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "parec", "pactl"};
         QStringList missing;
         for (const QString& program : programs) {
             if (QStandardPaths::findExecutable(program).isEmpty())
@@ -59,10 +60,13 @@ public:
         QFile::remove(Dir.filePath("runtime/pipewire-0"));
         if (Kind == TSoundServerKind::PulseAudio) {
             // The output is loaded before the socket, so that a socket means a server ready to play.
-            Launch("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--log-target=stderr",
-                                  "-L", QString("module-null-sink sink_name=%1 rate=%2 format=s16le channels=%3 norewinds=1")
-                                            .arg(SinkName).arg(Rate).arg(Channels),
-                                  "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + SocketPath()});
+            Launch("pulseaudio",
+                   {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--log-target=stderr", "-L",
+                    QString("module-null-sink sink_name=%1 rate=%2 format=s16le channels=%3 norewinds=1")
+                        .arg(SinkName)
+                        .arg(Rate)
+                        .arg(Channels),
+                    "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + SocketPath()});
             return WaitFor(SocketPath());
         }
         // PipeWire runs its graph in steps of its quantum and drops what a client has not
@@ -89,9 +93,9 @@ public:
         // The null output is made through the PulseAudio service, as a PulseAudio client would.
         QProcess load;
         load.setProcessEnvironment(Environment());
-        load.start("pactl", {"--server=" + Address(), "load-module", "module-null-sink",
-                             QString("sink_name=%1").arg(SinkName), QString("rate=%1").arg(Rate),
-                             QString("channels=%1").arg(Channels), "format=s16le"});
+        load.start("pactl",
+                   {"--server=" + Address(), "load-module", "module-null-sink", QString("sink_name=%1").arg(SinkName),
+                    QString("rate=%1").arg(Rate), QString("channels=%1").arg(Channels), "format=s16le"});
         if (!load.waitForFinished(10000) || load.exitCode() != 0) {
             Note("loading the null output: " + load.readAllStandardError());
             return false;
@@ -241,9 +245,11 @@ public:
     bool Start(const TSoundServer& Server, int LatencyMs = 200)
     {
         Recorder.setProcessEnvironment(Server.Environment());
-        Recorder.start("parec", {"--server=" + Server.Address(), QString("--device=%1.monitor").arg(TSoundServer::SinkName),
-                                 "--format=s16le", QString("--rate=%1").arg(TSoundServer::Rate),
-                                 QString("--channels=%1").arg(TSoundServer::Channels), "--raw", QString("--latency-msec=%1").arg(LatencyMs)});
+        Recorder.start("parec",
+                       {"--server=" + Server.Address(), QString("--device=%1.monitor").arg(TSoundServer::SinkName),
+                        "--format=s16le", QString("--rate=%1").arg(TSoundServer::Rate),
+                        QString("--channels=%1").arg(TSoundServer::Channels), "--raw",
+                        QString("--latency-msec=%1").arg(LatencyMs)});
         return Recorder.waitForStarted(10000);
     }
 

@@ -102,7 +102,8 @@ QByteArray Decoded(const QByteArray& Image, SDL_AudioSpec& Format)
     SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(Image.constData(), int(Image.size())), 1, &Format, &samples, &length) == nullptr)
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(Image.constData(), int(Image.size())), 1, &Format, &samples, &length) ==
+        nullptr)
         return QByteArray();
     const QByteArray decoded(reinterpret_cast<const char*>(samples), length);
     SDL_FreeWAV(samples);
@@ -112,7 +113,7 @@ QByteArray Decoded(const QByteArray& Image, SDL_AudioSpec& Format)
 constexpr int OutputRate = TAudioPlayer::OutputRate;
 constexpr int OutputChannels = TAudioPlayer::OutputChannels;
 
-} // namespace
+}  // namespace
 
 class TestWaveConversion : public QObject {
     Q_OBJECT
@@ -132,7 +133,8 @@ void TestWaveConversion::sameRateKeepsEverySample_data()
     QTest::addColumn<int>("tolerance");  // in 16-bit steps
 
     const QByteArray stereo = NoiseSamples16(2 * 4800, 7);
-    QTest::newRow("16-bit stereo, the output format, passes unchanged") << PcmImage(48000, 16, 2, stereo) << stereo << 0;
+    QTest::newRow("16-bit stereo, the output format, passes unchanged")
+        << PcmImage(48000, 16, 2, stereo) << stereo << 0;
 
     const QByteArray mono = NoiseSamples16(4800, 8);
     QByteArray doubled;
@@ -188,7 +190,8 @@ void TestWaveConversion::resamplingKeepsPitchLoudnessAndLength()
 
     const int channels = int(pitches.size());
     const QByteArray samples = Tones(rate, bits, pitches, 0.5);
-    const QByteArray converted = TAudioPlayer::Shared().Convert(PcmImage(quint32(rate), quint16(bits), quint16(channels), samples));
+    const QByteArray converted =
+        TAudioPlayer::Shared().Convert(PcmImage(quint32(rate), quint16(bits), quint16(channels), samples));
 
     const qsizetype frames = samples.size() / (channels * bits / 8);
     const qsizetype expectedFrames = frames * OutputRate / rate;
@@ -198,7 +201,8 @@ void TestWaveConversion::resamplingKeepsPitchLoudnessAndLength()
     for (int output = 0; output < OutputChannels; ++output) {
         // A mono sound plays the same on both channels; a stereo one keeps its channels apart.
         const int input = channels == 1 ? 0 : output;
-        const TSamples original = Middle(bits == 8 ? Channel8(samples, channels, input) : Channel(samples, channels, input));
+        const TSamples original =
+            Middle(bits == 8 ? Channel8(samples, channels, input) : Channel(samples, channels, input));
         const TSamples heard = Middle(Channel(converted, OutputChannels, output));
         QVERIFY2(std::abs(Pitch(heard, OutputRate) - pitches[input]) < pitches[input] * 0.005,
                  qPrintable(QString("channel %1 at %2 Hz").arg(output).arg(Pitch(heard, OutputRate))));
@@ -239,9 +243,10 @@ void TestWaveConversion::gameSoundsKeepLengthAndLoudness()
     for (int output = 0; output < OutputChannels; ++output) {
         const int input = format.channels == 1 ? 0 : output;
         const TSamples original = SDL_AUDIO_BITSIZE(format.format) == 8 ? Channel8(decoded, format.channels, input)
-                                                                         : Channel(decoded, format.channels, input);
+                                                                        : Channel(decoded, format.channels, input);
         const double ratio = Rms(Channel(converted, OutputChannels, output)) / Rms(original);
-        QVERIFY2(std::abs(ratio - 1) < 0.05, qPrintable(QString("channel %1 at %2 of its loudness").arg(output).arg(ratio)));
+        QVERIFY2(std::abs(ratio - 1) < 0.05,
+                 qPrintable(QString("channel %1 at %2 of its loudness").arg(output).arg(ratio)));
     }
 }
 

@@ -22,7 +22,7 @@ void Load(TWaveData& Wave, const QByteArray& Bytes)
     Wave.SetData(qint32(Bytes.size()), Bytes.constData());
 }
 
-} // namespace
+}  // namespace
 
 class TestWaveData : public QObject {
     Q_OBJECT
@@ -104,10 +104,14 @@ void TestWaveData::assignRefusesOtherKindsAndKeepsTheBytes_data()
 {
     QTest::addColumn<QString>("sourceKind");
     QTest::addColumn<QString>("error");
-    QTest::newRow("a wave component") << "TWave" << "Cannot assign a TWave to a TWaveData";
-    QTest::newRow("a plain object") << "QObject" << "Cannot assign a QObject to a TWaveData";
-    QTest::newRow("nothing") << "" << "";
-    QTest::newRow("itself") << "self" << "";
+    QTest::newRow("a wave component") << "TWave"
+                                      << "Cannot assign a TWave to a TWaveData";
+    QTest::newRow("a plain object") << "QObject"
+                                    << "Cannot assign a QObject to a TWaveData";
+    QTest::newRow("nothing") << ""
+                             << "";
+    QTest::newRow("itself") << "self"
+                            << "";
 }
 
 void TestWaveData::assignRefusesOtherKindsAndKeepsTheBytes()
@@ -120,10 +124,10 @@ void TestWaveData::assignRefusesOtherKindsAndKeepsTheBytes()
     Load(wave, sound);
     TWave component;
     QObject plain;
-    const QObject* source = sourceKind == "TWave" ? static_cast<QObject*>(&component)
+    const QObject* source = sourceKind == "TWave"     ? static_cast<QObject*>(&component)
                             : sourceKind == "QObject" ? &plain
-                            : sourceKind == "self" ? static_cast<QObject*>(&wave)
-                                                   : nullptr;
+                            : sourceKind == "self"    ? static_cast<QObject*>(&wave)
+                                                      : nullptr;
     QString raised;
     try {
         wave.Assign(source);

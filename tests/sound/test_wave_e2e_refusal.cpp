@@ -14,7 +14,8 @@
 namespace {
 
 // Runs a helper program to its end within a bound; its standard output, or nothing when it failed.
-std::optional<QByteArray> Run(const QString& Program, const QStringList& Arguments, const QProcessEnvironment& Environment)
+std::optional<QByteArray> Run(const QString& Program, const QStringList& Arguments,
+                              const QProcessEnvironment& Environment)
 {
     QProcess process;
     process.setProcessEnvironment(Environment);
@@ -39,7 +40,7 @@ void Stop(QProcess& Process)
     }
 }
 
-} // namespace
+}  // namespace
 
 class TestWaveEndToEnd : public QObject {
     Q_OBJECT
@@ -79,10 +80,14 @@ void TestWaveEndToEnd::refusedClickPlaysTheKnock()
     QVERIFY(game.waitForStarted());
     const auto stopGame = qScopeGuard([&] { Stop(game); });
 
-    const QByteArray window = Run(XdoTool, {"search", "--sync", "--onlyvisible", "--pid", QString::number(game.processId())},
-                                  environment).value_or(QByteArray()).split('\n').value(0);
+    const QByteArray window =
+        Run(XdoTool, {"search", "--sync", "--onlyvisible", "--pid", QString::number(game.processId())}, environment)
+            .value_or(QByteArray())
+            .split('\n')
+            .value(0);
     QVERIFY2(!window.isEmpty(), "the game's window did not appear");
-    const QByteArray geometry = Run(XdoTool, {"getwindowgeometry", "--shell", window}, environment).value_or(QByteArray());
+    const QByteArray geometry =
+        Run(XdoTool, {"getwindowgeometry", "--shell", window}, environment).value_or(QByteArray());
     int height = 0;
     for (const QByteArray& line : geometry.split('\n')) {
         if (line.startsWith("HEIGHT="))
@@ -101,7 +106,9 @@ void TestWaveEndToEnd::refusedClickPlaysTheKnock()
     // A click on an empty cell with no ball selected is refused.
     const QString x = QString::number(8 + 244 / 2);
     const QString y = QString::number(height - 2 - 41 - 4 - 244 / 2);
-    const auto click = [&] { return Run(XdoTool, {"mousemove", "--window", window, x, y, "click", "1"}, environment).has_value(); };
+    const auto click = [&] {
+        return Run(XdoTool, {"mousemove", "--window", window, x, y, "click", "1"}, environment).has_value();
+    };
     QVERIFY(click());
 
     // The knock as the player converts it for the device.

@@ -71,8 +71,8 @@ bool HoldsAmidSilence(const QByteArray& Device, const QByteArray& Samples, char 
     if (soundStart == Samples.end() || deviceStart == Device.end())
         return false;
     const qsizetype at = (deviceStart - Device.begin()) - (soundStart - Samples.begin());
-    return at >= 0 && at + Samples.size() <= Device.size() && Device.mid(at, Samples.size()) == Samples
-        && AllSilence(Device.mid(at + Samples.size()), Silence);
+    return at >= 0 && at + Samples.size() <= Device.size() && Device.mid(at, Samples.size()) == Samples &&
+           AllSilence(Device.mid(at + Samples.size()), Silence);
 }
 
 QByteArray WithLe32At(QByteArray Image, qsizetype Offset, quint32 Value)
@@ -87,7 +87,7 @@ QByteArray WithLe16At(QByteArray Image, qsizetype Offset, quint16 Value)
     return Image;
 }
 
-} // namespace
+}  // namespace
 
 class TestWavePlayback : public QObject {
     Q_OBJECT
@@ -132,7 +132,8 @@ void TestWavePlayback::soundsReachTheDeviceDecoded()
 
     const QByteArray samples = TAudioPlayer::Shared().Convert(image);
     QVERIFY(!AllSilence(samples, 0));
-    QVERIFY2(HoldsAmidSilence(device, samples, 0), qPrintable(QString("%1 bytes reached the device").arg(device.size())));
+    QVERIFY2(HoldsAmidSilence(device, samples, 0),
+             qPrintable(QString("%1 bytes reached the device").arg(device.size())));
 }
 
 void TestWavePlayback::soundOutlivesItsWave()
@@ -181,7 +182,8 @@ void TestWavePlayback::secondPlayCutsTheFirstOff()
     QVERIFY(runs.size() <= 2);
     if (runs.size() == 2) {
         QCOMPARE(runs.first().first, qint16(1000));
-        QVERIFY2(runs.first().second < 2 * 48000 / 4, qPrintable(QString("%1 samples of the first sound").arg(runs.first().second)));
+        QVERIFY2(runs.first().second < 2 * 48000 / 4,
+                 qPrintable(QString("%1 samples of the first sound").arg(runs.first().second)));
     }
 }
 

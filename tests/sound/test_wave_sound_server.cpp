@@ -34,7 +34,8 @@ QByteArray Sounding(const QByteArray& Bytes)
 qsizetype TrailingSilence(const QByteArray& Bytes)
 {
     qsizetype frames = 0;
-    for (qsizetype at = Bytes.size() / FrameBytes * FrameBytes - FrameBytes; at >= 0 && ReadLe32(Bytes, at) == 0; at -= FrameBytes)
+    for (qsizetype at = Bytes.size() / FrameBytes * FrameBytes - FrameBytes; at >= 0 && ReadLe32(Bytes, at) == 0;
+         at -= FrameBytes)
         ++frames;
     return frames;
 }
@@ -60,7 +61,8 @@ struct TGameSound {
     const char* File;
 };
 
-constexpr TGameSound GameSounds[] = {{"knock", "refused.wav"}, {"chime", "line-cleared.wav"}, {"fanfare", "high-score.wav"}};
+constexpr TGameSound GameSounds[] = {
+    {"knock", "refused.wav"}, {"chime", "line-cleared.wav"}, {"fanfare", "high-score.wav"}};
 
 std::unique_ptr<TWave> WaveOf(const QByteArray& Image)
 {
@@ -69,7 +71,10 @@ std::unique_ptr<TWave> WaveOf(const QByteArray& Image)
     return wave;
 }
 
-std::unique_ptr<TWave> LoadedWave(const char* File) { return WaveOf(SoundFile(File)); }
+std::unique_ptr<TWave> LoadedWave(const char* File)
+{
+    return WaveOf(SoundFile(File));
+}
 
 // The process's threads that SDL runs an open audio device on.
 int AudioDeviceThreads()
@@ -106,8 +111,8 @@ QString PlayedAsReference(TRecording& Recording, TWave& Wave, const QByteArray& 
     // Four fifths of the reference's sounding frames: a sound that lost more is waited for in vain,
     // and then told apart below.
     if (!AwaitWholeSound(Recording, from, Sounding(Reference).size() * 4 / 5, 15000))
-        return QStringLiteral("the sound did not arrive and end; ") + ReferenceMismatch(Recording.Bytes().mid(from), Reference,
-                                                                                        TSoundServer::Rate, TSoundServer::Channels);
+        return QStringLiteral("the sound did not arrive and end; ") +
+               ReferenceMismatch(Recording.Bytes().mid(from), Reference, TSoundServer::Rate, TSoundServer::Channels);
     return ReferenceMismatch(Recording.Bytes().mid(from), Reference, TSoundServer::Rate, TSoundServer::Channels);
 }
 
@@ -119,7 +124,7 @@ std::chrono::nanoseconds ThreadCpuTime()
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(TSoundServerKind)
 
@@ -252,7 +257,8 @@ void TestWaveSoundServer::firstFanfareAfterStartIsHeardWhole()
     QVERIFY2(cpu < std::chrono::milliseconds(2), qPrintable(QString("%1 ms of CPU").arg(cpu.count() / 1e6)));
     const QByteArray reference = Reference("high-score.wav");
     QVERIFY(AwaitWholeSound(recording, from, Sounding(reference).size() * 4 / 5, 15000));
-    const QString mismatch = ReferenceMismatch(recording.Bytes().mid(from), reference, TSoundServer::Rate, TSoundServer::Channels);
+    const QString mismatch =
+        ReferenceMismatch(recording.Bytes().mid(from), reference, TSoundServer::Rate, TSoundServer::Channels);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -311,13 +317,15 @@ void TestWaveSoundServer::soundComesBackWithTheServer()
         chime->Play();
         ++plays;
         mismatch = AwaitWholeSound(*recording, from, Sounding(chimeReference).size() * 4 / 5, 1500)
-                       ? ReferenceMismatch(recording->Bytes().mid(from), chimeReference, TSoundServer::Rate, TSoundServer::Channels)
+                       ? ReferenceMismatch(recording->Bytes().mid(from), chimeReference, TSoundServer::Rate,
+                                           TSoundServer::Channels)
                        : QStringLiteral("not heard");
     }
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + "\n" + server.Log()));
     qInfo("heard again at play %d after the server came back", plays);
     // The knocks played while the server was gone never come out late.
-    const QByteArray knockStart = Sounding(TAudioPlayer::Shared().Convert(SoundFile("refused.wav"))).left(TSoundServer::Rate / 20 * FrameBytes);
+    const QByteArray knockStart =
+        Sounding(TAudioPlayer::Shared().Convert(SoundFile("refused.wav"))).left(TSoundServer::Rate / 20 * FrameBytes);
     QVERIFY(!Sounding(recording->Bytes()).contains(knockStart));
 }
 
@@ -362,7 +370,8 @@ void TestWaveSoundServer::programEndsWhileTheServerIsFrozen()
     constexpr int endingBound = 1000;
 #endif
     const bool ended = process.waitForFinished(endingBound);
-    QVERIFY2(ended, qPrintable(QStringLiteral("the process still runs %1 ms after it was told to end").arg(endingBound)));
+    QVERIFY2(ended,
+             qPrintable(QStringLiteral("the process still runs %1 ms after it was told to end").arg(endingBound)));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     qInfo("ended %lld ms after it was told to", qlonglong(ending.elapsed()));

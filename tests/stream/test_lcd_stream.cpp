@@ -8,11 +8,11 @@
 namespace {
 
 // In their published order, which is the order of a stored form.
-const QByteArrayList AllProperties{"Caption", "DotMatrix", "PixelSize", "PixelSpacing", "PixelShape",
-                                   "CharSpacing", "LineSpacing", "BorderSpace", "TextLines", "NoOfChars",
-                                   "BackGround", "BorderStyle", "BorderColor", "PixelOn", "PixelOff"};
-const QByteArrayList AllDefaulted{"DotMatrix", "PixelSize", "PixelShape", "BackGround",
-                                  "BorderStyle", "BorderColor", "PixelOn", "PixelOff"};
+const QByteArrayList AllProperties{"Caption",     "DotMatrix",   "PixelSize",   "PixelSpacing", "PixelShape",
+                                   "CharSpacing", "LineSpacing", "BorderSpace", "TextLines",    "NoOfChars",
+                                   "BackGround",  "BorderStyle", "BorderColor", "PixelOn",      "PixelOff"};
+const QByteArrayList AllDefaulted{"DotMatrix",   "PixelSize",   "PixelShape", "BackGround",
+                                  "BorderStyle", "BorderColor", "PixelOn",    "PixelOff"};
 
 QByteArrayList Names(const QList<TStoredProperty>& Properties)
 {
@@ -22,7 +22,7 @@ QByteArrayList Names(const QList<TStoredProperty>& Properties)
     return names;
 }
 
-} // namespace
+}  // namespace
 
 class TestWaveLcdStream : public QObject {
     Q_OBJECT
@@ -38,23 +38,37 @@ void TestWaveLcdStream::labelRoundTrips_data()
     QTest::addColumn<QByteArrayList>("leftOut");
 
     QTest::newRow("initial values") << QVariantMap{} << AllDefaulted;
-    QTest::newRow("score display")
-        << QVariantMap{{"Caption", "0"}, {"NoOfChars", 4}, {"BackGround", QColor(Qt::white)},
-                       {"BorderStyle", "Single"}, {"BorderColor", QColor(Qt::white)},
-                       {"PixelOn", QColor(128, 0, 0)}, {"PixelOff", QColor(Qt::white)}}
-        << QByteArrayList{"DotMatrix", "PixelSize", "PixelShape"};
+    QTest::newRow("score display") << QVariantMap{{"Caption", "0"},
+                                                  {"NoOfChars", 4},
+                                                  {"BackGround", QColor(Qt::white)},
+                                                  {"BorderStyle", "Single"},
+                                                  {"BorderColor", QColor(Qt::white)},
+                                                  {"PixelOn", QColor(128, 0, 0)},
+                                                  {"PixelOff", QColor(Qt::white)}}
+                                   << QByteArrayList{"DotMatrix", "PixelSize", "PixelShape"};
     // Gray unlit dots are stored: a reader gives an absent PixelOff its initial light grey.
-    QTest::newRow("every property changed, gray unlit dots")
-        << QVariantMap{{"Caption", "Zenkle \u00ff"}, {"DotMatrix", "Hitachi2"}, {"PixelSize", "pix5x5"},
-                       {"PixelSpacing", 0}, {"PixelShape", "Round"}, {"CharSpacing", 7}, {"LineSpacing", 300},
-                       {"BorderSpace", 0}, {"TextLines", 3}, {"NoOfChars", 12},
-                       {"BackGround", QColor(0x10, 0x20, 0x30)}, {"BorderStyle", "Raised"},
-                       {"BorderColor", QColor(0x40, 0x50, 0x60)}, {"PixelOn", QColor(0x70, 0x80, 0x90)},
-                       {"PixelOff", QColor(0x80, 0x80, 0x80)}}
-        << QByteArrayList{};
+    QTest::newRow("every property changed, gray unlit dots") << QVariantMap{{"Caption", "Zenkle \u00ff"},
+                                                                            {"DotMatrix", "Hitachi2"},
+                                                                            {"PixelSize", "pix5x5"},
+                                                                            {"PixelSpacing", 0},
+                                                                            {"PixelShape", "Round"},
+                                                                            {"CharSpacing", 7},
+                                                                            {"LineSpacing", 300},
+                                                                            {"BorderSpace", 0},
+                                                                            {"TextLines", 3},
+                                                                            {"NoOfChars", 12},
+                                                                            {"BackGround", QColor(0x10, 0x20, 0x30)},
+                                                                            {"BorderStyle", "Raised"},
+                                                                            {"BorderColor", QColor(0x40, 0x50, 0x60)},
+                                                                            {"PixelOn", QColor(0x70, 0x80, 0x90)},
+                                                                            {"PixelOff", QColor(0x80, 0x80, 0x80)}}
+                                                             << QByteArrayList{};
     QTest::newRow("caption beyond Latin-1, at the enumerations' last values")
-        << QVariantMap{{"Caption", "\u20ac 5"}, {"DotMatrix", "mat9x12"}, {"PixelSize", "pix12x12"},
-                       {"PixelShape", "Shaped"}, {"BorderStyle", "None"}}
+        << QVariantMap{{"Caption", "\u20ac 5"},
+                       {"DotMatrix", "mat9x12"},
+                       {"PixelSize", "pix12x12"},
+                       {"PixelShape", "Shaped"},
+                       {"BorderStyle", "None"}}
         << QByteArrayList{"BackGround", "BorderColor", "PixelOn", "PixelOff"};
 }
 

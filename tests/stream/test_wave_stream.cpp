@@ -57,7 +57,7 @@ struct TWaveForm {
     QObject Form;
 };
 
-} // namespace
+}  // namespace
 
 class TestWaveStream : public QObject {
     Q_OBJECT
@@ -150,32 +150,39 @@ void TestWaveStream::malformedStreamsAreRefused_data()
     QTest::addColumn<QString>("error");
 
     // The form without properties, then Wave1 up to its properties.
-    const QByteArray head = QByteArray("TPF0\x07QObject\x07" "frmTest") + '\0' + "\x05TWave\x05Wave1";
+    const QByteArray head = QByteArray("TPF0\x07QObject\x07"
+                                       "frmTest") +
+                            '\0' + "\x05TWave\x05Wave1";
     const QByteArray end(3, '\0');  // ends Wave1's properties and children, then the form's children
     const QByteArray data = "\x0dWaveData.Data";
     QTest::newRow("well formed, for reference") << head + data + "\x0a" + Le32(8) + Le32(4) + "RIFF" + end << QString();
     QTest::newRow("no signature") << QByteArray("TPF1") + head.mid(4) + end << "Invalid stream format";
     QTest::newRow("cut inside a name") << head.left(16) << "Stream read error";
     QTest::newRow("cut before the lists end") << head + end.left(2) << "Stream read error";
-    QTest::newRow("bytes after the form") << head + end + "x" << "Invalid stream format";
-    QTest::newRow("binary length beyond the stream") << head + data + "\x0a" + Le32(5000) + Le32(4) + "RIFF" + end << "Stream read error";
+    QTest::newRow("bytes after the form") << head + end + "x"
+                                          << "Invalid stream format";
+    QTest::newRow("binary length beyond the stream")
+        << head + data + "\x0a" + Le32(5000) + Le32(4) + "RIFF" + end << "Stream read error";
     QTest::newRow("binary length negative") << head + data + "\x0a" + Le32(quint32(-1)) + end << "Stream read error";
-    QTest::newRow("payload shorter than its N") << head + data + "\x0a" + Le32(8) + Le32(100) + "RIFF" + end << "Stream read error";
+    QTest::newRow("payload shorter than its N")
+        << head + data + "\x0a" + Le32(8) + Le32(100) + "RIFF" + end << "Stream read error";
     QTest::newRow("unknown value type") << head + data + "\x63" + end << "Invalid property value";
-    QTest::newRow("an integer for wave data") << head + data + "\x02\x05" + end << "Invalid property value for WaveData.Data";
+    QTest::newRow("an integer for wave data")
+        << head + data + "\x02\x05" + end << "Invalid property value for WaveData.Data";
     QTest::newRow("unknown property") << head + "\x06Volume\x02\x05" + end << "Property Volume does not exist";
-    QTest::newRow("unknown sub-property") << head + "\x0eWaveData.Pitch\x02\x05" + end << "Property WaveData.Pitch does not exist";
-    QTest::newRow("component missing from the form") << QByteArray(head).replace("Wave1", "Wave9") + end
-                                                     << "Component Wave9 of class TWave not found in frmTest";
+    QTest::newRow("unknown sub-property")
+        << head + "\x0eWaveData.Pitch\x02\x05" + end << "Property WaveData.Pitch does not exist";
+    QTest::newRow("component missing from the form")
+        << QByteArray(head).replace("Wave1", "Wave9") + end << "Component Wave9 of class TWave not found in frmTest";
     // Empty names, which no writer makes: a stream that reads must write back (found by fuzzing).
-    QTest::newRow("component without a name") << QByteArray(head).replace("\x05Wave1", QByteArray(1, '\0')) + end
-                                              << "Invalid stream format";
+    QTest::newRow("component without a name")
+        << QByteArray(head).replace("\x05Wave1", QByteArray(1, '\0')) + end << "Invalid stream format";
     // Only the form's class can be empty: in a list of components a zero ends the list.
-    QTest::newRow("form class without a name") << QByteArray(head).replace("\x07QObject", QByteArray(1, '\0')) + end
-                                               << "Invalid stream format";
+    QTest::newRow("form class without a name")
+        << QByteArray(head).replace("\x07QObject", QByteArray(1, '\0')) + end << "Invalid stream format";
     QTest::newRow("identifier without a name") << head + "\x06Volume\x07" + '\0' + end << "Invalid stream format";
     QTest::newRow("component of another class") << QByteArray(head).replace("\x05TWave", "\x05TTone") + end
-                                                 << "Component Wave1 of class TTone not found in frmTest";
+                                                << "Component Wave1 of class TTone not found in frmTest";
 }
 
 void TestWaveStream::malformedStreamsAreRefused()
@@ -206,12 +213,18 @@ void TestWaveStream::embeddedFormsHoldTheSounds_data()
     QTest::addColumn<int>("dataBytes");
     QTest::addColumn<QByteArrayList>("chunks");
 
-    QTest::newRow("main window, cleared run") << "frmMain" << "Wave1" << "line-cleared.wav" << 1758 << 1 << 1 << 11025 << 8
-                                              << 1714 << QByteArrayList{"fmt ", "data"};
-    QTest::newRow("main window, refused click") << "frmMain" << "Wave2" << "refused.wav" << 9946 << 1 << 1 << 22050 << 16
-                                                << 7846 << QByteArrayList{"fmt ", "data", "fact", "DISP", "DISP", "LIST"};
-    QTest::newRow("high-score dialog") << "HighScoreForm" << "Wave1" << "high-score.wav" << 57402 << 2 << 2 << 22050 << 4
-                                       << 57312 << QByteArrayList{"fmt ", "fact", "data"};
+    QTest::newRow("main window, cleared run")
+        << "frmMain"
+        << "Wave1"
+        << "line-cleared.wav" << 1758 << 1 << 1 << 11025 << 8 << 1714 << QByteArrayList{"fmt ", "data"};
+    QTest::newRow("main window, refused click") << "frmMain"
+                                                << "Wave2"
+                                                << "refused.wav" << 9946 << 1 << 1 << 22050 << 16 << 7846
+                                                << QByteArrayList{"fmt ", "data", "fact", "DISP", "DISP", "LIST"};
+    QTest::newRow("high-score dialog") << "HighScoreForm"
+                                       << "Wave1"
+                                       << "high-score.wav" << 57402 << 2 << 2 << 22050 << 4 << 57312
+                                       << QByteArrayList{"fmt ", "fact", "data"};
 }
 
 void TestWaveStream::embeddedFormsHoldTheSounds()
@@ -273,10 +286,10 @@ void TestWaveStream::mainFormStoresTheScoreDisplaySettings()
     QVERIFY(label != stored.Children.end());
     QCOMPARE(label->ClassName, QByteArray("TLCDLabel"));
     const QList<TStoredProperty> expected{
-        {"Caption", QString("0")}, {"PixelSpacing", qint64(1)}, {"CharSpacing", qint64(2)},
-        {"LineSpacing", qint64(2)}, {"BorderSpace", qint64(5)}, {"TextLines", qint64(1)},
-        {"NoOfChars", qint64(4)}, {"BackGround", qint64(0xFFFFFF)}, {"BorderStyle", TIdent{"Single"}},
-        {"BorderColor", qint64(0xFFFFFF)}, {"PixelOn", qint64(0x000080)}, {"PixelOff", qint64(0xFFFFFF)},
+        {"Caption", QString("0")},         {"PixelSpacing", qint64(1)},      {"CharSpacing", qint64(2)},
+        {"LineSpacing", qint64(2)},        {"BorderSpace", qint64(5)},       {"TextLines", qint64(1)},
+        {"NoOfChars", qint64(4)},          {"BackGround", qint64(0xFFFFFF)}, {"BorderStyle", TIdent{"Single"}},
+        {"BorderColor", qint64(0xFFFFFF)}, {"PixelOn", qint64(0x000080)},    {"PixelOff", qint64(0xFFFFFF)},
     };
     QVERIFY(label->Properties == expected);
 }

@@ -38,9 +38,12 @@ protected:
 };
 
 // The inside of a 9 x 9 board's cell, within its grid lines: a ball with its frame ring.
-QRegion cellInside(int cell) { return QRect(cell % 9 * 27 + 1, cell / 9 * 27 + 1, 26, 26); }
+QRegion cellInside(int cell)
+{
+    return QRect(cell % 9 * 27 + 1, cell / 9 * 27 + 1, 26, 26);
+}
 
-} // namespace
+}  // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -112,7 +115,8 @@ private slots:
         QCOMPARE(text, TfrmMain::InstructionsText);
         const QStringList paragraphs = text.split("\n\r\n\r");
         QCOMPARE(paragraphs.size(), 5);
-        QVERIFY(paragraphs[0].startsWith("The rules for this game are very simple.") && paragraphs[0].endsWith("filled up. "));
+        QVERIFY(paragraphs[0].startsWith("The rules for this game are very simple.") &&
+                paragraphs[0].endsWith("filled up. "));
         QVERIFY(paragraphs[1].endsWith("bonus points you get. "));
         QCOMPARE(paragraphs[4], QString("Good Luck!"));
     }
@@ -167,8 +171,9 @@ private slots:
         f.newGame();
         for (const QString& event : events.split(' ')) {
             const QString where = event.mid(1);
-            const QPoint at = where.startsWith('@') ? QPoint(where.mid(1).section(',', 0, 0).toInt(), where.section(',', 1).toInt())
-                                                    : f.centre(where.toInt());
+            const QPoint at = where.startsWith('@')
+                                  ? QPoint(where.mid(1).section(',', 0, 0).toInt(), where.section(',', 1).toInt())
+                                  : f.centre(where.toInt());
             const Qt::MouseButton button = event[0].isUpper() ? Qt::RightButton : Qt::LeftButton;
             if (event[0].toLower() == 'p')
                 f.press(at, button);
@@ -234,13 +239,22 @@ private slots:
         f.click(44);
         // The deal takes the first empty cells: 0, then 2 and 3.
         const QList<QRegion> expected{
-            cellInside(40), cellInside(44), cellInside(44), cellInside(40),
-            cellInside(40) + cellInside(41), cellInside(41) + cellInside(42), cellInside(42) + cellInside(43),
-            cellInside(43) + cellInside(44), cellInside(0), cellInside(2), cellInside(3),
+            cellInside(40),
+            cellInside(44),
+            cellInside(44),
+            cellInside(40),
+            cellInside(40) + cellInside(41),
+            cellInside(41) + cellInside(42),
+            cellInside(42) + cellInside(43),
+            cellInside(43) + cellInside(44),
+            cellInside(0),
+            cellInside(2),
+            cellInside(3),
         };
         QCOMPARE(paints.Regions, expected);
 
-        const QImage screen = f.Window->screen()->grabWindow(f.Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage screen =
+            f.Window->screen()->grabWindow(f.Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage& board = f.Window->Renderer().BoardBitmap;
         const QPoint at = f.Window->pbGrid->mapTo(f.Window.get(), QPoint(0, 0));
         QCOMPARE(screen.copy(QRect(at, board.size())), board.convertToFormat(QImage::Format_RGB32));
@@ -338,7 +352,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.Window.get()));
         QTRY_COMPARE(f.PreparedSounds.size(), 1);
         QVERIFY(paintsBeforeRequest >= 1);
-        const QList<QByteArray> expected{SoundFile("line-cleared.wav"), SoundFile("refused.wav"), SoundFile("high-score.wav")};
+        const QList<QByteArray> expected{SoundFile("line-cleared.wav"), SoundFile("refused.wav"),
+                                         SoundFile("high-score.wav")};
         QVERIFY(!expected.contains(QByteArray()));
         QCOMPARE(f.PreparedSounds.first(), expected);
 

@@ -2,11 +2,11 @@
 #include "BoardRenderer.h"
 #include "MixedBlocks.h"
 
-#include <QtTest>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <QtTest>
 
 namespace {
 
@@ -19,11 +19,15 @@ QList<QPoint> ring(TCellPos cell)
     QList<QPoint> points;
     const int x0 = cell.x * 27, y0 = cell.y * 27;
     for (int k = 1; k <= 26; ++k)
-        points << QPoint(x0 + k, y0 + 1) << QPoint(x0 + k, y0 + 26) << QPoint(x0 + 1, y0 + k) << QPoint(x0 + 26, y0 + k);
+        points << QPoint(x0 + k, y0 + 1) << QPoint(x0 + k, y0 + 26) << QPoint(x0 + 1, y0 + k)
+               << QPoint(x0 + 26, y0 + k);
     return points;
 }
 
-QRgb at(const QImage& image, QPoint p) { return image.pixel(p) | 0xFF000000; }
+QRgb at(const QImage& image, QPoint p)
+{
+    return image.pixel(p) | 0xFF000000;
+}
 
 // The logical pixel that a device pixel belongs to, along one axis, at the renderer's ratio.
 int logicalOf(const TDevicePixels& device, int devicePixel)
@@ -114,7 +118,9 @@ private slots:
                 const QPoint p(cell.x * 27 + dx, cell.y * 27 + dy);
                 const bool inBall = dx >= 2 && dx <= 25 && dy >= 2 && dy <= 25;
                 const bool gridLine = dx == 0 || dy == 0;
-                const QRgb expected = inBall ? sprite.pixel(dx - 2, dy - 2) | 0xFF000000 : gridLine ? qRgb(0, 0, 0) : White;
+                const QRgb expected = inBall     ? sprite.pixel(dx - 2, dy - 2) | 0xFF000000
+                                      : gridLine ? qRgb(0, 0, 0)
+                                                 : White;
                 QCOMPARE(at(r.BoardBitmap, p), expected);
             }
         }
@@ -126,7 +132,7 @@ private slots:
     {
         QTest::addColumn<int>("colour");
         QTest::addColumn<QColor>("average");
-        const QList<QColor> table = {{28, 28, 28}, {32, 56, 160}, {70, 180, 120}, {172, 172, 172},
+        const QList<QColor> table = {{28, 28, 28},   {32, 56, 160}, {70, 180, 120}, {172, 172, 172},
                                      {160, 90, 185}, {185, 55, 45}, {232, 205, 45}};
         const char* names[] = {"black", "blue", "green", "grey", "purple", "red", "yellow"};
         for (int c = 0; c < 7; ++c)
@@ -304,7 +310,8 @@ private slots:
         // At a whole ratio the board shows that ratio's own drawing pixel for pixel, so no scaling of
         // another drawing, smooth or blocky, passes for it.
         if (ratio == std::floor(ratio)) {
-            QImage drawing = QImage(QStringLiteral(":/sprites/ball1@%1x.png").arg(int(ratio))).convertToFormat(QImage::Format_RGB32);
+            QImage drawing =
+                QImage(QStringLiteral(":/sprites/ball1@%1x.png").arg(int(ratio))).convertToFormat(QImage::Format_RGB32);
             drawing.setDevicePixelRatio(1);
             QImage shown = r.BoardBitmap.copy(ball);
             shown.setDevicePixelRatio(1);
@@ -362,7 +369,8 @@ private slots:
         for (int slot = 0; slot < 3; ++slot) {
             const QRect square = device(QRect(slot * 24, 0, 24, 24));
             QVERIFY(at(r.PreviewBitmap, square.center()) != White);
-            QVERIFY2(mixedBlocks(r.PreviewBitmap, square) > 20, "the preview ball's edge is drawn at device resolution");
+            QVERIFY2(mixedBlocks(r.PreviewBitmap, square) > 20,
+                     "the preview ball's edge is drawn at device resolution");
         }
         // The two rows under the slots are never drawn.
         for (int y = device(24); y < device(26); ++y)
@@ -431,7 +439,8 @@ private slots:
         };
         const auto a = average(small, 1), b = average(large, ratio);
         for (int c = 0; c < 3; ++c)
-            QVERIFY2(std::abs(a[c] - b[c]) <= 6, qPrintable(QString("channel %1: %2 at 1x, %3 here").arg(c).arg(a[c]).arg(b[c])));
+            QVERIFY2(std::abs(a[c] - b[c]) <= 6,
+                     qPrintable(QString("channel %1: %2 at 1x, %3 here").arg(c).arg(a[c]).arg(b[c])));
         // Outside the disc, and in the last logical row and column, the sprite is white.
         QCOMPARE(large.pixel(large.width() - 1, large.height() / 2) | 0xFF000000, White);
         QCOMPARE(large.pixel(0, 0) | 0xFF000000, White);

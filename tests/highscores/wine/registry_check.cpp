@@ -5,7 +5,9 @@
 //   registry_check edge   checks the back end's answers to odd registry contents, in a key of its own
 #include "RegistryStore.h"
 
+// sddl.h needs the declarations windows.h makes first.
 #include <windows.h>
+
 #include <sddl.h>
 
 #include <algorithm>
@@ -18,10 +20,14 @@ namespace {
 const std::string StoreKeyName = "Zenkle";
 const std::string EdgeKeyName = "ZenkleRegistryCheck";
 
-std::string Section(int k) { return "Player" + std::to_string(k); }
+std::string Section(int k)
+{
+    return "Player" + std::to_string(k);
+}
 
 // The game's start (the one-time wipe, then the load) and its exit (the save of all thirty entries).
-int FirstStartAndExit() {
+int FirstStartAndExit()
+{
     struct Entry {
         std::string name, date, score;
     };
@@ -57,27 +63,25 @@ int FirstStartAndExit() {
     return 0;
 }
 
-std::string TypeName(DWORD type) {
+std::string TypeName(DWORD type)
+{
     switch (type) {
-    case REG_SZ:
-        return "REG_SZ";
-    case REG_EXPAND_SZ:
-        return "REG_EXPAND_SZ";
-    case REG_DWORD:
-        return "REG_DWORD";
-    case REG_BINARY:
-        return "REG_BINARY";
-    default:
-        return "type" + std::to_string(type);
+    case REG_SZ: return "REG_SZ";
+    case REG_EXPAND_SZ: return "REG_EXPAND_SZ";
+    case REG_DWORD: return "REG_DWORD";
+    case REG_BINARY: return "REG_BINARY";
+    default: return "type" + std::to_string(type);
     }
 }
 
 // Player2 before Player10: shorter names first, then by name.
-bool KeyOrder(const std::string& a, const std::string& b) {
+bool KeyOrder(const std::string& a, const std::string& b)
+{
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-void ListKey(HKEY key, const std::string& path) {
+void ListKey(HKEY key, const std::string& path)
+{
     std::printf("[%s]\n", path.c_str());
     std::vector<std::string> lines;
     for (DWORD index = 0;; ++index) {
@@ -118,7 +122,8 @@ void ListKey(HKEY key, const std::string& path) {
     }
 }
 
-int List() {
+int List()
+{
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, StoreKeyName.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
         return std::printf("no key HKEY_CURRENT_USER\\%s\n", StoreKeyName.c_str()), 1;
@@ -130,18 +135,22 @@ int List() {
 // The edge cases, each a named check that prints ok or FAIL.
 class EdgeCases {
 public:
-    int Run() {
+    int Run()
+    {
         RegDeleteTreeA(HKEY_CURRENT_USER, EdgeKeyName.c_str());
         {
             RegistryStore store(EdgeKeyName);
             Check("the store key is made directly under HKEY_CURRENT_USER", store.IsOpen() && KeyIsThere(""));
 
             store.WriteString("Player1", "PlayerName", "");
-            Check("an empty name is stored as one zero byte", ValueIs("Player1", "PlayerName", REG_SZ, std::string(1, '\0')));
-            Check("an empty name reads back empty, not as missing", store.ReadString("Player1", "PlayerName") == std::string());
+            Check("an empty name is stored as one zero byte",
+                  ValueIs("Player1", "PlayerName", REG_SZ, std::string(1, '\0')));
+            Check("an empty name reads back empty, not as missing",
+                  store.ReadString("Player1", "PlayerName") == std::string());
 
             store.WriteString("Player2", "Score", "-5");
-            Check("a negative score is the text with its zero", ValueIs("Player2", "Score", REG_SZ, std::string("-5\0", 3)));
+            Check("a negative score is the text with its zero",
+                  ValueIs("Player2", "Score", REG_SZ, std::string("-5\0", 3)));
 
             Check("a missing value reads as missing", !store.ReadString("Player1", "When"));
             Check("a missing section reads as missing", !store.ReadString("Player9", "When"));
@@ -153,7 +162,8 @@ public:
             Set("Player3", "PlayerName", REG_BINARY, "Ann");
             Check("binary data where text belongs reads as missing", !store.ReadString("Player3", "PlayerName"));
             Set("Player3", "When", REG_SZ, "1-Jan-2001");
-            Check("after values of the wrong type the next one still reads", store.ReadString("Player3", "When") == "1-Jan-2001");
+            Check("after values of the wrong type the next one still reads",
+                  store.ReadString("Player3", "When") == "1-Jan-2001");
 
             Set("Player4", "PlayerName", REG_SZ, "Bob");  // no terminating zero
             Check("text stored without its zero reads whole", store.ReadString("Player4", "PlayerName") == "Bob");
@@ -193,16 +203,19 @@ public:
     }
 
 private:
-    void Check(const char* what, bool ok) {
+    void Check(const char* what, bool ok)
+    {
         std::printf("%s %s\n", ok ? "ok  " : "FAIL", what);
         failures_ += ok ? 0 : 1;
     }
 
-    static std::string Path(const std::string& section) {
+    static std::string Path(const std::string& section)
+    {
         return section.empty() ? EdgeKeyName : EdgeKeyName + "\\" + section;
     }
 
-    static bool KeyIsThere(const std::string& section) {
+    static bool KeyIsThere(const std::string& section)
+    {
         HKEY key = nullptr;
         if (RegOpenKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
             return false;
@@ -211,9 +224,11 @@ private:
     }
 
     // Puts a list on the key that denies everyone everything.
-    static bool DenyEveryone(const std::string& section) {
+    static bool DenyEveryone(const std::string& section)
+    {
         PSECURITY_DESCRIPTOR descriptor = nullptr;
-        if (!ConvertStringSecurityDescriptorToSecurityDescriptorA("D:(D;;GA;;;WD)", SDDL_REVISION_1, &descriptor, nullptr))
+        if (!ConvertStringSecurityDescriptorToSecurityDescriptorA("D:(D;;GA;;;WD)", SDDL_REVISION_1, &descriptor,
+                                                                  nullptr))
             return false;
         HKEY key = nullptr;
         bool done = false;
@@ -225,7 +240,8 @@ private:
         return done;
     }
 
-    static DWORD ValueCount(const std::string& section) {
+    static DWORD ValueCount(const std::string& section)
+    {
         HKEY key = nullptr;
         DWORD values = 99;
         if (RegOpenKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
@@ -236,7 +252,8 @@ private:
         return values;
     }
 
-    static bool ValueIs(const std::string& section, const std::string& ident, DWORD type, const std::string& data) {
+    static bool ValueIs(const std::string& section, const std::string& ident, DWORD type, const std::string& data)
+    {
         HKEY key = nullptr;
         if (RegOpenKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
             return false;
@@ -249,9 +266,11 @@ private:
         return result == ERROR_SUCCESS && actualType == type && std::string(buffer, size) == data;
     }
 
-    static void Set(const std::string& section, const std::string& ident, DWORD type, const std::string& data) {
+    static void Set(const std::string& section, const std::string& ident, DWORD type, const std::string& data)
+    {
         HKEY key = nullptr;
-        RegCreateKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+        RegCreateKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                        nullptr);
         RegSetValueExA(key, ident.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
                        static_cast<DWORD>(data.size()));
         RegCloseKey(key);
@@ -262,7 +281,8 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "exit")
         return FirstStartAndExit();
