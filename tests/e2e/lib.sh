@@ -278,6 +278,29 @@ board_corner_shown() {
 }
 game_menu_open() { ! board_corner_shown; }
 
+# The first screen row of the open menu's highlighted item, in HIGHLIGHT_Y, from the last screenshot;
+# fails while no item is highlighted. The column lies in the menu, right of its title in the menu bar.
+menu_highlighted() {
+  local x y
+  x=$(board_x 100)
+  for ((y = WINDOW_Y; y < WINDOW_Y + WINDOW_H; y++)); do
+    read_pixel "$x" "$y"
+    if [ "$PIXEL" = "#308CC6" ]; then HIGHLIGHT_Y=$y; return 0; fi
+  done
+  return 1
+}
+# Opens the Game menu by its mnemonic chord (alt+g) and shows that it stays open: Down, typed after the
+# chord, reaches the window after every key of the chord, and moves the highlight from the first item to
+# the next only in a menu still open.
+open_game_menu_by_keys() {
+  press_keys "$1"
+  wait_for "the Game menu to open on its first item" menu_highlighted
+  local first=$HIGHLIGHT_Y
+  highlight_moved() { menu_highlighted && [ "$HIGHLIGHT_Y" -gt "$first" ]; }
+  xdotool key Down
+  wait_for "Down to move to the menu's second item" highlight_moved
+}
+
 # Waits until the game's process has ended; its exit status is then in GAME_STATUS.
 wait_for_exit() {
   local what=$1 deadline=$((SECONDS + E2E_DEADLINE))
