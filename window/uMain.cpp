@@ -21,7 +21,9 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -174,6 +176,7 @@ void TfrmMain::TellStoreTrouble()
 void TfrmMain::CreateMenu()
 {
     QMenu* mnuGame = menuBar()->addMenu(tr("&Game"));
+    mnuGame->installEventFilter(this);
     mnuGameNew = mnuGame->addAction(tr("&New"), QKeySequence(Qt::Key_F2), this, &TfrmMain::mnuGameNewClick);
     mnuGameRules = mnuGame->addAction(tr("&Instructions..."), this, &TfrmMain::mnuGameRulesClick);
     mnuGameAbout = mnuGame->addAction(tr("&About..."), this, &TfrmMain::mnuGameAboutClick);
@@ -229,6 +232,26 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
             // After the sound has set off: its opening runs while the store waits for the disk.
             StartStoreOnce();
         });
+    }
+    // With a screen reader listening, Qt's accessibility bridge holds each key until the screen reader has
+    // seen it, and posts it late to the window it first came to; a shortcut is taken before the bridge,
+    // so Alt+G opens the menu at once, and the chord's own Alt press may follow. The window passes keys
+    // to its open popup, and a menu closes on an Alt press: the menu would shut as soon as it opened. A
+    // press of Alt while the Alt that opened the menu is still held is no new press, so the menu keeps it
+    // from closing itself; an Alt pressed after that Alt's release closes the menu as always.
+    if (qobject_cast<QMenu*>(watched)) {
+        switch (event->type()) {
+        case QEvent::Show: MenuOpenedAltHeld = QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier); break;
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
+                MenuOpenedAltHeld = false;
+            break;
+        case QEvent::KeyPress:
+            if (MenuOpenedAltHeld && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
+                return true;
+            break;
+        default: break;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

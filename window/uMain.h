@@ -133,4 +133,6 @@ private:
     bool TurnRunning = false;
     bool CloseRequested = false;
     bool Centred = false;
+    // Whether the Alt that was down when the menu opened is still held, as far as the menu has been told.
+    bool MenuOpenedAltHeld = false;
 };

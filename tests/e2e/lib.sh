@@ -10,15 +10,29 @@ E2E_PIDS=()
 # Seconds a wait may take before it counts as a failure: far more than any step needs on a busy machine.
 E2E_DEADLINE=${E2E_DEADLINE:-30}
 
+# Whether a process still runs: one that ended but was not yet waited for is no longer running.
+still_running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  [ "$(echo "${stat##*) }" | cut -d' ' -f1)" != Z ]
+}
+
 e2e_cleanup() {
   local status=$?
   # Processes that already ended are no failure of the test.
   # A process a test stopped must be continued to receive the signal. The last started ends first, each
   # before the next is asked: the game ends on its own terms while its display server is still there,
   # rather than dying with the lost connection halfway through its exit.
-  local i
+  # A process that has not ended after a generous while is killed: Orca was seen hanging for minutes in its
+  # own shutdown, after every check had passed.
+  local i waited
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
     kill "${E2E_PIDS[i]}" 2>/dev/null && kill -CONT "${E2E_PIDS[i]}" 2>/dev/null || true
+    for ((waited = 0; waited < 100; waited++)); do
+      still_running "${E2E_PIDS[i]}" || break
+      sleep 0.1
+    done
+    kill -KILL "${E2E_PIDS[i]}" 2>/dev/null || true
     wait "${E2E_PIDS[i]}" 2>/dev/null || true
   done
   wait 2>/dev/null || true
@@ -277,6 +291,29 @@ board_corner_shown() {
   [ "$PIXEL" = "#000000" ]
 }
 game_menu_open() { ! board_corner_shown; }
+
+# The first screen row of the open menu's highlighted item, in HIGHLIGHT_Y, from the last screenshot;
+# fails while no item is highlighted. The column lies in the menu, right of its title in the menu bar.
+menu_highlighted() {
+  local x y
+  x=$(board_x 100)
+  for ((y = WINDOW_Y; y < WINDOW_Y + WINDOW_H; y++)); do
+    read_pixel "$x" "$y"
+    if [ "$PIXEL" = "#308CC6" ]; then HIGHLIGHT_Y=$y; return 0; fi
+  done
+  return 1
+}
+# Opens the Game menu by its mnemonic chord (alt+g) and shows that it stays open: Down, typed after the
+# chord, reaches the window after every key of the chord, and moves the highlight from the first item to
+# the next only in a menu still open.
+open_game_menu_by_keys() {
+  press_keys "$1"
+  wait_for "the Game menu to open on its first item" menu_highlighted
+  local first=$HIGHLIGHT_Y
+  highlight_moved() { menu_highlighted && [ "$HIGHLIGHT_Y" -gt "$first" ]; }
+  xdotool key Down
+  wait_for "Down to move to the menu's second item" highlight_moved
+}
 
 # Waits until the game's process has ended; its exit status is then in GAME_STATUS.
 wait_for_exit() {

@@ -38,12 +38,9 @@ case $level in
   beginner) n=9 length=5 ;;
   expert)
     n=15 length=8
-    # With assistive technology on, Qt hands each key to the accessibility bus before the window gets
-    # it, and Alt+G does not always reach the menu bar as one chord: the menu opens on a click on its
-    # title instead, and its Expert item is chosen once it is open.
-    read_window_geometry
-    xdotool mousemove $((WINDOW_X + 15 * SCALE)) $((WINDOW_Y + 9 * SCALE)) click 1
-    wait_for "the Game menu to open" game_menu_open
+    # The keyboard's way, while Qt hands each key to the accessibility bus and back: the Game menu that
+    # G opens at once must still be open when the chord's Alt press comes back late, for the E.
+    open_game_menu_by_keys alt+g
     xdotool key e
     expert_shown() {
       read_window_geometry

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Debian's screen reader, Orca, reading the real program, heard through Orca's own debug log: the cell under
-# the pointer spoken alone, a new game's deal, a click refused, a ball picked up and moved, a run cleared
-# with its points and score, and the game's end with its final score, in the game's language, at the
-# given scale.
+# Debian's screen reader, Orca, reading the real program, heard through Orca's own debug log: a new game
+# chosen with the menu's keys right after the start, and its deal, the cell under the pointer spoken alone,
+# a click refused, a ball picked up and moved, a run cleared with its points and score, and the game's end
+# with its final score, in the game's language, at the given scale.
 # usage: test_orca.sh path/to/zenkle en|de 1|1.5|2
 set -euo pipefail
 # A session bus of its own, so that the accessibility bus, Orca and everything on them end with the test.
@@ -21,11 +21,12 @@ SEED=${ZENKLE_TEST_SEED:-4242}
 atspi() { /usr/bin/python3 "$here/atspi_game.py" "$@"; }
 speech() { /usr/bin/python3 "$here/orca_speech.py" "$@"; }
 SAID="$E2E_WORK/orca-debug.txt"
-# The game's words as its translation gives them ("-": the English of the code).
+# The game's words as its translation gives them ("-": the English of the code), and the Game menu's
+# mnemonic chord.
 case $language in
-  en) ts=- ;;
+  en) ts=- game_menu_chord=alt+g ;;
   de)
-    ts="$here/../../translations/zenkle_de.ts"
+    ts="$here/../../translations/zenkle_de.ts" game_menu_chord=alt+s
     locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' || fail "the de_DE.UTF-8 locale is missing: scripts/install-deps generates it"
     ;;
   *) fail "no language $language" ;;
@@ -80,11 +81,16 @@ log_line() { wc -l <"$SAID"; }
 beginner_table_anyone_enters
 start_game "$binary" "$SEED"
 
-# A new game: its words and the five balls it dealt, each where the screen shows one.
+# A new game, from the Game menu that its mnemonic opens right after the start, when Orca is slowest to
+# let the chord's Alt press through: the menu stays open, and N chooses New. Its words and the five
+# balls it dealt, each where the screen shows one.
+open_game_menu_by_keys "$game_menu_chord"
 from=$(log_line)
 game_from=$from
-press_keys F2
-wait_for "the first five balls" ball_count_is 5
+xdotool key n
+# The open menu covers cells with colours of its own; the balls are counted once it has closed.
+first_deal_shown() { board_corner_shown && ball_count_is 5; }
+wait_for "the menu to close on the first five balls" first_deal_shown
 wait_heard "the new game" "$from" "New game."
 wait_heard "the deal" "$from" "New balls: %1."
 wait_heard "the next colours" "$from" "Next balls: %1, %2, %3"

@@ -1,4 +1,4 @@
-// The main window: its start-up state and layout per level, the menu's texts, and turns driven by mouse events on the board.
+// The main window: its start-up state and layout per level, the menu's texts and its Alt+G, and turns driven by mouse events on the board.
 #include "WindowFixture.h"
 
 #include "DialogTestKit.h"
@@ -8,7 +8,10 @@
 #include "SoundFiles.h"
 #include "uNewHighScore.h"
 
+#include <optional>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(QList<int>)
@@ -41,6 +44,42 @@ protected:
 QRegion cellInside(int cell)
 {
     return QRect(cell % 9 * 27 + 1, cell / 9 * 27 + 1, 26, 26);
+}
+
+// Holds the key events the window system delivers and hands them back later, posted to the object each
+// was meant for, as Qt's bridge to a listening screen reader does until the screen reader has seen them.
+// Shortcuts are matched before it: a menu's mnemonic acts at once, as under the real bridge.
+class TKeyHolder : public QObject {
+public:
+    TKeyHolder() { qApp->installEventFilter(this); }
+    void HandBack()
+    {
+        for (auto& [target, event] : std::exchange(Held, {}))
+            if (target)
+                QCoreApplication::postEvent(target, event.release());
+        QCoreApplication::sendPostedEvents();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        Held.emplace_back(watched, std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->text()));
+        return true;
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QKeyEvent>>> Held;
+};
+
+// A key as the window system delivers it: to the open popup, which has the keyboard, else to the window.
+void windowSystemKey(QWidget& window, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    const QString text = key == Qt::Key_G ? QStringLiteral("g") : QString();
+    qt_handleKeyEvent((popup ? popup : &window)->windowHandle(), type, key, modifiers, text);
 }
 
 }  // namespace
@@ -134,6 +173,60 @@ private slots:
         QCOMPARE(w.mnuGameIntermediate->text(), QString("Inter&mediate (11x11)"));
         QCOMPARE(w.mnuGameExit->text(), QString("E&xit"));
         QCOMPARE(w.mnuGameExit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    }
+
+    // Each row: how the Game menu is opened, and when keys reach the window if a screen reader's bridge
+    // holds them ("none": no bridge, at once; "prompt": each before the next key is typed; "late": after
+    // the whole chord).
+    void gameMenuStaysOpenUntilAltIsPressedAgain_data()
+    {
+        QTest::addColumn<bool>("byMnemonic");
+        QTest::addColumn<QString>("bridge");
+        QTest::newRow("Alt+G, no bridge") << true << "none";
+        QTest::newRow("Alt+G, bridge answers at once") << true << "prompt";
+        QTest::newRow("Alt+G, bridge answers after the chord") << true << "late";
+        QTest::newRow("click, no bridge") << false << "none";
+        QTest::newRow("click, bridge answers late") << false << "late";
+    }
+
+    void gameMenuStaysOpenUntilAltIsPressedAgain()
+    {
+        QFETCH(bool, byMnemonic);
+        QFETCH(QString, bridge);
+        TWindowFixture f;
+        TfrmMain& w = *f.Window;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QAction* const title = w.menuBar()->actions().first();
+        QMenu* const menu = title->menu();
+        std::optional<TKeyHolder> holder;
+        if (bridge != "none")
+            holder.emplace();
+        const auto type = [&](const QList<std::tuple<QEvent::Type, Qt::Key, Qt::KeyboardModifiers>>& keys) {
+            for (const auto& [event, key, modifiers] : keys) {
+                windowSystemKey(w, event, key, modifiers);
+                if (bridge == "prompt")
+                    holder->HandBack();
+            }
+            if (holder)
+                holder->HandBack();
+        };
+
+        if (byMnemonic) {
+            type({{QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier},
+                  {QEvent::KeyPress, Qt::Key_G, Qt::AltModifier},
+                  {QEvent::KeyRelease, Qt::Key_G, Qt::AltModifier},
+                  {QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier}});
+        } else {
+            QTest::mouseClick(w.menuBar(), Qt::LeftButton, {}, w.menuBar()->actionGeometry(title).center());
+        }
+        QVERIFY(menu->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+
+        // Alt pressed anew closes the menu, as it does in every menu of the desktop.
+        type({{QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier}, {QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier}});
+        QVERIFY(!menu->isVisible());
     }
 
     // Each row: mouse events on the board after the opening deal, then the selection, the framed
