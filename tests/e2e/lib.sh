@@ -295,9 +295,11 @@ game_menu_open() { ! board_corner_shown; }
 # The first screen row of the open menu's highlighted item, in HIGHLIGHT_Y, from the last screenshot;
 # fails while no item is highlighted. The column lies in the menu, right of its title in the menu bar.
 menu_highlighted() {
-  local x y
+  local x y bottom=$((WINDOW_Y + WINDOW_H))
+  # A large scale can put the window's foot below the screen's.
+  [ "$bottom" -le "$SCREEN_HEIGHT" ] || bottom=$SCREEN_HEIGHT
   x=$(board_x 100)
-  for ((y = WINDOW_Y; y < WINDOW_Y + WINDOW_H; y++)); do
+  for ((y = WINDOW_Y; y < bottom; y++)); do
     read_pixel "$x" "$y"
     if [ "$PIXEL" = "#308CC6" ]; then HIGHLIGHT_Y=$y; return 0; fi
   done
