@@ -19,39 +19,14 @@ source "$(dirname "$0")/../tests/e2e/lib.sh"
 work=$E2E_WORK
 start_xvfb
 
-# The server, as the sound tests start it: its output loaded before its socket, so a socket means a
-# server ready to play; nothing of a desktop session around it.
-pulse="$work/pulse"
-mkdir -p "$pulse/runtime" && chmod 700 "$pulse/runtime"
-env -u DISPLAY HOME="$pulse" XDG_RUNTIME_DIR="$pulse/runtime" XDG_CONFIG_HOME="$pulse/config" \
-  XDG_STATE_HOME="$pulse/state" DBUS_SESSION_BUS_ADDRESS=disabled: \
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
-  -L "module-null-sink sink_name=zenkle rate=48000 format=s16le channels=2 norewinds=1" \
-  -L "module-native-protocol-unix auth-anonymous=1 socket=$pulse/native" 2>"$work/pulseaudio.log" &
-E2E_PIDS+=($!)
-deadline=$((SECONDS + E2E_DEADLINE))
-until [ -S "$pulse/native" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || { cat "$work/pulseaudio.log" >&2; fail "no PulseAudio server"; }
-  sleep 0.05
-done
-export PULSE_SERVER="unix:$pulse/native" SDL_AUDIODRIVER=pulseaudio
-
-# Context switches of each thread of the game: "tid name count" lines.
-switches() {
-  local task name count
-  for task in /proc/"$GAME_PID"/task/*; do
-    name=$(awk -F'\t' '$1 == "Name:" { print $2 }' "$task/status" 2>/dev/null) || continue
-    count=$(awk '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { print n }' "$task/status" 2>/dev/null) || continue
-    [ -n "$name" ] && echo "${task##*/} ${name// /_} $count"
-  done
-}
+start_pulseaudio
 
 # Wake-ups a second of each thread over the given seconds, and the threads that came or went meanwhile.
 report() {
   local what=$1 before after
-  before=$(switches)
+  before=$(thread_switches)
   sleep "$seconds"
-  after=$(switches)
+  after=$(thread_switches)
   printf '%s, wake-ups a second over %d s (load average %s):\n' "$what" "$seconds" "$(cut -d' ' -f1-3 /proc/loadavg)"
   join -a 1 -a 2 -e gone -o 0,1.2,2.2,1.3,2.3 <(sort <<<"$before") <(sort <<<"$after") |
     awk -v s="$seconds" '{

@@ -10,6 +10,10 @@ add_test(NAME e2e_session_end COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_
 set_tests_properties(e2e_session_end PROPERTIES LABELS "e2e;session" COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 add_test(NAME e2e_hidpi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_hidpi.sh $<TARGET_FILE:zenkle>)
 set_tests_properties(e2e_hidpi PROPERTIES LABELS e2e COST 20 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+# The real program, with a PulseAudio server of its own, wakes no thread while it stands idle: after its
+# start, a deal and a sound. It counts wake-ups rather than time, so a busy machine does not fail it.
+add_test(NAME e2e_idle COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_idle.sh $<TARGET_FILE:zenkle>)
+set_tests_properties(e2e_idle PROPERTIES LABELS "e2e;wave" COST 20 TIMEOUT 240)
 # The real program under a headless Wayland compositor.
 add_test(NAME e2e_wayland COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_wayland.sh $<TARGET_FILE:zenkle>)
 # The game gets its sound ready once its board is first painted; with no sound server here SDL's ALSA

@@ -94,6 +94,27 @@ start_accessibility_bus() {
   E2E_PIDS+=($!)
 }
 
+# Starts a private PulseAudio server with one null output, and points SDL in the game at it
+# (SDL_AUDIODRIVER, PULSE_SERVER). Its output is loaded before its socket, so a socket means a server
+# ready to play; nothing of a desktop session around it.
+start_pulseaudio() {
+  command -v pulseaudio >/dev/null || fail "needs pulseaudio (Debian package pulseaudio)"
+  local pulse="$E2E_WORK/pulse"
+  mkdir -p "$pulse/runtime" && chmod 700 "$pulse/runtime"
+  env -u DISPLAY HOME="$pulse" XDG_RUNTIME_DIR="$pulse/runtime" XDG_CONFIG_HOME="$pulse/config" \
+    XDG_STATE_HOME="$pulse/state" DBUS_SESSION_BUS_ADDRESS=disabled: \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
+    -L "module-null-sink sink_name=zenkle rate=48000 format=s16le channels=2 norewinds=1" \
+    -L "module-native-protocol-unix auth-anonymous=1 socket=$pulse/native" 2>"$E2E_WORK/pulseaudio.log" &
+  E2E_PIDS+=($!)
+  local deadline=$((SECONDS + E2E_DEADLINE))
+  until [ -S "$pulse/native" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || { cat "$E2E_WORK/pulseaudio.log" >&2; fail "no PulseAudio server"; }
+    sleep 0.05
+  done
+  export PULSE_SERVER="unix:$pulse/native" SDL_AUDIODRIVER=pulseaudio
+}
+
 # Qt's scale factor for the game, a whole number or one with one decimal (1.5); every board position below
 # is in device pixels of that scale.
 SCALE=1
@@ -123,6 +144,23 @@ start_game() {
   BOARD_N=9
   # The window is mapped; it is painted once the grid's top-left pixel shows black.
   wait_for "the board to show" board_shown
+}
+
+# Context switches of each thread of the game, voluntary or not: one "tid name count" line a thread, the
+# name with its spaces made underscores. A thread that is switched in has woken; reading the counts wakes
+# none of them.
+thread_switches() {
+  local task name key value count
+  for task in /proc/"$GAME_PID"/task/*; do
+    name="" count=0
+    while read -r key value; do
+      case $key in
+        Name:) name=${value// /_} ;;
+        voluntary_ctxt_switches: | nonvoluntary_ctxt_switches:) count=$((count + value)) ;;
+      esac
+    done 2>/dev/null <"$task/status" || continue
+    if [ -n "$name" ]; then echo "${task##*/} $name $count"; fi
+  done
 }
 
 # Reads the main window's place and size into WINDOW_X, WINDOW_Y, WINDOW_W, WINDOW_H.
@@ -231,6 +269,17 @@ board_text() {
   for cell in "${BALL_CELLS[@]}"; do
     cell_colour "$cell"
     text+="$cell:$PIXEL "
+  done
+  echo "$text"
+}
+
+# The colours at the centres of the preview's three balls in the last screenshot, as one text.
+preview_text() {
+  local slot text=""
+  # The preview strip sits 4 + 9 pixels below the board and 86 pixels into the panel; its balls are 24 wide.
+  for slot in 0 1 2; do
+    read_pixel $((BOARD_X + 86 + slot * 24 + 12)) $((BOARD_Y + BOARD_N * 27 + 1 + 4 + 9 + 12))
+    text+="$PIXEL "
   done
   echo "$text"
 }

@@ -31,16 +31,6 @@ distances_from() {
   done
 }
 
-preview_text() {
-  local slot text=""
-  # The preview strip sits 4 + 9 pixels below the board and 86 pixels into the panel; its balls are 24 wide.
-  for slot in 0 1 2; do
-    read_pixel $((BOARD_X + 86 + slot * 24 + 12)) $((BOARD_Y + BOARD_N * 27 + 1 + 4 + 9 + 12))
-    text+="$PIXEL "
-  done
-  echo "$text"
-}
-
 # arrived_with_deal CELL COLOUR BALLS: the ball shows at the cell and the board holds that many balls.
 arrived_with_deal() {
   cell_colour "$1"
