@@ -381,28 +381,33 @@ private slots:
     }
 
     // A screen reader asks for a notification's words when it comes to its event, which on a busy
-    // desktop is many turns later: the words must still be there, not an empty notification.
+    // desktop is many turns later: the words must still be there, not an empty notification, for a
+    // reader as far as a hundred notifications behind.
     void aLateReaderStillReadsEarlierTurns()
     {
         TWindowFixture f;
         f.Listener = Record;
         f.Listening = true;
         f.newGame();
-        // Forty turns, each a ball picked up: the blue at 1 and the purple at 40 in turn.
-        for (int turn = 0; turn < 20; ++turn) {
+        // A hundred and twenty turns, each a ball picked up: the blue at 1 and the purple at 40 in turn.
+        for (int turn = 0; turn < 60; ++turn) {
             f.click(1);
             f.click(40);
         }
-        int read = 0;
+        std::vector<const TToldEvent*> shown;
         for (const TToldEvent& told : Told) {
-            if (told.Type != QAccessible::ObjectShow || told.Object != nullptr)
-                continue;
-            QAccessibleInterface* notification = QAccessible::accessibleInterface(told.Id);
-            QVERIFY2(notification, qPrintable("gone before it was read: " + told.Name));
-            QCOMPARE(notification->text(QAccessible::Name), told.Name);
-            ++read;
+            if (told.Type == QAccessible::ObjectShow && told.Object == nullptr)
+                shown.push_back(&told);
         }
-        QCOMPARE(read, 41);
+        QCOMPARE(shown.size(), std::size_t(121));
+        // The reader comes to the earliest of the last hundred first.
+        constexpr std::size_t lag = 100;
+        for (auto it = shown.end() - lag; it != shown.end(); ++it) {
+            QAccessibleInterface* notification = QAccessible::accessibleInterface((*it)->Id);
+            QVERIFY2(notification,
+                     qPrintable(QString("gone %1 notifications later: %2").arg(shown.end() - it - 1).arg((*it)->Name)));
+            QCOMPARE(notification->text(QAccessible::Name), (*it)->Name);
+        }
     }
 
     // Nothing is told to assistive technology that does not listen, whatever happens.
