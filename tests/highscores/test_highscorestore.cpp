@@ -302,14 +302,29 @@ private slots:
         QVERIFY(store.TakeNotices().isEmpty());
     }
 
-    // A store file with a UTF-8 byte order mark, as Windows editors save it, is read, not set aside.
+    // A store file with a UTF-8 byte order mark, as Windows editors save it, is read, not set aside;
+    // so is one with a mark further in, which is no character of the store either.
+    void byteOrderMarkIsRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray stored = QJsonDocument(TreeOf({{"Ann", "1-Jan-2001", 500}})).toJson();
+        QTest::newRow("before the file") << "\xEF\xBB\xBF" + stored;
+        // Qt's reader hides the mark in the key's text: the key looks like the game's own, yet the
+        // entry looked up by its name is not there.
+        QTest::newRow("inside a key") << QByteArray(stored).replace("\"Player1\"", "\"\xEF\xBB\xBFPlayer1\"");
+    }
     void byteOrderMarkIsRead()
     {
-        WriteBytes(path_, "\xEF\xBB\xBF" + QJsonDocument(TreeOf({{"Ann", "1-Jan-2001", 500}})).toJson());
+        QFETCH(QByteArray, bytes);
+        QVERIFY(bytes.contains("\xEF\xBB\xBF"));
+        WriteBytes(path_, bytes);
         const FileStore store(path_);
         HighScoreTable table;
         QCOMPARE(StartHighScores(store, table), StoreFailure());
         QCOMPARE(table[1], (TBestplayer{"Ann", "1-Jan-2001", 500}));
+        // The table shown is the one the file keeps.
+        QVERIFY(!SaveHighScores(store, table));
+        QCOMPARE(LoadedFrom(FileStore(path_)), table);
     }
 
     // When the damaged file cannot be set aside, the promise made at start holds all run long:
