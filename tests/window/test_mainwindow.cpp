@@ -318,8 +318,8 @@ private slots:
 
     // Each copy to the screen paints what changed since the last one, not the whole board: the frames
     // one cell each, a step of the moving ball the cell it left and the one it entered, a dealt ball
-    // its cell; the status at the turn's end has nothing left to paint. What the screen shows
-    // afterwards is the board image.
+    // its cell, a run cleared all its cells once the pause after it ends; the status at the turn's end
+    // has nothing left to paint. What the screen shows afterwards is the board image.
     void turnPaintsOnlyTheCellsItChanged()
     {
         TWindowFixture f;
@@ -345,12 +345,35 @@ private slots:
             cellInside(3),
         };
         QCOMPARE(paints.Regions, expected);
-
-        const QImage screen =
-            f.Window->screen()->grabWindow(f.Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        // The board as the screen shows it.
+        const auto onScreen = [&] {
+            const QImage screen =
+                f.Window->screen()->grabWindow(f.Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QPoint at = f.Window->pbGrid->mapTo(f.Window.get(), QPoint(0, 0));
+            return screen.copy(QRect(at, f.Window->Renderer().BoardBitmap.size()));
+        };
         const QImage& board = f.Window->Renderer().BoardBitmap;
-        const QPoint at = f.Window->pbGrid->mapTo(f.Window.get(), QPoint(0, 0));
-        QCOMPARE(screen.copy(QRect(at, board.size())), board.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(onScreen(), board.convertToFormat(QImage::Format_RGB32));
+
+        // The next deal is of black balls (colour 0) into cells 4, 5 and 6, beside the two at 2 and 3:
+        // the last completes a run of five, which is cleared.
+        const qsizetype firstTurn = paints.Regions.size();
+        f.click(44);
+        f.click(43);
+        QCOMPARE(f.game().Board.GameScore, 10);
+        const QList<QRegion> expectedWithRun{
+            cellInside(44),
+            cellInside(43),
+            cellInside(43),
+            cellInside(44),
+            cellInside(44) + cellInside(43),
+            cellInside(4),
+            cellInside(5),
+            cellInside(6),
+            cellInside(2) + cellInside(3) + cellInside(4) + cellInside(5) + cellInside(6),
+        };
+        QCOMPARE(paints.Regions.mid(firstTurn), expectedWithRun);
+        QCOMPARE(onScreen(), board.convertToFormat(QImage::Format_RGB32));
     }
 
     void turnThatFillsTheBoardEndsTheGameOnce()
