@@ -21,8 +21,8 @@ has_thread() {
   local task name
   for task in /proc/"$GAME_PID"/task/*; do
     read -r name 2>/dev/null <"$task/comm" || continue
-    # shellcheck disable=SC2053 # the pattern is meant to match
-    [[ $name == $1 ]] && return 0
+    # shellcheck disable=SC2254 # a pattern, not a word
+    case $name in $1) return 0 ;; esac
   done
   return 1
 }
@@ -57,7 +57,7 @@ expect_asleep() {
   before=$(thread_switches)
   sleep "$IDLE_SECONDS"
   after=$(thread_switches)
-  woken=$(awk -v what="$what" -v seconds="$IDLE_SECONDS" '
+  woken=$(awk '
     FNR == NR { name[$1] = $2; count[$1] = $3; next }
     { if ($1 in count) { n = $3 - count[$1]; delete count[$1] } else { n = $3; note = " (started meanwhile)" }
       printf "    %s %s: %d%s\n", $2, $1, n, note > "/dev/stderr"; total += n; note = "" }
@@ -74,7 +74,7 @@ start_pulseaudio
 start_game "$binary" "$SEED"
 # The board is painted; the store is read on the GUI thread right after that first paint, before the
 # event loop takes the opened sound device, which is then closed as nothing plays.
-wait_for_rest "the sound device to open and close after the first paint"
+wait_for_rest "the sound device to open and close after the first paint, and the threads to stand still"
 expect_asleep "idle after start"
 
 shot
@@ -83,15 +83,14 @@ press_keys F2
 # The deal's turn ends with the preview of the next three balls.
 dealt() { ball_count_is 5 && [ "$(preview_text)" != "$blank_preview" ]; }
 wait_for "F2 to deal five balls and show the next three" dealt
-wait_for_rest "the deal to come to rest"
+wait_for_rest "the threads to stand still after the deal"
 expect_asleep "idle after a deal"
 
 # A click on an empty cell with no ball selected is refused with the knock: the device opens again for it
 # and closes a second after it.
 shot
-scan_balls
 for ((cell = 0; cell < BOARD_N * BOARD_N; cell++)); do is_ball "$cell" || break; done
 click_cell "$cell"
 SHOT_COMMAND=true wait_for "the device to open for the knock" has_thread 'SDLAudio*'
-wait_for_rest "the knock to come to rest"
+wait_for_rest "the device to close after the knock, and the threads to stand still"
 expect_asleep "idle after a sound"
