@@ -81,23 +81,23 @@
     </message>
     <message>
         <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
-        <translation>&quot;%1&quot; é %2 onde o Zenkle guarda um objeto vazio</translation>
+        <translation>“%1” é %2 onde o Zenkle guarda um objeto vazio</translation>
     </message>
     <message>
         <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
-        <translation>contém &quot;%1&quot;, que não faz parte dos recordes do Zenkle</translation>
+        <translation>contém “%1”, que não faz parte dos recordes do Zenkle</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
-        <translation>&quot;%1&quot; é %2 onde o Zenkle guarda um objeto de três textos</translation>
+        <translation>“%1” é %2 onde o Zenkle guarda um objeto de três textos</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
-        <translation>&quot;%1&quot; contém &quot;%2&quot;, que não faz parte dos recordes do Zenkle</translation>
+        <translation>“%1” contém “%2”, que não faz parte dos recordes do Zenkle</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
-        <translation>&quot;%1&quot; de &quot;%2&quot; é %3, onde o Zenkle guarda %4</translation>
+        <translation>“%1” de “%2” é %3, onde o Zenkle guarda %4</translation>
     </message>
     <message>
         <source>a whole number of points that fits in 32 bits</source>
