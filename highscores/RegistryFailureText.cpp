@@ -20,7 +20,7 @@ QString RegistryFailureText(const RegistryFailure& failure)
         //: %1 is a registry key's name, %2 Windows' own description of the error.
         return QCoreApplication::translate("RegistryStore", "The key %1 could not be deleted: %2.").arg(name, reason);
     case RegistryFailure::Step::WriteValue:
-        //: %1 is a registry value's name (key\value), %2 Windows' own description of the error.
+        //: %1 is a registry value's name (key\\value), %2 Windows' own description of the error.
         return QCoreApplication::translate("RegistryStore", "The value %1 could not be written: %2.").arg(name, reason);
     }
     return reason;

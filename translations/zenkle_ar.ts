@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
         <translation>تعذّرت كتابة القيمة %1: %2.</translation>
     </message>
 </context>
@@ -314,7 +314,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
         <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
-        <translation>%1: نُقلت من الصف %2، العمود %3 إلى الصف %4، العمود %5.</translation>
+        <translation>نُقلت %1 من الصف %2، العمود %3 إلى الصف %4، العمود %5.</translation>
     </message>
     <message>
         <source>Selected: %1.</source>
@@ -326,8 +326,8 @@ To reach us, see the README that comes with it.</source>
         <extracomment>The balls of the runs just completed, taken off the board.</extracomment>
         <translation>
             <numerusform>أُزيلت %n كرة.</numerusform>
-            <numerusform>أُزيلت كرة واحدة (%n).</numerusform>
-            <numerusform>أُزيلت كرتان (%n).</numerusform>
+            <numerusform>أُزيلت كرة واحدة.</numerusform>
+            <numerusform>أُزيلت كرتان.</numerusform>
             <numerusform>أُزيلت %n كرات.</numerusform>
             <numerusform>أُزيلت %n كرة.</numerusform>
             <numerusform>أُزيلت %n كرة.</numerusform>
@@ -338,8 +338,8 @@ To reach us, see the README that comes with it.</source>
         <extracomment>What the cleared runs earned; %1 the score now.</extracomment>
         <translation>
             <numerusform>%n نقطة، النتيجة %1.</numerusform>
-            <numerusform>نقطة واحدة (%n)، النتيجة %1.</numerusform>
-            <numerusform>نقطتان (%n)، النتيجة %1.</numerusform>
+            <numerusform>نقطة واحدة، النتيجة %1.</numerusform>
+            <numerusform>نقطتان، النتيجة %1.</numerusform>
             <numerusform>%n نقاط، النتيجة %1.</numerusform>
             <numerusform>%n نقطة، النتيجة %1.</numerusform>
             <numerusform>%n نقطة، النتيجة %1.</numerusform>
@@ -394,8 +394,8 @@ To reach us, see the README that comes with it.</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
             <numerusform>أحرزت %n نقطة! أنت في المركز %1 في جدول أفضل النتائج «%2»!</numerusform>
-            <numerusform>أحرزت نقطة واحدة (%n)! أنت في المركز %1 في جدول أفضل النتائج «%2»!</numerusform>
-            <numerusform>أحرزت نقطتين (%n)! أنت في المركز %1 في جدول أفضل النتائج «%2»!</numerusform>
+            <numerusform>أحرزت نقطة واحدة! أنت في المركز %1 في جدول أفضل النتائج «%2»!</numerusform>
+            <numerusform>أحرزت نقطتين! أنت في المركز %1 في جدول أفضل النتائج «%2»!</numerusform>
             <numerusform>أحرزت %n نقاط! أنت في المركز %1 في جدول أفضل النتائج «%2»!</numerusform>
             <numerusform>أحرزت %n نقطة! أنت في المركز %1 في جدول أفضل النتائج «%2»!</numerusform>
             <numerusform>أحرزت %n نقطة! أنت في المركز %1 في جدول أفضل النتائج «%2»!</numerusform>
@@ -414,7 +414,7 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmMain</name>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
-        <translation>قواعد هذه اللعبة بسيطة جدًا. تحرّك الكرات، واحدة في كل مرة، محاولًا تكوين صفوف أفقية أو رأسية أو قطرية من خمس كرات أو أكثر من اللون نفسه. إن نجحت، يختفي الصف وتحصل على بعض النقاط، وإن لم تنجح، تُلقى ثلاث كرات أخرى على اللوحة. الصفوف الأطول تمنحك (بعض) النقاط الإضافية: كلما طال الصف زادت النقاط. ألوان الكرات الجديدة ومواضعها على اللوحة عشوائية. تنتهي اللعبة حين تمتلئ اللوحة. </translation>
+        <translation>قواعد هذه اللعبة بسيطة جدًا. تحرّك الكرات، واحدة في كل مرة، محاولًا تكوين خطوط أفقية أو رأسية أو قطرية من خمس كرات أو أكثر من اللون نفسه. إن نجحت، يختفي الخط وتحصل على بعض النقاط، وإن لم تنجح، تُلقى ثلاث كرات أخرى على اللوحة. الخطوط الأطول تمنحك (بعض) النقاط الإضافية: كلما طال الخط زادت النقاط. ألوان الكرات الجديدة ومواضعها على اللوحة عشوائية. تنتهي اللعبة حين تمتلئ اللوحة. </translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
@@ -426,7 +426,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>في اللعبة ثلاثة مستويات: كلما كبرت اللوحة، طال الصف الذي عليك تكوينه. يتطلب مستوى المبتدئ صفوفًا من خمس كرات، والمستوى المتوسط صفوفًا من ست كرات، ومستوى الخبير صفوفًا من ثماني كرات!</translation>
+        <translation>في اللعبة ثلاثة مستويات: كلما كبرت اللوحة، طال الخط الذي عليك تكوينه. يتطلب مستوى المبتدئ خطوطًا من خمس كرات، والمستوى المتوسط خطوطًا من ست كرات، ومستوى الخبير خطوطًا من ثماني كرات!</translation>
     </message>
     <message>
         <source>Good Luck!</source>

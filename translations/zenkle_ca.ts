@@ -136,22 +136,22 @@
     <message>
         <source>HKEY_CURRENT_USER\%1 could not be opened: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>No s&apos;ha pogut obrir HKEY_CURRENT_USER\%1: %2.</translation>
+        <translation>No s’ha pogut obrir HKEY_CURRENT_USER\%1: %2.</translation>
     </message>
     <message>
         <source>The key %1 could not be created: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>No s&apos;ha pogut crear la clau %1: %2.</translation>
+        <translation>No s’ha pogut crear la clau %1: %2.</translation>
     </message>
     <message>
         <source>The key %1 could not be deleted: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>No s&apos;ha pogut suprimir la clau %1: %2.</translation>
+        <translation>No s’ha pogut suprimir la clau %1: %2.</translation>
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
-        <translation>No s&apos;ha pogut escriure el valor %1: %2.</translation>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
+        <translation>No s’ha pogut escriure el valor %1: %2.</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
         <translation>Δεν ήταν δυνατό να γραφτεί η τιμή %1: %2.</translation>
     </message>
 </context>
@@ -224,7 +224,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>row %1, column %2: %3</source>
         <extracomment>A board cell: %1 its row, %2 its column (both from 1), %3 what it holds (&quot;red ball&quot;, &quot;empty&quot;).</extracomment>
-        <translation>γραμμή %1, στήλη %2: %3</translation>
+        <translation>σειρά %1, στήλη %2: %3</translation>
     </message>
     <message>
         <source>black ball</source>
@@ -314,7 +314,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
         <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
-        <translation>%1: μετακινήθηκε από γραμμή %2, στήλη %3 σε γραμμή %4, στήλη %5.</translation>
+        <translation>%1: μετακινήθηκε από τη σειρά %2, στήλη %3 στη σειρά %4, στήλη %5.</translation>
     </message>
     <message>
         <source>Selected: %1.</source>
@@ -340,7 +340,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>No path to row %1, column %2.</source>
         <extracomment>A move refused: no way through empty cells leads from the selected ball to row %1, column %2.</extracomment>
-        <translation>Δεν υπάρχει διαδρομή ως τη γραμμή %1, στήλη %2.</translation>
+        <translation>Δεν υπάρχει διαδρομή ως τη σειρά %1, στήλη %2.</translation>
     </message>
     <message>
         <source>No ball selected: choose a ball first.</source>

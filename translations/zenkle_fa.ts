@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
         <translation>مقدار %1 نوشته نشد: %2.</translation>
     </message>
 </context>
@@ -314,7 +314,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
         <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
-        <translation>%1: از سطر %2، ستون %3 به سطر %4، ستون %5 رفت.</translation>
+        <translation>%1 از سطر %2، ستون %3 به سطر %4، ستون %5 رفت.</translation>
     </message>
     <message>
         <source>Selected: %1.</source>
@@ -399,7 +399,7 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmMain</name>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
-        <translation>قواعد این بازی بسیار ساده است. توپ‌ها را یکی‌یکی جابه‌جا می‌کنید و می‌کوشید ردیف‌های افقی، عمودی یا مورب از پنج توپ هم‌رنگ یا بیشتر بسازید. اگر موفق شوید، آن ردیف ناپدید می‌شود و امتیاز می‌گیرید؛ اگر نه، سه توپ دیگر روی صفحه می‌افتد. ردیف‌های بلندتر (کمی) امتیاز جایزه دارند: هرچه ردیف بلندتر، امتیاز بیشتر. رنگ و جای توپ‌های تازه روی صفحه تصادفی است. بازی وقتی تمام می‌شود که صفحه پر شود. </translation>
+        <translation>قواعد این بازی بسیار ساده است. توپ‌ها را یکی‌یکی جابه‌جا می‌کنید و می‌کوشید خط‌های افقی، عمودی یا مورب از پنج توپ هم‌رنگ یا بیشتر بسازید. اگر موفق شوید، آن خط ناپدید می‌شود و امتیاز می‌گیرید؛ اگر نه، سه توپ دیگر روی صفحه می‌افتد. خط‌های بلندتر (کمی) امتیاز جایزه دارند: هرچه خط بلندتر، امتیاز بیشتر. رنگ و جای توپ‌های تازه روی صفحه تصادفی است. بازی وقتی تمام می‌شود که صفحه پر شود. </translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
@@ -411,7 +411,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>بازی سه سطح دارد: هرچه صفحه بزرگ‌تر، ردیفی که باید بسازید بلندتر. سطح مبتدی ردیف‌های پنج‌توپی می‌خواهد، سطح متوسط ردیف‌های شش‌توپی و سطح حرفه‌ای ردیف‌های هشت‌توپی!</translation>
+        <translation>بازی سه سطح دارد: هرچه صفحه بزرگ‌تر، خطی که باید بسازید بلندتر. سطح مبتدی خط‌های پنج‌توپی می‌خواهد، سطح متوسط خط‌های شش‌توپی و سطح حرفه‌ای خط‌های هشت‌توپی!</translation>
     </message>
     <message>
         <source>Good Luck!</source>

@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>it is not valid JSON (%1 at byte %2)</source>
-        <translation>il ne contient pas de JSON valide (%1 à l&apos;octet %2)</translation>
+        <translation>il ne contient pas de JSON valide (%1 à l’octet %2)</translation>
     </message>
     <message>
         <source>it holds a JSON list where the object of entries belongs</source>
-        <translation>il contient une liste JSON là où doit se trouver l&apos;objet des entrées</translation>
+        <translation>il contient une liste JSON là où doit se trouver l’objet des entrées</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
     </message>
     <message>
         <source>The file %1 is in use by another copy of Zenkle.</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>The file %1 could not be locked: its lock file %2 could not be made.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être verrouillé&#xa0;: son fichier de verrou %2 n&apos;a pas pu être créé.</translation>
+        <translation>Le fichier %1 n’a pas pu être verrouillé&#xa0;: son fichier de verrou %2 n’a pas pu être créé.</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes fitted on the disk</source>
@@ -37,19 +37,19 @@
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is %1 bytes long, far more than a table of scores</source>
-        <translation>il fait %1 octets, bien plus qu&apos;un tableau de scores</translation>
+        <translation>il fait %1 octets, bien plus qu’un tableau de scores</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2), so it is left as it is.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être lu (%2)&#xa0;; il est donc laissé tel quel.</translation>
+        <translation>Le fichier %1 n’a pas pu être lu (%2)&#xa0;; il est donc laissé tel quel.</translation>
     </message>
     <message>
         <source>The high-score file %1 could not be read: %2.</source>
-        <translation>Le fichier des meilleurs scores %1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
+        <translation>Le fichier des meilleurs scores %1 n’a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
-        <translation>%1 Il n&apos;a pas pu être mis de côté sous le nom %2 (%3)&#xa0;; Zenkle le laisse donc tel quel et n&apos;enregistre aucun score pendant cette session. Il continue avec les meilleurs scores par défaut.</translation>
+        <translation>%1 Il n’a pas pu être mis de côté sous le nom %2 (%3)&#xa0;; Zenkle le laisse donc tel quel et n’enregistre aucun score pendant cette session. Il continue avec les meilleurs scores par défaut.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2.</translation>
+        <translation>Le fichier %1 n’a pas pu être écrit&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the number %1</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 C&apos;est un lien vers %2&#xa0;; Zenkle laisse la cible inchangée, le lien a été mis de côté sous le nom %3, et Zenkle continue avec les meilleurs scores par défaut.</translation>
+        <translation>%1 C’est un lien vers %2&#xa0;; Zenkle laisse la cible inchangée, le lien a été mis de côté sous le nom %3, et Zenkle continue avec les meilleurs scores par défaut.</translation>
     </message>
 </context>
 <context>
@@ -136,22 +136,22 @@
     <message>
         <source>HKEY_CURRENT_USER\%1 could not be opened: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>Impossible d&apos;ouvrir HKEY_CURRENT_USER\%1 : %2.</translation>
+        <translation>Impossible d’ouvrir HKEY_CURRENT_USER\%1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The key %1 could not be created: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>Impossible de créer la clé %1 : %2.</translation>
+        <translation>Impossible de créer la clé %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The key %1 could not be deleted: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>Impossible de supprimer la clé %1 : %2.</translation>
+        <translation>Impossible de supprimer la clé %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
-        <translation>Impossible d&apos;écrire la valeur %1 : %2.</translation>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
+        <translation>Impossible d’écrire la valeur %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -162,17 +162,17 @@
 %1
 
 The high scores saved before are unchanged, and this session&apos;s scores stay in the table until Zenkle ends.</source>
-        <translation>Zenkle n&apos;a pas pu enregistrer les meilleurs scores.
+        <translation>Zenkle n’a pas pu enregistrer les meilleurs scores.
 
 %1
 
-Les meilleurs scores enregistrés auparavant sont inchangés, et ceux de cette session restent dans le tableau jusqu&apos;à la fermeture de Zenkle.</translation>
+Les meilleurs scores enregistrés auparavant sont inchangés, et ceux de cette session restent dans le tableau jusqu’à la fermeture de Zenkle.</translation>
     </message>
     <message>
         <source>Zenkle could not read the high scores.
 
 %1</source>
-        <translation>Zenkle n&apos;a pas pu lire les meilleurs scores.
+        <translation>Zenkle n’a pas pu lire les meilleurs scores.
 
 %1</translation>
     </message>
@@ -187,7 +187,7 @@ It is free: play it, copy it, give it away.
 Thank you for playing, and for all your ideas!
 
 To reach us, see the README that comes with it.</source>
-        <translation>Zenkle est notre propre jeu de réflexion, par l&apos;équipe Zenkle.
+        <translation>Zenkle est notre propre jeu de réflexion, par l’équipe Zenkle.
 
 Il est libre&#xa0;: jouez-y, copiez-le, donnez-le.
 
@@ -290,7 +290,7 @@ Pour nous joindre, consultez le fichier README fourni avec le jeu.</translation>
     <message>
         <source>Next balls: none yet</source>
         <extracomment>The strip that shows the colours of the next balls, before any game has started.</extracomment>
-        <translation>Prochaines boules&#xa0;: aucune pour l&apos;instant</translation>
+        <translation>Prochaines boules&#xa0;: aucune pour l’instant</translation>
     </message>
     <message>
         <source>Next balls: %1, %2, %3</source>
@@ -406,7 +406,7 @@ Pour nous joindre, consultez le fichier README fourni avec le jeu.</translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
-        <translation>Pour déplacer une boule, sélectionnez-la d&apos;un clic de souris, puis cliquez sur sa destination sur le plateau. Une boule ne peut être déplacée que si un chemin libre, non bloqué par les autres boules, mène à la case de destination. Plus vous retirez de boules d&apos;un coup, plus vous gagnez de points de bonus. </translation>
+        <translation>Pour déplacer une boule, sélectionnez-la d’un clic de souris, puis cliquez sur sa destination sur le plateau. Une boule ne peut être déplacée que si un chemin libre, non bloqué par les autres boules, mène à la case de destination. Plus vous retirez de boules d’un coup, plus vous gagnez de points de bonus. </translation>
     </message>
     <message>
         <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>

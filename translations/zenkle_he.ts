@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>it is not valid JSON (%1 at byte %2)</source>
-        <translation>הוא אינו JSON תקין (%1 בבית %2)</translation>
+        <translation>הוא אינו JSON תקין (%1 במיקום %2)</translation>
     </message>
     <message>
         <source>it holds a JSON list where the object of entries belongs</source>
@@ -112,15 +112,15 @@
     <name>Level</name>
     <message>
         <source>Beginner</source>
-        <translation>מתחיל</translation>
+        <translation>מתחילים</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation>בינוני</translation>
+        <translation>ביניים</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation>מומחה</translation>
+        <translation>מומחים</translation>
     </message>
 </context>
 <context>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
         <translation>לא ניתן לכתוב את הערך %1: %2.</translation>
     </message>
 </context>
@@ -189,11 +189,11 @@ Thank you for playing, and for all your ideas!
 To reach us, see the README that comes with it.</source>
         <translation>‏Zenkle הוא משחק חשיבה משלנו, מאת צוות Zenkle.
 
-הוא חופשי: שחקו בו, העתיקו אותו, תנו אותו לאחרים.
+הוא חופשי: אפשר לשחק בו, להעתיק אותו ולתת אותו לאחרים.
 
-תודה שאתם משחקים, ועל כל הרעיונות שלכם!
+תודה ששיחקת, ועל כל הרעיונות שלך!
 
-כדי ליצור איתנו קשר, עיינו בקובץ README שמצורף למשחק.</translation>
+כדי ליצור איתנו קשר, יש לעיין בקובץ README שמצורף למשחק.</translation>
     </message>
     <message>
         <source>About Zenkle</source>
@@ -314,7 +314,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
         <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
-        <translation>%1: הוזז משורה %2, עמודה %3 לשורה %4, עמודה %5.</translation>
+        <translation>%1 הוזז משורה %2, עמודה %3 לשורה %4, עמודה %5.</translation>
     </message>
     <message>
         <source>Selected: %1.</source>
@@ -325,7 +325,7 @@ To reach us, see the README that comes with it.</source>
         <source>%n balls cleared.</source>
         <extracomment>The balls of the runs just completed, taken off the board.</extracomment>
         <translation>
-            <numerusform>כדור %n הוסר.</numerusform>
+            <numerusform>כדור אחד הוסר.</numerusform>
             <numerusform>%n כדורים הוסרו.</numerusform>
         </translation>
     </message>
@@ -333,7 +333,7 @@ To reach us, see the README that comes with it.</source>
         <source>%n points, score %1.</source>
         <extracomment>What the cleared runs earned; %1 the score now.</extracomment>
         <translation>
-            <numerusform>נקודה %n, ניקוד %1.</numerusform>
+            <numerusform>נקודה אחת, ניקוד %1.</numerusform>
             <numerusform>%n נקודות, ניקוד %1.</numerusform>
         </translation>
     </message>
@@ -385,7 +385,7 @@ To reach us, see the README that comes with it.</source>
         <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
-            <numerusform>צברת %n נקודה! הגעת למקום %1 בטבלת השיאים &quot;%2&quot;!</numerusform>
+            <numerusform>צברת נקודה אחת! הגעת למקום %1 בטבלת השיאים &quot;%2&quot;!</numerusform>
             <numerusform>צברת %n נקודות! הגעת למקום %1 בטבלת השיאים &quot;%2&quot;!</numerusform>
         </translation>
     </message>
@@ -402,7 +402,7 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmMain</name>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
-        <translation>חוקי המשחק פשוטים מאוד. מזיזים את הכדורים, אחד בכל פעם, ומנסים ליצור שורות אופקיות, אנכיות או אלכסוניות של חמישה כדורים או יותר באותו צבע. אם מצליחים, השורה נעלמת ומקבלים נקודות; אם לא, שלושה כדורים נוספים נזרקים אל הלוח. שורות ארוכות יותר מעניקות (קצת) נקודות בונוס: ככל שהשורה ארוכה יותר, כך יש יותר נקודות. הצבעים והמקומות של הכדורים החדשים שנזרקים אל הלוח אקראיים. המשחק נגמר כשהלוח מתמלא. </translation>
+        <translation>חוקי המשחק פשוטים מאוד. מזיזים את הכדורים, אחד בכל פעם, ומנסים ליצור קווים אופקיים, אנכיים או אלכסוניים של חמישה כדורים או יותר באותו צבע. אם מצליחים, הקו נעלם ומקבלים נקודות; אם לא, שלושה כדורים נוספים נזרקים אל הלוח. קווים ארוכים יותר מעניקים (קצת) נקודות בונוס: ככל שהקו ארוך יותר, כך יש יותר נקודות. הצבעים והמקומות של הכדורים החדשים שנזרקים אל הלוח אקראיים. המשחק נגמר כשהלוח מתמלא. </translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
@@ -414,7 +414,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>יש שלוש רמות משחק: ככל שהלוח גדול יותר, כך השורה שצריך ליצור ארוכה יותר. ברמת מתחיל צריך שורות של חמישה כדורים, ברמת בינוני שורות של שישה כדורים, וברמת מומחה שורות של שמונה כדורים!</translation>
+        <translation>יש שלוש רמות משחק: ככל שהלוח גדול יותר, כך הקו שצריך ליצור ארוך יותר. ברמת מתחילים צריך קווים של חמישה כדורים, ברמת ביניים קווים של שישה כדורים, וברמת מומחים קווים של שמונה כדורים!</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -442,15 +442,15 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;Beginner (9x9)</source>
-        <translation>מתחיל (9x9)(&amp;B)</translation>
+        <translation>מתחילים (9x9)(&amp;B)</translation>
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>בינוני (11x11)(&amp;M)</translation>
+        <translation>ביניים (11x11)(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>מומחה (15x15)(&amp;E)</translation>
+        <translation>מומחים (15x15)(&amp;E)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -465,15 +465,15 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>עשרת השחקנים הטובים ביותר - רמת מתחיל:</translation>
+        <translation>עשרת השחקנים הטובים ביותר - רמת מתחילים:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>עשרת השחקנים הטובים ביותר - רמת בינוני:</translation>
+        <translation>עשרת השחקנים הטובים ביותר - רמת ביניים:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>עשרת השחקנים הטובים ביותר - רמת מומחה:</translation>
+        <translation>עשרת השחקנים הטובים ביותר - רמת מומחים:</translation>
     </message>
     <message>
         <source>Name</source>

@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
         <translation>मान %1 लिखा नहीं जा सका: %2।</translation>
     </message>
 </context>
@@ -314,7 +314,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
         <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
-        <translation>%1: पंक्ति %2, स्तंभ %3 से पंक्ति %4, स्तंभ %5 पर खिसकाई गई।</translation>
+        <translation>%1 पंक्ति %2, स्तंभ %3 से पंक्ति %4, स्तंभ %5 पर खिसकाई गई।</translation>
     </message>
     <message>
         <source>Selected: %1.</source>
@@ -370,7 +370,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Please, type in your name below to keep it forever!</source>
-        <translation>कृपया इसे हमेशा के लिए रखने के लिए नीचे अपना नाम लिखें!</translation>
+        <translation>कृपया नीचे अपना नाम लिखें, ताकि यह हमेशा के लिए दर्ज रहे!</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -402,7 +402,7 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmMain</name>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
-        <translation>इस खेल के नियम बहुत सरल हैं। आप गेंदों को एक-एक करके खिसकाते हैं और एक ही रंग की पाँच या अधिक गेंदों की क्षैतिज, ऊर्ध्वाधर या तिरछी पंक्तियाँ बनाने की कोशिश करते हैं। सफल होने पर वह पंक्ति ग़ायब हो जाती है और आपको कुछ अंक मिलते हैं; नहीं तो बोर्ड पर तीन और गेंदें डाल दी जाती हैं। लंबी पंक्तियों पर आपको (कुछ) बोनस अंक मिलते हैं। पंक्ति जितनी लंबी, अंक उतने ज़्यादा। बोर्ड पर डाली गई नई गेंदों के रंग और स्थान बेतरतीब होते हैं। बोर्ड भर जाने पर खेल ख़त्म हो जाता है। </translation>
+        <translation>इस खेल के नियम बहुत सरल हैं। आप गेंदों को एक-एक करके खिसकाते हैं और एक ही रंग की पाँच या अधिक गेंदों की क्षैतिज, ऊर्ध्वाधर या तिरछी रेखाएँ बनाने की कोशिश करते हैं। सफल होने पर वह रेखा ग़ायब हो जाती है और आपको कुछ अंक मिलते हैं; नहीं तो बोर्ड पर तीन और गेंदें डाल दी जाती हैं। लंबी रेखाओं पर आपको (कुछ) बोनस अंक मिलते हैं। रेखा जितनी लंबी, अंक उतने ज़्यादा। बोर्ड पर डाली गई नई गेंदों के रंग और स्थान बेतरतीब होते हैं। बोर्ड भर जाने पर खेल ख़त्म हो जाता है। </translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
@@ -414,7 +414,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>खेल के तीन स्तर हैं: बोर्ड जितना बड़ा, उतनी लंबी पंक्ति बनानी होगी। शुरुआती स्तर पर पाँच गेंदों की, मध्यम स्तर पर छह गेंदों की और विशेषज्ञ स्तर पर आठ गेंदों की पंक्तियाँ चाहिए!</translation>
+        <translation>खेल के तीन स्तर हैं: बोर्ड जितना बड़ा, उतनी लंबी रेखा बनानी होगी। शुरुआती स्तर पर पाँच गेंदों की, मध्यम स्तर पर छह गेंदों की और विशेषज्ञ स्तर पर आठ गेंदों की रेखाएँ चाहिए!</translation>
     </message>
     <message>
         <source>Good Luck!</source>

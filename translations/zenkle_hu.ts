@@ -136,7 +136,7 @@
     <message>
         <source>HKEY_CURRENT_USER\%1 could not be opened: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>A(z) HKEY_CURRENT_USER\%1 nem nyitható meg: %2.</translation>
+        <translation>A HKEY_CURRENT_USER\%1 nem nyitható meg: %2.</translation>
     </message>
     <message>
         <source>The key %1 could not be created: %2.</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
         <translation>A(z) %1 érték nem írható: %2.</translation>
     </message>
 </context>
@@ -314,7 +314,7 @@ Hogy hogyan érsz el minket, azt a játékhoz mellékelt README fájlban találo
     <message>
         <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
         <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
-        <translation>Áthelyezve: %1, innen: %2. sor, %3. oszlop, ide: %4. sor, %5. oszlop.</translation>
+        <translation>A %1 új helye: %4. sor, %5. oszlop; a régi: %2. sor, %3. oszlop.</translation>
     </message>
     <message>
         <source>Selected: %1.</source>
@@ -383,7 +383,7 @@ Hogy hogyan érsz el minket, azt a játékhoz mellékelt README fájlban találo
         <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
-            <numerusform>%n pontot szereztél! A(z) %1. helyen állsz a(z) „%2” dicsőséglistán!</numerusform>
+            <numerusform>%n pontot szereztél! A „%2” dicsőséglistán %1. lettél!</numerusform>
         </translation>
     </message>
     <message>
@@ -399,7 +399,7 @@ Hogy hogyan érsz el minket, azt a játékhoz mellékelt README fájlban találo
     <name>TfrmMain</name>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
-        <translation>A játék szabályai nagyon egyszerűek. A golyókat egyenként mozgatod, és megpróbálsz vízszintes, függőleges vagy átlós, legalább öt azonos színű golyóból álló sorokat kirakni. Ha sikerül, a sor eltűnik, és pontokat kapsz; ha nem, három újabb golyó kerül a táblára. A hosszabb sorokért (némi) bónuszpont jár: minél hosszabb a sor, annál több a pont. A táblára kerülő új golyók színe és helye véletlenszerű. A játék akkor ér véget, amikor a tábla megtelik. </translation>
+        <translation>A játék szabályai nagyon egyszerűek. A golyókat egyenként mozgatod, és megpróbálsz vízszintes, függőleges vagy átlós, legalább öt azonos színű golyóból álló vonalakat kirakni. Ha sikerül, a vonal eltűnik, és pontokat kapsz; ha nem, három újabb golyó kerül a táblára. A hosszabb vonalakért (némi) bónuszpont jár: minél hosszabb a vonal, annál több a pont. A táblára kerülő új golyók színe és helye véletlenszerű. A játék akkor ér véget, amikor a tábla megtelik. </translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
@@ -411,7 +411,7 @@ Hogy hogyan érsz el minket, azt a játékhoz mellékelt README fájlban találo
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>Három szint van: minél nagyobb a tábla, annál hosszabb sort kell kiraknod. A Kezdő szinten öt, a Haladó szinten hat, a Szakértő szinten pedig nyolc golyóból álló sorok kellenek!</translation>
+        <translation>Három szint van: minél nagyobb a tábla, annál hosszabb vonalat kell kiraknod. A Kezdő szinten öt, a Haladó szinten hat, a Szakértő szinten pedig nyolc golyóból álló vonalak kellenek!</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -462,15 +462,15 @@ Hogy hogyan érsz el minket, azt a játékhoz mellékelt README fájlban találo
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>A tíz legjobb zenklés - Kezdő szint:</translation>
+        <translation>A tíz legjobb Zenkle-játékos - Kezdő szint:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>A tíz legjobb zenklés - Haladó szint:</translation>
+        <translation>A tíz legjobb Zenkle-játékos - Haladó szint:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>A tíz legjobb zenklés - Szakértő szint:</translation>
+        <translation>A tíz legjobb Zenkle-játékos - Szakértő szint:</translation>
     </message>
     <message>
         <source>Name</source>

@@ -5,7 +5,7 @@
     <name>FileStore</name>
     <message>
         <source>the number %1</source>
-        <translation>数値 %1</translation>
+        <translation>数値%1</translation>
     </message>
     <message>
         <source>a list</source>
@@ -21,27 +21,27 @@
     </message>
     <message>
         <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
-        <translation>「%1」が %2 になっています。Zenkle はここに空のオブジェクトを保存します</translation>
+        <translation>「%1」が%2になっています。Zenkleはここに空のオブジェクトを保存します</translation>
     </message>
     <message>
         <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
-        <translation>Zenkle のハイスコアにはない「%1」が含まれています</translation>
+        <translation>Zenkleのハイスコアにはない「%1」が含まれています</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
-        <translation>「%1」が %2 になっています。Zenkle はここに 3 つのテキストからなるオブジェクトを保存します</translation>
+        <translation>「%1」が%2になっています。Zenkleはここに3つのテキストからなるオブジェクトを保存します</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
-        <translation>「%1」に、Zenkle のハイスコアにはない「%2」が含まれています</translation>
+        <translation>「%1」に、Zenkleのハイスコアにはない「%2」が含まれています</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
-        <translation>「%2」の「%1」が %3 になっています。Zenkle はここに %4 を保存します</translation>
+        <translation>「%2」の「%1」が%3になっています。Zenkleはここに%4を保存します</translation>
     </message>
     <message>
         <source>a whole number of points that fits in 32 bits</source>
-        <translation>32 ビットに収まる整数の得点</translation>
+        <translation>32ビットに収まる整数の得点</translation>
     </message>
     <message>
         <source>it is empty</source>
@@ -49,31 +49,31 @@
     </message>
     <message>
         <source>it is UTF-16 text, and Zenkle reads this file as UTF-8</source>
-        <translation>UTF-16 のテキストですが、Zenkle はこのファイルを UTF-8 として読み込みます</translation>
+        <translation>UTF-16のテキストですが、ZenkleはこのファイルをUTF-8として読み込みます</translation>
     </message>
     <message>
         <source>it is not valid JSON (%1 at byte %2)</source>
-        <translation>有効な JSON ではありません（バイト %2 で %1）</translation>
+        <translation>有効なJSONではありません（バイト%2で%1）</translation>
     </message>
     <message>
         <source>it holds a JSON list where the object of entries belongs</source>
-        <translation>エントリーのオブジェクトがあるべき場所に JSON のリストがあります</translation>
+        <translation>エントリーのオブジェクトがあるべき場所にJSONのリストがあります</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation>フォルダー %1 を作成できませんでした。</translation>
+        <translation>フォルダー%1を作成できませんでした。</translation>
     </message>
     <message>
         <source>The file %1 is in use by another copy of Zenkle.</source>
-        <translation>ファイル %1 は別の Zenkle が使用中です。</translation>
+        <translation>ファイル%1は別のZenkleが使用中です。</translation>
     </message>
     <message>
         <source>The file %1 could not be locked: its lock file %2 could not be made.</source>
-        <translation>ファイル %1 をロックできませんでした。ロックファイル %2 を作成できませんでした。</translation>
+        <translation>ファイル%1をロックできませんでした。ロックファイル%2を作成できませんでした。</translation>
     </message>
     <message>
         <source>only %1 of %2 bytes fitted on the disk</source>
-        <translation>%2 バイトのうち %1 バイトしかディスクに書き込めませんでした</translation>
+        <translation>%2バイトのうち%1バイトしかディスクに書き込めませんでした</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -81,31 +81,31 @@
     </message>
     <message>
         <source>it is %1 bytes long, far more than a table of scores</source>
-        <translation>サイズが %1 バイトあり、スコア表としては大きすぎます</translation>
+        <translation>サイズが%1バイトあり、スコア表としては大きすぎます</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2), so it is left as it is.</source>
-        <translation>ファイル %1 を読み込めなかったため（%2）、そのままにしてあります。</translation>
+        <translation>ファイル%1を読み込めなかったため（%2）、そのままにしてあります。</translation>
     </message>
     <message>
         <source>The high-score file %1 could not be read: %2.</source>
-        <translation>ハイスコアのファイル %1 を読み込めませんでした：%2。</translation>
+        <translation>ハイスコアのファイル%1を読み込めませんでした：%2。</translation>
     </message>
     <message>
         <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 このファイルは %2 へのリンクです。リンク先は変更せず、リンクを %3 として退避しました。Zenkle は初期状態のハイスコアで続行します。</translation>
+        <translation>%1このファイルは%2へのリンクです。リンク先は変更せず、リンクを%3として退避しました。Zenkleは初期状態のハイスコアで続行します。</translation>
     </message>
     <message>
         <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 このファイルは変更せずに %2 として保存しました。Zenkle は初期状態のハイスコアで続行します。</translation>
+        <translation>%1このファイルは変更せずに%2として保存しました。Zenkleは初期状態のハイスコアで続行します。</translation>
     </message>
     <message>
         <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
-        <translation>%1 このファイルを %2 として退避できませんでした（%3）。そのため Zenkle はファイルをそのままにし、今回の実行中はハイスコアを書き込みません。初期状態のハイスコアで続行します。</translation>
+        <translation>%1このファイルを%2として退避できませんでした（%3）。そのためZenkleはファイルをそのままにし、今回の実行中はハイスコアを書き込みません。初期状態のハイスコアで続行します。</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
-        <translation>ファイル %1 に書き込めませんでした：%2。</translation>
+        <translation>ファイル%1に書き込めませんでした：%2。</translation>
     </message>
 </context>
 <context>
@@ -136,22 +136,22 @@
     <message>
         <source>HKEY_CURRENT_USER\%1 could not be opened: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>HKEY_CURRENT_USER\%1 を開けませんでした: %2。</translation>
+        <translation>HKEY_CURRENT_USER\%1を開けませんでした：%2。</translation>
     </message>
     <message>
         <source>The key %1 could not be created: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>キー %1 を作成できませんでした: %2。</translation>
+        <translation>キー%1を作成できませんでした：%2。</translation>
     </message>
     <message>
         <source>The key %1 could not be deleted: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>キー %1 を削除できませんでした: %2。</translation>
+        <translation>キー%1を削除できませんでした：%2。</translation>
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
-        <translation>値 %1 を書き込めませんでした: %2。</translation>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
+        <translation>値%1を書き込めませんでした：%2。</translation>
     </message>
 </context>
 <context>
@@ -162,17 +162,17 @@
 %1
 
 The high scores saved before are unchanged, and this session&apos;s scores stay in the table until Zenkle ends.</source>
-        <translation>Zenkle はハイスコアを保存できませんでした。
+        <translation>Zenkleはハイスコアを保存できませんでした。
 
 %1
 
-以前に保存したハイスコアはそのままです。今回のスコアは Zenkle を終了するまで表に残ります。</translation>
+以前に保存したハイスコアはそのままです。今回のスコアはZenkleを終了するまで表に残ります。</translation>
     </message>
     <message>
         <source>Zenkle could not read the high scores.
 
 %1</source>
-        <translation>Zenkle はハイスコアを読み込めませんでした。
+        <translation>Zenkleはハイスコアを読み込めませんでした。
 
 %1</translation>
     </message>
@@ -187,17 +187,17 @@ It is free: play it, copy it, give it away.
 Thank you for playing, and for all your ideas!
 
 To reach us, see the README that comes with it.</source>
-        <translation>Zenkle は Zenkle チームが作った、私たちオリジナルのパズルゲームです。
+        <translation>ZenkleはZenkleチームが作った、私たちオリジナルのパズルゲームです。
 
 フリーソフトです。遊んで、コピーして、人に配ってください。
 
 遊んでくれてありがとう。たくさんのアイデアにも感謝します！
 
-連絡先は、同梱の README をご覧ください。</translation>
+連絡先は、同梱のREADMEをご覧ください。</translation>
     </message>
     <message>
         <source>About Zenkle</source>
-        <translation>Zenkle について</translation>
+        <translation>Zenkleについて</translation>
     </message>
     <message>
         <source>Violet ball</source>
@@ -211,7 +211,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>バージョン %1 - %2</translation>
+        <translation>バージョン%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -224,7 +224,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>row %1, column %2: %3</source>
         <extracomment>A board cell: %1 its row, %2 its column (both from 1), %3 what it holds (&quot;red ball&quot;, &quot;empty&quot;).</extracomment>
-        <translation>%1 行 %2 列：%3</translation>
+        <translation>%1行%2列：%3</translation>
     </message>
     <message>
         <source>black ball</source>
@@ -314,7 +314,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
         <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
-        <translation>%1 を %2 行 %3 列から %4 行 %5 列へ動かしました。</translation>
+        <translation>%1を%2行%3列から%4行%5列へ動かしました。</translation>
     </message>
     <message>
         <source>Selected: %1.</source>
@@ -325,20 +325,20 @@ To reach us, see the README that comes with it.</source>
         <source>%n balls cleared.</source>
         <extracomment>The balls of the runs just completed, taken off the board.</extracomment>
         <translation>
-            <numerusform>%n 個のボールが消えました。</numerusform>
+            <numerusform>%n個のボールが消えました。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n points, score %1.</source>
         <extracomment>What the cleared runs earned; %1 the score now.</extracomment>
         <translation>
-            <numerusform>%n 点、スコア %1。</numerusform>
+            <numerusform>%n点、スコア%1。</numerusform>
         </translation>
     </message>
     <message>
         <source>No path to row %1, column %2.</source>
         <extracomment>A move refused: no way through empty cells leads from the selected ball to row %1, column %2.</extracomment>
-        <translation>%1 行 %2 列へ行く道がありません。</translation>
+        <translation>%1行%2列へ行く道がありません。</translation>
     </message>
     <message>
         <source>No ball selected: choose a ball first.</source>
@@ -383,7 +383,7 @@ To reach us, see the README that comes with it.</source>
         <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
-            <numerusform>%n 点を獲得しました！「%2」のハイスコア表で %1 位です！</numerusform>
+            <numerusform>%n点を獲得しました！「%2」のハイスコア表で%1位です！</numerusform>
         </translation>
     </message>
     <message>
@@ -399,7 +399,7 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmMain</name>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
-        <translation>このゲームのルールはとても簡単です。ボールを 1 つずつ動かして、同じ色のボールを縦、横、または斜めに 5 個以上並べましょう。並べられればその列が消えて得点になります。並べられなければ、盤面に新しいボールが 3 個置かれます。長い列ほどボーナス点がもらえます。列が長いほど得点も増えます。盤面に置かれる新しいボールの色と位置はランダムです。盤面がいっぱいになるとゲームオーバーです。 </translation>
+        <translation>このゲームのルールはとても簡単です。ボールを1つずつ動かして、同じ色のボールを縦、横、または斜めに5個以上一直線に並べましょう。並べられればそのラインが消えて得点になります。並べられなければ、盤面に新しいボールが3個置かれます。長いラインほどボーナス点がもらえます。ラインが長いほど得点も増えます。盤面に置かれる新しいボールの色と位置はランダムです。盤面がいっぱいになるとゲームオーバーです。 </translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
@@ -407,11 +407,11 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
-        <translation>盤面の下にある 3 つのボールは、次に盤面に置かれるボールの色を示しています。</translation>
+        <translation>盤面の下にある3つのボールは、次に盤面に置かれるボールの色を示しています。</translation>
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>レベルは 3 つあります。盤面が大きいほど、長い列を作る必要があります。初級では 5 個、中級では 6 個、上級では 8 個のボールを並べましょう！</translation>
+        <translation>レベルは3つあります。盤面が大きいほど、長いラインを作る必要があります。初級では5個、中級では6個、上級では8個のボールを並べましょう！</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -431,7 +431,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>Zenkle について(&amp;A)...</translation>
+        <translation>Zenkleについて(&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;High Scores...</source>
@@ -439,15 +439,15 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;Beginner (9x9)</source>
-        <translation>初級 (9x9)(&amp;B)</translation>
+        <translation>初級(9x9)(&amp;B)</translation>
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>中級 (11x11)(&amp;M)</translation>
+        <translation>中級(11x11)(&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>上級 (15x15)(&amp;E)</translation>
+        <translation>上級(15x15)(&amp;E)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -462,15 +462,15 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Zenkle トップ 10 - 初級：</translation>
+        <translation>Zenkleトップ10 - 初級：</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Zenkle トップ 10 - 中級：</translation>
+        <translation>Zenkleトップ10 - 中級：</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Zenkle トップ 10 - 上級：</translation>
+        <translation>Zenkleトップ10 - 上級：</translation>
     </message>
     <message>
         <source>Name</source>
@@ -488,23 +488,23 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Place %1: no name</source>
-        <translation>%1 位：名前なし</translation>
+        <translation>%1位：名前なし</translation>
     </message>
     <message>
         <source>Place %1, name: %2</source>
-        <translation>%1 位、名前：%2</translation>
+        <translation>%1位、名前：%2</translation>
     </message>
     <message>
         <source>Place %1, date: %2</source>
-        <translation>%1 位、日付：%2</translation>
+        <translation>%1位、日付：%2</translation>
     </message>
     <message>
         <source>Place %1, score: %2</source>
-        <translation>%1 位、スコア：%2</translation>
+        <translation>%1位、スコア：%2</translation>
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle！ - ハイスコア表</translation>
+        <translation>Zenkle! - ハイスコア表</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

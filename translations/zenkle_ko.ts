@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
         <translation>값 %1을(를) 쓸 수 없습니다: %2.</translation>
     </message>
 </context>
@@ -314,7 +314,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
         <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
-        <translation>%1을(를) %2행 %3열에서 %4행 %5열로 옮겼습니다.</translation>
+        <translation>%1을 %2행 %3열에서 %4행 %5열로 옮겼습니다.</translation>
     </message>
     <message>
         <source>Selected: %1.</source>

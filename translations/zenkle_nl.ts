@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
         <translation>De waarde %1 kon niet worden geschreven: %2.</translation>
     </message>
 </context>
@@ -402,7 +402,7 @@ Hoe je ons bereikt, staat in de README die erbij zit.</translation>
     <name>TfrmMain</name>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
-        <translation>De regels van dit spel zijn heel eenvoudig. Je verplaatst de ballen, één tegelijk, en probeert horizontale, verticale of diagonale rijen te maken van vijf of meer ballen van dezelfde kleur. Lukt dat, dan verdwijnt de rij en krijg je punten; zo niet, dan worden er nog drie ballen op het bord gegooid. Langere rijen leveren je (wat) bonuspunten op: hoe langer de rij, hoe meer punten. De kleuren en plaatsen van de nieuwe ballen zijn willekeurig. Het spel eindigt wanneer het bord vol is. </translation>
+        <translation>De regels van dit spel zijn heel eenvoudig. Je verplaatst de ballen, één tegelijk, en probeert horizontale, verticale of diagonale lijnen te maken van vijf of meer ballen van dezelfde kleur. Lukt dat, dan verdwijnt de lijn en krijg je punten; zo niet, dan worden er nog drie ballen op het bord gegooid. Langere lijnen leveren je (wat) bonuspunten op: hoe langer de lijn, hoe meer punten. De kleuren en plaatsen van de nieuwe ballen zijn willekeurig. Het spel eindigt wanneer het bord vol is. </translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
@@ -414,7 +414,7 @@ Hoe je ons bereikt, staat in de README die erbij zit.</translation>
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>Er zijn drie spelniveaus: hoe groter het bord, hoe langer de rij die je moet maken. Op niveau Beginner heb je rijen van vijf ballen nodig, op niveau Gevorderd rijen van zes ballen en op niveau Expert rijen van acht ballen!</translation>
+        <translation>Er zijn drie spelniveaus: hoe groter het bord, hoe langer de lijn die je moet maken. Op niveau Beginner heb je lijnen van vijf ballen nodig, op niveau Gevorderd lijnen van zes ballen en op niveau Expert lijnen van acht ballen!</translation>
     </message>
     <message>
         <source>Good Luck!</source>

@@ -81,23 +81,23 @@
     </message>
     <message>
         <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
-        <translation>&quot;%1&quot; é %2 onde o Zenkle guarda um objeto vazio</translation>
+        <translation>“%1” é %2 onde o Zenkle guarda um objeto vazio</translation>
     </message>
     <message>
         <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
-        <translation>contém &quot;%1&quot;, que não faz parte dos recordes do Zenkle</translation>
+        <translation>contém “%1”, que não faz parte dos recordes do Zenkle</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
-        <translation>&quot;%1&quot; é %2 onde o Zenkle guarda um objeto de três textos</translation>
+        <translation>“%1” é %2 onde o Zenkle guarda um objeto de três textos</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
-        <translation>&quot;%1&quot; contém &quot;%2&quot;, que não faz parte dos recordes do Zenkle</translation>
+        <translation>“%1” contém “%2”, que não faz parte dos recordes do Zenkle</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
-        <translation>&quot;%1&quot; de &quot;%2&quot; é %3, onde o Zenkle guarda %4</translation>
+        <translation>“%1” de “%2” é %3, onde o Zenkle guarda %4</translation>
     </message>
     <message>
         <source>a whole number of points that fits in 32 bits</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
         <translation>Não foi possível gravar o valor %1: %2.</translation>
     </message>
 </context>
@@ -300,7 +300,7 @@ Para falar conosco, veja o README que acompanha o jogo.</translation>
     <message>
         <source>Score: %1</source>
         <extracomment>The score display; %1 the score as shown.</extracomment>
-        <translation>Pontos: %1</translation>
+        <translation>Pontuação: %1</translation>
     </message>
     <message>
         <source>New game.</source>
@@ -333,8 +333,8 @@ Para falar conosco, veja o README que acompanha o jogo.</translation>
         <source>%n points, score %1.</source>
         <extracomment>What the cleared runs earned; %1 the score now.</extracomment>
         <translation>
-            <numerusform>%n ponto, total %1.</numerusform>
-            <numerusform>%n pontos, total %1.</numerusform>
+            <numerusform>%n ponto, pontuação %1.</numerusform>
+            <numerusform>%n pontos, pontuação %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -375,8 +375,8 @@ Para falar conosco, veja o README que acompanha o jogo.</translation>
         <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
-            <numerusform>Você fez %n ponto! Você está na posição %1 da tabela de recordes &quot;%2&quot;!</numerusform>
-            <numerusform>Você fez %n pontos! Você está na posição %1 da tabela de recordes &quot;%2&quot;!</numerusform>
+            <numerusform>Você fez %n ponto! Você está na posição %1 da tabela de recordes “%2”!</numerusform>
+            <numerusform>Você fez %n pontos! Você está na posição %1 da tabela de recordes “%2”!</numerusform>
         </translation>
     </message>
     <message>
@@ -402,7 +402,7 @@ Para falar conosco, veja o README que acompanha o jogo.</translation>
     <name>TfrmMain</name>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
-        <translation>As regras deste jogo são muito simples. Você move as bolas, uma de cada vez, tentando formar linhas horizontais, verticais ou diagonais de cinco ou mais bolas da mesma cor. Se conseguir, a linha desaparece e você ganha pontos; se não, mais três bolas são lançadas no tabuleiro. Linhas mais longas dão (alguns) pontos de bônus: quanto mais longa a linha, mais pontos. As cores e as posições das novas bolas são aleatórias. O jogo termina quando o tabuleiro fica cheio. </translation>
+        <translation>As regras deste jogo são muito simples. Você move as bolas, uma de cada vez, tentando formar sequências horizontais, verticais ou diagonais de cinco ou mais bolas da mesma cor. Se conseguir, a sequência desaparece e você ganha pontos; se não, mais três bolas são lançadas no tabuleiro. Sequências mais longas dão (alguns) pontos de bônus: quanto mais longa a sequência, mais pontos. As cores e as posições das novas bolas são aleatórias. O jogo termina quando o tabuleiro fica cheio. </translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
@@ -414,7 +414,7 @@ Para falar conosco, veja o README que acompanha o jogo.</translation>
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>Há três níveis de jogo: quanto maior o tabuleiro, mais longa a linha que você precisa formar. O nível Iniciante exige linhas de cinco bolas, o nível Intermediário exige linhas de seis bolas e o nível Especialista exige linhas de oito bolas!</translation>
+        <translation>Há três níveis de jogo: quanto maior o tabuleiro, mais longa a sequência que você precisa formar. O nível Iniciante exige sequências de cinco bolas, o nível Intermediário exige sequências de seis bolas e o nível Especialista exige sequências de oito bolas!</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -487,7 +487,7 @@ Para falar conosco, veja o README que acompanha o jogo.</translation>
     <message>
         <source>Score</source>
         <extracomment>The points of a high score.</extracomment>
-        <translation>Pontos</translation>
+        <translation>Pontuação</translation>
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
@@ -516,7 +516,7 @@ Para falar conosco, veja o README que acompanha o jogo.</translation>
     </message>
     <message>
         <source>Place %1, score: %2</source>
-        <translation>Posição %1, pontos: %2</translation>
+        <translation>Posição %1, pontuação: %2</translation>
     </message>
 </context>
 </TS>

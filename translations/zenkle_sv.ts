@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
         <translation>Värdet %1 kunde inte skrivas: %2.</translation>
     </message>
 </context>
@@ -402,7 +402,7 @@ Hur du når oss står i README-filen som följer med spelet.</translation>
     <name>TfrmMain</name>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
-        <translation>Reglerna för det här spelet är mycket enkla. Du flyttar kulorna, en i taget, och försöker bilda vågräta, lodräta eller diagonala rader av fem eller fler kulor i samma färg. Om du lyckas försvinner raden och du får poäng; om inte kastas tre nya kulor ut på spelplanen. Längre rader ger dig (lite) bonuspoäng: ju längre rad, desto fler poäng. De nya kulornas färger och platser på spelplanen är slumpmässiga. Spelet är slut när spelplanen är full. </translation>
+        <translation>Reglerna för det här spelet är mycket enkla. Du flyttar kulorna, en i taget, och försöker bilda vågräta, lodräta eller diagonala linjer av fem eller fler kulor i samma färg. Om du lyckas försvinner linjen och du får poäng; om inte kastas tre nya kulor ut på spelplanen. Längre linjer ger dig (lite) bonuspoäng: ju längre linje, desto fler poäng. De nya kulornas färger och platser på spelplanen är slumpmässiga. Spelet är slut när spelplanen är full. </translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
@@ -414,7 +414,7 @@ Hur du når oss står i README-filen som följer med spelet.</translation>
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>Det finns tre nivåer: ju större spelplan, desto längre rader måste du bilda. Nivån Nybörjare kräver rader av fem kulor, nivån Medel rader av sex kulor och nivån Expert rader av åtta kulor!</translation>
+        <translation>Det finns tre nivåer: ju större spelplan, desto längre linjer måste du bilda. Nivån Nybörjare kräver linjer av fem kulor, nivån Medel linjer av sex kulor och nivån Expert linjer av åtta kulor!</translation>
     </message>
     <message>
         <source>Good Luck!</source>

@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
-        <extracomment>%1 is a registry value&apos;s name (key<byte value="xb"/>alue), %2 Windows&apos; own description of the error.</extracomment>
+        <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
         <translation>无法写入值 %1：%2。</translation>
     </message>
 </context>
@@ -488,7 +488,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Place %1: no name</source>
-        <translation>第 %1 名：无名字</translation>
+        <translation>第 %1 名：无名</translation>
     </message>
     <message>
         <source>Place %1, name: %2</source>
@@ -504,7 +504,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle！ - 高分榜</translation>
+        <translation>Zenkle! - 高分榜</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

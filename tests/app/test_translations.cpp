@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -76,6 +77,9 @@ public:
     }
 
     bool IsEmpty() const { return messages_.isEmpty(); }
+
+    // Every message: its context and English source apart by a line feed, and its translation's forms.
+    const QHash<QString, QStringList>& Messages() const { return messages_; }
 
     QString operator()(const char* context, const QString& source) const
     {
@@ -582,6 +586,40 @@ private slots:
         for (const QString& aside :
              QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("highscores.json.unreadable-*")}))
             QFile::remove(QFileInfo(file).absolutePath() + QLatin1Char('/') + aside);
+    }
+
+    void translationsKeepTheirMarks_data() { Languages(); }
+    // What no screen shows wrong but a reader of the language sees: a control character that a translator's
+    // note brought into the file (lupdate writes it as a <byte> element), the game's name "Zenkle!" with
+    // another mark, a count of one or two put in words and given again as a bracketed number, two kinds
+    // of apostrophe in one language, and a space that can break before a colon or a mark.
+    void translationsKeepTheirMarks()
+    {
+        QFETCH(QString, language);
+        QFile file(TsPath(language));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(file.readAll());
+        const QRegularExpressionMatch control =
+            QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0b\\x0c\\x0e-\\x1f]|<byte [^>]*>")).match(xml);
+        QVERIFY2(!control.hasMatch(), qPrintable(QStringLiteral("a control character: ") + control.captured()));
+
+        const TsFile ts(TsPath(language));
+        const QRegularExpression breakableSpace(QStringLiteral(" [:;!?]"));
+        QSet<QChar> apostrophes;
+        for (auto message = ts.Messages().cbegin(); message != ts.Messages().cend(); ++message) {
+            const QString source = message.key().section(QLatin1Char('\n'), 1);
+            for (const QString& form : message.value()) {
+                const QByteArray where = (source + QStringLiteral(" -> ") + form).toUtf8();
+                if (source.contains(QStringLiteral("Zenkle!")))
+                    QVERIFY2(form.contains(QStringLiteral("Zenkle!")), where);
+                QVERIFY2(!form.contains(QStringLiteral("(%n)")), where);
+                QVERIFY2(!breakableSpace.match(form).hasMatch(), where);
+                for (const QChar apostrophe : {QChar(u'\''), QChar(u'\u2019')})
+                    if (form.contains(apostrophe))
+                        apostrophes << apostrophe;
+            }
+        }
+        QVERIFY2(apostrophes.size() < 2, "both ' and \u2019 stand for the apostrophe");
     }
 
     void everyCharacterIsDrawn_data() { Languages(); }
