@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
-        <translation>%1 Той не можа да бъде преместен настрани като %2 (%3), затова Zenkle го оставя както си е и не записва класации по време на тази игра; продължава с класациите по подразбиране.</translation>
+        <translation>%1 Той не можа да бъде преместен настрани като %2 (%3), затова Zenkle го оставя както си е и не записва класации по време на тази сесия; продължава с класациите по подразбиране.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
@@ -136,22 +136,22 @@
     <message>
         <source>HKEY_CURRENT_USER\%1 could not be opened: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>HKEY_CURRENT_USER\%1 не може да бъде отворен: %2.</translation>
+        <translation>HKEY_CURRENT_USER\%1 не можа да бъде отворен: %2.</translation>
     </message>
     <message>
         <source>The key %1 could not be created: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>Ключът %1 не може да бъде създаден: %2.</translation>
+        <translation>Ключът %1 не можа да бъде създаден: %2.</translation>
     </message>
     <message>
         <source>The key %1 could not be deleted: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>Ключът %1 не може да бъде изтрит: %2.</translation>
+        <translation>Ключът %1 не можа да бъде изтрит: %2.</translation>
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
         <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
-        <translation>Стойността %1 не може да бъде записана: %2.</translation>
+        <translation>Стойността %1 не можа да бъде записана: %2.</translation>
     </message>
 </context>
 <context>
@@ -189,7 +189,7 @@ Thank you for playing, and for all your ideas!
 To reach us, see the README that comes with it.</source>
         <translation>Zenkle е нашата собствена логическа игра, от екипа на Zenkle.
 
-Тя е свободна: играй я, копирай я, подарявай я.
+Това е свободна програма: играй на нея, копирай я, подарявай я.
 
 Благодарим ти, че играеш, и за всичките ти идеи!
 
@@ -211,7 +211,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Версия %1 - %2</translation>
+        <translation>Версия %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -325,8 +325,8 @@ To reach us, see the README that comes with it.</source>
         <source>%n balls cleared.</source>
         <extracomment>The balls of the runs just completed, taken off the board.</extracomment>
         <translation>
-            <numerusform>%n топка е махната.</numerusform>
-            <numerusform>%n топки са махнати.</numerusform>
+            <numerusform>Премахната е %n топка.</numerusform>
+            <numerusform>Премахнати са %n топки.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -357,7 +357,7 @@ To reach us, see the README that comes with it.</source>
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Ти си победител!</translation>
+        <translation>Zenkle – Ти си победител!</translation>
     </message>
     <message>
         <source>Green ball</source>
@@ -385,8 +385,8 @@ To reach us, see the README that comes with it.</source>
         <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
-            <numerusform>Събра %n точка! Ти си на %1. място в класацията „%2“!</numerusform>
-            <numerusform>Събра %n точки! Ти си на %1. място в класацията „%2“!</numerusform>
+            <numerusform>Събра %n точка! Ти си на място %1 в класацията „%2“!</numerusform>
+            <numerusform>Събра %n точки! Ти си на място %1 в класацията „%2“!</numerusform>
         </translation>
     </message>
     <message>
@@ -402,7 +402,7 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmMain</name>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
-        <translation>Правилата на тази игра са много прости. Местиш топките една по една и се опитваш да подредиш хоризонтални, вертикални или диагонални редици от пет или повече топки с еднакъв цвят. Ако успееш, редицата изчезва и получаваш точки; ако не, на полето се появяват още три топки. По-дългите редици ти носят (някакви) бонус точки: колкото по-дълга е редицата, толкова повече точки. Цветовете и местата на новите топки на полето са случайни. Играта свършва, когато полето се запълни. </translation>
+        <translation>Правилата на тази игра са много прости. Местиш топките една по една и се опитваш да подредиш хоризонтални, вертикални или диагонални редици от пет или повече топки с еднакъв цвят. Ако успееш, редицата изчезва и получаваш точки; ако не, на полето се появяват още три топки. По-дългите редици ти носят (малко) бонус точки: колкото по-дълга е редицата, толкова повече точки. Цветовете и местата на новите топки на полето са случайни. Играта свършва, когато полето се запълни. </translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
@@ -465,15 +465,15 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Десетте най-добри играчи на Zenkle - ниво Начинаещ:</translation>
+        <translation>Десетте най-добри играчи на Zenkle – ниво Начинаещ:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Десетте най-добри играчи на Zenkle - ниво Напреднал:</translation>
+        <translation>Десетте най-добри играчи на Zenkle – ниво Напреднал:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Десетте най-добри играчи на Zenkle - ниво Експерт:</translation>
+        <translation>Десетте най-добри играчи на Zenkle – ниво Експерт:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -507,7 +507,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Класации</translation>
+        <translation>Zenkle! – Класации</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

@@ -136,22 +136,22 @@
     <message>
         <source>HKEY_CURRENT_USER\%1 could not be opened: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>HKEY_CURRENT_USER\%1 nelze otevřít: %2.</translation>
+        <translation>HKEY_CURRENT_USER\%1 se nepodařilo otevřít: %2.</translation>
     </message>
     <message>
         <source>The key %1 could not be created: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>Klíč %1 nelze vytvořit: %2.</translation>
+        <translation>Klíč %1 se nepodařilo vytvořit: %2.</translation>
     </message>
     <message>
         <source>The key %1 could not be deleted: %2.</source>
         <extracomment>%1 is a registry key&apos;s name, %2 Windows&apos; own description of the error.</extracomment>
-        <translation>Klíč %1 nelze odstranit: %2.</translation>
+        <translation>Klíč %1 se nepodařilo odstranit: %2.</translation>
     </message>
     <message>
         <source>The value %1 could not be written: %2.</source>
         <extracomment>%1 is a registry value&apos;s name (key\value), %2 Windows&apos; own description of the error.</extracomment>
-        <translation>Hodnotu %1 nelze zapsat: %2.</translation>
+        <translation>Hodnotu %1 se nepodařilo zapsat: %2.</translation>
     </message>
 </context>
 <context>
@@ -189,7 +189,7 @@ Thank you for playing, and for all your ideas!
 To reach us, see the README that comes with it.</source>
         <translation>Zenkle je naše vlastní logická hra od týmu Zenkle.
 
-Je svobodná: hrajte ji, kopírujte ji, darujte ji dál.
+Je to svobodný software: hrajte, kopírujte, darujte dál.
 
 Děkujeme, že hrajete, a děkujeme za všechny vaše nápady!
 
@@ -211,7 +211,7 @@ Jak se s námi spojit, najdete v souboru README, který ke hře patří.</transl
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Verze %1 - %2</translation>
+        <translation>Verze %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -359,7 +359,7 @@ Jak se s námi spojit, najdete v souboru README, který ke hře patří.</transl
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Jste vítěz!</translation>
+        <translation>Zenkle – Jste vítěz!</translation>
     </message>
     <message>
         <source>Green ball</source>
@@ -468,15 +468,15 @@ Jak se s námi spojit, najdete v souboru README, který ke hře patří.</transl
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Deset nejlepších hráčů - úroveň Začátečník:</translation>
+        <translation>Deset nejlepších hráčů – úroveň Začátečník:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Deset nejlepších hráčů - úroveň Pokročilý:</translation>
+        <translation>Deset nejlepších hráčů – úroveň Pokročilý:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Deset nejlepších hráčů - úroveň Expert:</translation>
+        <translation>Deset nejlepších hráčů – úroveň Expert:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -510,7 +510,7 @@ Jak se s námi spojit, najdete v souboru README, který ke hře patří.</transl
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Tabulky nejlepších výsledků</translation>
+        <translation>Zenkle! – Tabulky nejlepších výsledků</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

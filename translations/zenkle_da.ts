@@ -187,7 +187,7 @@ It is free: play it, copy it, give it away.
 Thank you for playing, and for all your ideas!
 
 To reach us, see the README that comes with it.</source>
-        <translation>Zenkle er vores eget puslespil, lavet af Zenkle-holdet.
+        <translation>Zenkle er vores eget tænkespil, lavet af Zenkle-holdet.
 
 Det er frit: spil det, kopier det, giv det væk.
 
@@ -211,7 +211,7 @@ Hvordan du kontakter os, står i README-filen, der følger med spillet.</transla
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Version %1 - %2</translation>
+        <translation>Version %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@ Hvordan du kontakter os, står i README-filen, der følger med spillet.</transla
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Du er en vinder!</translation>
+        <translation>Zenkle – Du er en vinder!</translation>
     </message>
     <message>
         <source>Green ball</source>
@@ -465,15 +465,15 @@ Hvordan du kontakter os, står i README-filen, der følger med spillet.</transla
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Top ti Zenklere - niveau Begynder:</translation>
+        <translation>Top ti zenklere – niveau Begynder:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Top ti Zenklere - niveau Øvet:</translation>
+        <translation>Top ti zenklere – niveau Øvet:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Top ti Zenklere - niveau Ekspert:</translation>
+        <translation>Top ti zenklere – niveau Ekspert:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -507,7 +507,7 @@ Hvordan du kontakter os, står i README-filen, der følger med spillet.</transla
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Highscorelister</translation>
+        <translation>Zenkle! – Highscorelister</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

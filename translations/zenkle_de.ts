@@ -189,7 +189,7 @@ Thank you for playing, and for all your ideas!
 To reach us, see the README that comes with it.</source>
         <translation>Zenkle ist unser eigenes Denkspiel, vom Zenkle-Team.
 
-Es ist frei: Spiel es, kopiere es, verschenke es.
+Es ist frei: Spiel es, kopier es, verschenk es.
 
 Danke fürs Spielen und für all deine Ideen!
 
@@ -206,7 +206,7 @@ Wie du uns erreichst, steht in der README, die dem Spiel beiliegt.</translation>
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Version %1 - %2</translation>
+        <translation>Version %1 – %2</translation>
     </message>
     <message>
         <source>Violet ball</source>
@@ -345,7 +345,7 @@ Wie du uns erreichst, steht in der README, die dem Spiel beiliegt.</translation>
     <message>
         <source>No ball selected: choose a ball first.</source>
         <extracomment>A click on an empty cell refused, as no ball is selected to go there.</extracomment>
-        <translation>Keine Kugel ausgewählt: zuerst eine Kugel wählen.</translation>
+        <translation>Keine Kugel ausgewählt: Wähle zuerst eine Kugel.</translation>
     </message>
     <message>
         <source>Game over. Final score: %1.</source>
@@ -357,7 +357,7 @@ Wie du uns erreichst, steht in der README, die dem Spiel beiliegt.</translation>
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Du bist spitze!</translation>
+        <translation>Zenkle – Du bist spitze!</translation>
     </message>
     <message>
         <source>Well done! You have achieved a High Score!</source>
@@ -465,15 +465,15 @@ Wie du uns erreichst, steht in der README, die dem Spiel beiliegt.</translation>
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Die zehn besten Zenkler - Stufe Anfänger:</translation>
+        <translation>Die zehn besten Zenkler – Stufe Anfänger:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Die zehn besten Zenkler - Stufe Fortgeschritten:</translation>
+        <translation>Die zehn besten Zenkler – Stufe Fortgeschritten:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Die zehn besten Zenkler - Stufe Experte:</translation>
+        <translation>Die zehn besten Zenkler – Stufe Experte:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -491,7 +491,7 @@ Wie du uns erreichst, steht in der README, die dem Spiel beiliegt.</translation>
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Ranglisten</translation>
+        <translation>Zenkle! – Ranglisten</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

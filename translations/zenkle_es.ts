@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
-        <translation>«%1» es %2 donde Zenkle guarda un objeto vacío</translation>
+        <translation>«%1» es %2, donde Zenkle guarda un objeto vacío</translation>
     </message>
     <message>
         <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
-        <translation>«%1» es %2 donde Zenkle guarda un objeto de tres textos</translation>
+        <translation>«%1» es %2, donde Zenkle guarda un objeto de tres textos</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
@@ -206,7 +206,7 @@ Para contactar con nosotros, consulta el README que lo acompaña.</translation>
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Versión %1 - %2</translation>
+        <translation>Versión %1 – %2</translation>
     </message>
     <message>
         <source>Violet ball</source>
@@ -357,7 +357,7 @@ Para contactar con nosotros, consulta el README que lo acompaña.</translation>
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - ¡Has ganado!</translation>
+        <translation>Zenkle – ¡Has ganado!</translation>
     </message>
     <message>
         <source>Well done! You have achieved a High Score!</source>
@@ -365,7 +365,7 @@ Para contactar con nosotros, consulta el README que lo acompaña.</translation>
     </message>
     <message>
         <source>Please, type in your name below to keep it forever!</source>
-        <translation>¡Escribe tu nombre aquí abajo para guardarlo para siempre!</translation>
+        <translation>¡Escribe tu nombre aquí abajo y quedará guardado para siempre!</translation>
     </message>
     <message>
         <source>Done!</source>
@@ -465,15 +465,15 @@ Para contactar con nosotros, consulta el README que lo acompaña.</translation>
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Los diez mejores Zenkleros - nivel Principiante:</translation>
+        <translation>Los diez mejores zenkleros – nivel Principiante:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Los diez mejores Zenkleros - nivel Intermedio:</translation>
+        <translation>Los diez mejores zenkleros – nivel Intermedio:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Los diez mejores Zenkleros - nivel Experto:</translation>
+        <translation>Los diez mejores zenkleros – nivel Experto:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -491,7 +491,7 @@ Para contactar con nosotros, consulta el README que lo acompaña.</translation>
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Tablas de récords</translation>
+        <translation>Zenkle! – Tablas de récords</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

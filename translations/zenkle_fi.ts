@@ -189,7 +189,7 @@ Thank you for playing, and for all your ideas!
 To reach us, see the README that comes with it.</source>
         <translation>Zenkle on oma pulmapelimme, Zenkle-tiimin tekemä.
 
-Se on vapaa: pelaa sitä, kopioi sitä, anna sitä eteenpäin.
+Se on vapaa ohjelma: pelaa sitä, kopioi sitä, anna se eteenpäin.
 
 Kiitos, että pelaat, ja kiitos kaikista ideoistasi!
 
@@ -211,7 +211,7 @@ Yhteystietomme löydät pelin mukana tulevasta README-tiedostosta.</translation>
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Versio %1 - %2</translation>
+        <translation>Versio %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -244,7 +244,7 @@ Yhteystietomme löydät pelin mukana tulevasta README-tiedostosta.</translation>
     </message>
     <message>
         <source>purple ball</source>
-        <translation>purppura pallo</translation>
+        <translation>violetti pallo</translation>
     </message>
     <message>
         <source>red ball</source>
@@ -277,7 +277,7 @@ Yhteystietomme löydät pelin mukana tulevasta README-tiedostosta.</translation>
     </message>
     <message>
         <source>purple</source>
-        <translation>purppura</translation>
+        <translation>violetti</translation>
     </message>
     <message>
         <source>red</source>
@@ -357,7 +357,7 @@ Yhteystietomme löydät pelin mukana tulevasta README-tiedostosta.</translation>
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Olet voittaja!</translation>
+        <translation>Zenkle – Olet voittaja!</translation>
     </message>
     <message>
         <source>Green ball</source>
@@ -465,15 +465,15 @@ Yhteystietomme löydät pelin mukana tulevasta README-tiedostosta.</translation>
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Kymmenen parasta zenkleläistä - taso Aloittelija:</translation>
+        <translation>Kymmenen parasta zenkleläistä – taso Aloittelija:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Kymmenen parasta zenkleläistä - taso Edistynyt:</translation>
+        <translation>Kymmenen parasta zenkleläistä – taso Edistynyt:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Kymmenen parasta zenkleläistä - taso Mestari:</translation>
+        <translation>Kymmenen parasta zenkleläistä – taso Mestari:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -507,7 +507,7 @@ Yhteystietomme löydät pelin mukana tulevasta README-tiedostosta.</translation>
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Ennätyslistat</translation>
+        <translation>Zenkle! – Ennätyslistat</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

@@ -211,7 +211,7 @@ Cara menghubungi kami ada di berkas README yang menyertainya.</translation>
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Versi %1 - %2</translation>
+        <translation>Versi %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@ Cara menghubungi kami ada di berkas README yang menyertainya.</translation>
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Anda pemenangnya!</translation>
+        <translation>Zenkle – Anda pemenangnya!</translation>
     </message>
     <message>
         <source>Green ball</source>
@@ -462,15 +462,15 @@ Cara menghubungi kami ada di berkas README yang menyertainya.</translation>
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Sepuluh Pemain Zenkle Terbaik - Tingkat Pemula:</translation>
+        <translation>Sepuluh Pemain Zenkle Terbaik – Tingkat Pemula:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Sepuluh Pemain Zenkle Terbaik - Tingkat Menengah:</translation>
+        <translation>Sepuluh Pemain Zenkle Terbaik – Tingkat Menengah:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Sepuluh Pemain Zenkle Terbaik - Tingkat Ahli:</translation>
+        <translation>Sepuluh Pemain Zenkle Terbaik – Tingkat Ahli:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -504,7 +504,7 @@ Cara menghubungi kami ada di berkas README yang menyertainya.</translation>
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Tabel Skor Tertinggi</translation>
+        <translation>Zenkle! – Tabel Skor Tertinggi</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
-        <translation>«%1» è %2 dove Zenkle tiene un oggetto vuoto</translation>
+        <translation>«%1» è %2, dove Zenkle conserva un oggetto vuoto</translation>
     </message>
     <message>
         <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
-        <translation>«%1» è %2 dove Zenkle tiene un oggetto di tre testi</translation>
+        <translation>«%1» è %2, dove Zenkle conserva un oggetto di tre testi</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
-        <translation>«%1» di «%2» è %3, dove Zenkle tiene %4</translation>
+        <translation>«%1» di «%2» è %3, dove Zenkle conserva %4</translation>
     </message>
     <message>
         <source>a whole number of points that fits in 32 bits</source>
@@ -206,7 +206,7 @@ Per contattarci, leggi il README che accompagna il gioco.</translation>
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Versione %1 - %2</translation>
+        <translation>Versione %1 – %2</translation>
     </message>
     <message>
         <source>Violet ball</source>
@@ -357,7 +357,7 @@ Per contattarci, leggi il README che accompagna il gioco.</translation>
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Hai vinto!</translation>
+        <translation>Zenkle – Hai vinto!</translation>
     </message>
     <message>
         <source>Well done! You have achieved a High Score!</source>
@@ -465,15 +465,15 @@ Per contattarci, leggi il README che accompagna il gioco.</translation>
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>I dieci migliori Zenkler - livello Principiante:</translation>
+        <translation>I dieci migliori zenkler – livello Principiante:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>I dieci migliori Zenkler - livello Intermedio:</translation>
+        <translation>I dieci migliori zenkler – livello Intermedio:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>I dieci migliori Zenkler - livello Esperto:</translation>
+        <translation>I dieci migliori zenkler – livello Esperto:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -491,7 +491,7 @@ Per contattarci, leggi il README che accompagna il gioco.</translation>
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Classifiche</translation>
+        <translation>Zenkle! – Classifiche</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>a whole number of points that fits in 32 bits</source>
-        <translation>et helt antall poeng som får plass i 32 biter</translation>
+        <translation>et helt antall poeng som får plass i 32 bit</translation>
     </message>
     <message>
         <source>it is empty</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The file %1 could not be read (%2), so it is left as it is.</source>
-        <translation>Filen %1 kunne ikke leses (%2), så den blir latt være som den er.</translation>
+        <translation>Filen %1 kunne ikke leses (%2), så den får være som den er.</translation>
     </message>
     <message>
         <source>The high-score file %1 could not be read: %2.</source>
@@ -187,7 +187,7 @@ It is free: play it, copy it, give it away.
 Thank you for playing, and for all your ideas!
 
 To reach us, see the README that comes with it.</source>
-        <translation>Zenkle er vårt eget puslespill, laget av Zenkle-teamet.
+        <translation>Zenkle er vårt eget tenkespill, laget av Zenkle-teamet.
 
 Det er fritt: spill det, kopier det, gi det bort.
 
@@ -211,7 +211,7 @@ Hvordan du når oss, står i README-filen som følger med spillet.</translation>
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Versjon %1 - %2</translation>
+        <translation>Versjon %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@ Hvordan du når oss, står i README-filen som følger med spillet.</translation>
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Du er en vinner!</translation>
+        <translation>Zenkle – Du er en vinner!</translation>
     </message>
     <message>
         <source>Green ball</source>
@@ -402,7 +402,7 @@ Hvordan du når oss, står i README-filen som følger med spillet.</translation>
     <name>TfrmMain</name>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
-        <translation>Reglene for dette spillet er svært enkle. Du flytter kulene, én om gangen, og prøver å lage vannrette, loddrette eller diagonale rekker av fem eller flere kuler i samme farge. Lykkes du, forsvinner rekken og du får poeng; hvis ikke, kommer tre nye kuler ut på brettet. Lengre rekker gir deg (litt) bonuspoeng: jo lengre rekke, desto flere poeng. Fargene og plassene til de nye kulene på brettet er tilfeldige. Spillet er slutt når brettet er fullt. </translation>
+        <translation>Reglene for dette spillet er svært enkle. Du flytter kulene, én om gangen, og prøver å lage vannrette, loddrette eller diagonale rekker av fem eller flere kuler i samme farge. Lykkes du, forsvinner rekken, og du får poeng; hvis ikke, kommer tre nye kuler ut på brettet. Lengre rekker gir deg (litt) bonuspoeng: jo lengre rekke, desto flere poeng. Fargene og plassene til de nye kulene på brettet er tilfeldige. Spillet er slutt når brettet er fullt. </translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
@@ -465,15 +465,15 @@ Hvordan du når oss, står i README-filen som følger med spillet.</translation>
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Ti beste Zenklere - nivå Nybegynner:</translation>
+        <translation>De ti beste zenklerne – nivå Nybegynner:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Ti beste Zenklere - nivå Viderekommen:</translation>
+        <translation>De ti beste zenklerne – nivå Viderekommen:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Ti beste Zenklere - nivå Ekspert:</translation>
+        <translation>De ti beste zenklerne – nivå Ekspert:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -507,7 +507,7 @@ Hvordan du når oss, står i README-filen som følger med spillet.</translation>
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Topplister</translation>
+        <translation>Zenkle! – Topplister</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

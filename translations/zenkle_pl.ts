@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>it is %1 bytes long, far more than a table of scores</source>
-        <translation>ma %1 bajtów, znacznie więcej niż tabela wyników</translation>
+        <translation>ma rozmiar %1 B, znacznie więcej niż tabela wyników</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2), so it is left as it is.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is %2 where Zenkle keeps an empty object</source>
-        <translation>„%1” to %2 tam, gdzie Zenkle trzyma pusty obiekt</translation>
+        <translation>„%1” to %2 tam, gdzie Zenkle przechowuje pusty obiekt</translation>
     </message>
     <message>
         <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
-        <translation>„%1” to %2 tam, gdzie Zenkle trzyma obiekt z trzema tekstami</translation>
+        <translation>„%1” to %2 tam, gdzie Zenkle przechowuje obiekt z trzema tekstami</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
-        <translation>„%1” w „%2” to %3, a Zenkle trzyma tam %4</translation>
+        <translation>„%1” w „%2” to %3, a Zenkle przechowuje tam %4</translation>
     </message>
     <message>
         <source>a whole number of points that fits in 32 bits</source>
@@ -187,9 +187,9 @@ It is free: play it, copy it, give it away.
 Thank you for playing, and for all your ideas!
 
 To reach us, see the README that comes with it.</source>
-        <translation>Zenkle to nasza własna gra logiczna, od zespołu Zenkle.
+        <translation>Zenkle to nasza własna gra logiczna, stworzona przez zespół Zenkle.
 
-Jest wolna: graj w nią, kopiuj ją, rozdawaj.
+To wolne oprogramowanie: graj, kopiuj, rozdawaj innym.
 
 Dziękujemy za grę i za wszystkie pomysły!
 
@@ -206,7 +206,7 @@ Jak się z nami skontaktować, przeczytasz w pliku README dołączonym do gry.</
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Wersja %1 - %2</translation>
+        <translation>Wersja %1 – %2</translation>
     </message>
     <message>
         <source>Violet ball</source>
@@ -325,9 +325,9 @@ Jak się z nami skontaktować, przeczytasz w pliku README dołączonym do gry.</
         <source>%n balls cleared.</source>
         <extracomment>The balls of the runs just completed, taken off the board.</extracomment>
         <translation>
-            <numerusform>%n kulka usunięta.</numerusform>
-            <numerusform>%n kulki usunięte.</numerusform>
-            <numerusform>%n kulek usuniętych.</numerusform>
+            <numerusform>Usunięto %n kulkę.</numerusform>
+            <numerusform>Usunięto %n kulki.</numerusform>
+            <numerusform>Usunięto %n kulek.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -359,7 +359,7 @@ Jak się z nami skontaktować, przeczytasz w pliku README dołączonym do gry.</
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Wygrana!</translation>
+        <translation>Zenkle – Wygrana!</translation>
     </message>
     <message>
         <source>Well done! You have achieved a High Score!</source>
@@ -468,15 +468,15 @@ Jak się z nami skontaktować, przeczytasz w pliku README dołączonym do gry.</
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Dziesięciu najlepszych zenklerów - poziom Początkujący:</translation>
+        <translation>Dziesięciu najlepszych zenklerów – poziom Początkujący:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Dziesięciu najlepszych zenklerów - poziom Średniozaawansowany:</translation>
+        <translation>Dziesięciu najlepszych zenklerów – poziom Średniozaawansowany:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Dziesięciu najlepszych zenklerów - poziom Ekspert:</translation>
+        <translation>Dziesięciu najlepszych zenklerów – poziom Ekspert:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -494,7 +494,7 @@ Jak się z nami skontaktować, przeczytasz w pliku README dołączonym do gry.</
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Tabele najlepszych wyników</translation>
+        <translation>Zenkle! – Tabele najlepszych wyników</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

@@ -193,7 +193,7 @@ Este liber: joacă-l, copiază-l, dă-l mai departe.
 
 Îți mulțumim că joci și pentru toate ideile tale!
 
-Cum ne poți contacta afli din fișierul README care însoțește jocul.</translation>
+Cum ne poți contacta, afli din fișierul README care însoțește jocul.</translation>
     </message>
     <message>
         <source>About Zenkle</source>
@@ -211,7 +211,7 @@ Cum ne poți contacta afli din fișierul README care însoțește jocul.</transl
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Versiunea %1 - %2</translation>
+        <translation>Versiunea %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -359,7 +359,7 @@ Cum ne poți contacta afli din fișierul README care însoțește jocul.</transl
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Ești un câștigător!</translation>
+        <translation>Zenkle – Ești un câștigător!</translation>
     </message>
     <message>
         <source>Green ball</source>
@@ -468,15 +468,15 @@ Cum ne poți contacta afli din fișierul README care însoțește jocul.</transl
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Primii zece jucători Zenkle - nivelul Începător:</translation>
+        <translation>Primii zece jucători Zenkle – nivelul Începător:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Primii zece jucători Zenkle - nivelul Intermediar:</translation>
+        <translation>Primii zece jucători Zenkle – nivelul Intermediar:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Primii zece jucători Zenkle - nivelul Expert:</translation>
+        <translation>Primii zece jucători Zenkle – nivelul Expert:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -510,7 +510,7 @@ Cum ne poți contacta afli din fișierul README care însoțește jocul.</transl
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Clasamente</translation>
+        <translation>Zenkle! – Clasamente</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

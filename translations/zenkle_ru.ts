@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>it is not valid JSON (%1 at byte %2)</source>
-        <translation>это не корректный JSON (%1 в байте %2)</translation>
+        <translation>это некорректный JSON (%1 в байте %2)</translation>
     </message>
     <message>
         <source>it holds a JSON list where the object of entries belongs</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
-        <translation>%1 Его не удалось отложить как %2 (%3), поэтому Zenkle оставляет его как есть и в этом сеансе не записывает рекорды; игра продолжается с рекордами по умолчанию.</translation>
+        <translation>%1 Его не удалось переименовать в %2 (%3), поэтому Zenkle оставляет его как есть и в этом сеансе не записывает рекорды; игра продолжается с рекордами по умолчанию.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 Это ссылка на %2; её цель Zenkle не меняет, саму ссылку отложили как %3, а Zenkle продолжает работу с рекордами по умолчанию.</translation>
+        <translation>%1 Это ссылка на %2; её цель Zenkle не меняет, саму ссылку переименовали в %3, а Zenkle продолжает работу с рекордами по умолчанию.</translation>
     </message>
 </context>
 <context>
@@ -189,7 +189,7 @@ Thank you for playing, and for all your ideas!
 To reach us, see the README that comes with it.</source>
         <translation>Zenkle — наша собственная игра-головоломка от команды Zenkle.
 
-Она свободна: играй, копируй, дари.
+Это свободная программа: играй, копируй, дари её другим.
 
 Спасибо за игру и за все твои идеи!
 
@@ -206,7 +206,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Версия %1 - %2</translation>
+        <translation>Версия %1 — %2</translation>
     </message>
     <message>
         <source>Violet ball</source>
@@ -347,19 +347,19 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>No ball selected: choose a ball first.</source>
         <extracomment>A click on an empty cell refused, as no ball is selected to go there.</extracomment>
-        <translation>Шар не выбран: сначала выберите шар.</translation>
+        <translation>Шар не выбран: сначала выбери шар.</translation>
     </message>
     <message>
         <source>Game over. Final score: %1.</source>
         <extracomment>The board is full; %1 the game&apos;s score.</extracomment>
-        <translation>Игра окончена. Итоговый счёт: %1.</translation>
+        <translation>Игра окончена. Всего очков: %1.</translation>
     </message>
 </context>
 <context>
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Победа!</translation>
+        <translation>Zenkle — Победа!</translation>
     </message>
     <message>
         <source>Well done! You have achieved a High Score!</source>
@@ -468,15 +468,15 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Десять лучших зенклеров - уровень «Новичок»:</translation>
+        <translation>Десять лучших зенклеров — уровень «Новичок»:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Десять лучших зенклеров - уровень «Любитель»:</translation>
+        <translation>Десять лучших зенклеров — уровень «Любитель»:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Десять лучших зенклеров - уровень «Эксперт»:</translation>
+        <translation>Десять лучших зенклеров — уровень «Эксперт»:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -494,7 +494,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Таблицы рекордов</translation>
+        <translation>Zenkle! — Таблицы рекордов</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

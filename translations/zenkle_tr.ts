@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>a whole number of points that fits in 32 bits</source>
-        <translation>32 bit&apos;e sığan tam sayı bir puan</translation>
+        <translation>32 bite sığan tam sayı bir puan</translation>
     </message>
     <message>
         <source>it is empty</source>
@@ -211,7 +211,7 @@ Bize nasıl ulaşacağınızı oyunla birlikte gelen README dosyasında bulabili
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Sürüm %1 - %2</translation>
+        <translation>Sürüm %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@ Bize nasıl ulaşacağınızı oyunla birlikte gelen README dosyasında bulabili
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Kazandınız!</translation>
+        <translation>Zenkle – Kazandınız!</translation>
     </message>
     <message>
         <source>Green ball</source>
@@ -399,7 +399,7 @@ Bize nasıl ulaşacağınızı oyunla birlikte gelen README dosyasında bulabili
     <name>TfrmMain</name>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
-        <translation>Bu oyunun kuralları çok basit. Topları birer birer taşıyarak aynı renkten beş veya daha fazla topla yatay, dikey ya da çapraz sıralar oluşturmaya çalışırsınız. Başarırsanız sıra kaybolur ve puan kazanırsınız; başaramazsanız tahtaya üç top daha atılır. Uzun sıralar size (biraz) bonus puan kazandırır. Sıra ne kadar uzunsa puan o kadar çoktur. Tahtaya atılan yeni topların renkleri ve yerleri rastgeledir. Tahta dolduğunda oyun biter. </translation>
+        <translation>Bu oyunun kuralları çok basit. Topları birer birer taşıyarak aynı renkten beş veya daha fazla topla yatay, dikey ya da çapraz diziler oluşturmaya çalışırsınız. Başarırsanız dizi kaybolur ve puan kazanırsınız; başaramazsanız tahtaya üç top daha atılır. Uzun diziler size (biraz) bonus puan kazandırır. Dizi ne kadar uzunsa puan o kadar çoktur. Tahtaya atılan yeni topların renkleri ve yerleri rastgeledir. Tahta dolduğunda oyun biter. </translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
@@ -411,7 +411,7 @@ Bize nasıl ulaşacağınızı oyunla birlikte gelen README dosyasında bulabili
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>Üç oyun seviyesi vardır: tahta ne kadar büyükse oluşturmanız gereken sıra da o kadar uzundur. Başlangıç seviyesinde beş, Orta seviyede altı, Uzman seviyesinde ise sekiz topluk sıralar gerekir!</translation>
+        <translation>Üç oyun seviyesi vardır: tahta ne kadar büyükse oluşturmanız gereken dizi de o kadar uzundur. Başlangıç seviyesinde beş, Orta seviyede altı, Uzman seviyesinde ise sekiz topluk diziler gerekir!</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -462,15 +462,15 @@ Bize nasıl ulaşacağınızı oyunla birlikte gelen README dosyasında bulabili
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>En İyi On Zenkle Oyuncusu - Başlangıç Seviyesi:</translation>
+        <translation>En İyi On Zenkle Oyuncusu – Başlangıç Seviyesi:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>En İyi On Zenkle Oyuncusu - Orta Seviye:</translation>
+        <translation>En İyi On Zenkle Oyuncusu – Orta Seviye:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>En İyi On Zenkle Oyuncusu - Uzman Seviyesi:</translation>
+        <translation>En İyi On Zenkle Oyuncusu – Uzman Seviyesi:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -504,7 +504,7 @@ Bize nasıl ulaşacağınızı oyunla birlikte gelen README dosyasında bulabili
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Yüksek Skor Tabloları</translation>
+        <translation>Zenkle! – Yüksek Skor Tabloları</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>it is not valid JSON (%1 at byte %2)</source>
-        <translation>це не коректний JSON (%1 на байті %2)</translation>
+        <translation>це некоректний JSON (%1 на байті %2)</translation>
     </message>
     <message>
         <source>it holds a JSON list where the object of entries belongs</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 Це посилання на %2, яке Zenkle не змінює; посилання відкладено як %3, і Zenkle продовжує зі стандартними рекордами.</translation>
+        <translation>%1 Це посилання на %2, яке Zenkle не змінює; посилання перейменовано на %3, і Zenkle продовжує зі стандартними рекордами.</translation>
     </message>
     <message>
         <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
-        <translation>%1 Його не вдалося відкласти як %2 (%3), тому Zenkle залишає його як є і під час цього запуску не записує рекордів; гра продовжується зі стандартними рекордами.</translation>
+        <translation>%1 Його не вдалося перейменувати на %2 (%3), тому Zenkle залишає його як є і під час цього запуску не записує рекордів; гра продовжується зі стандартними рекордами.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
@@ -189,7 +189,7 @@ Thank you for playing, and for all your ideas!
 To reach us, see the README that comes with it.</source>
         <translation>Zenkle — наша власна гра-головоломка від команди Zenkle.
 
-Вона вільна: грайте, копіюйте, даруйте її іншим.
+Це вільна програма: грайте, копіюйте, даруйте її іншим.
 
 Дякуємо, що граєте, і за всі ваші ідеї!
 
@@ -211,7 +211,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Версія %1 - %2</translation>
+        <translation>Версія %1 — %2</translation>
     </message>
 </context>
 <context>
@@ -359,7 +359,7 @@ To reach us, see the README that comes with it.</source>
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Ви переможець!</translation>
+        <translation>Zenkle — Ви переможець!</translation>
     </message>
     <message>
         <source>Green ball</source>
@@ -468,15 +468,15 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Десятка найкращих - рівень «Новачок»:</translation>
+        <translation>Десятка найкращих — рівень «Новачок»:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Десятка найкращих - рівень «Аматор»:</translation>
+        <translation>Десятка найкращих — рівень «Аматор»:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Десятка найкращих - рівень «Експерт»:</translation>
+        <translation>Десятка найкращих — рівень «Експерт»:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -510,7 +510,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Таблиці рекордів</translation>
+        <translation>Zenkle! — Таблиці рекордів</translation>
     </message>
     <message>
         <source>&amp;Ok</source>

@@ -189,7 +189,7 @@ Thank you for playing, and for all your ideas!
 To reach us, see the README that comes with it.</source>
         <translation>Zenkle là trò chơi giải đố của riêng chúng tôi, do nhóm Zenkle làm ra.
 
-Trò chơi này tự do: hãy chơi, sao chép và tặng nó cho người khác.
+Đây là phần mềm tự do: hãy chơi, sao chép và tặng nó cho người khác.
 
 Cảm ơn bạn đã chơi, và cảm ơn mọi ý tưởng của bạn!
 
@@ -211,7 +211,7 @@ Cảm ơn bạn đã chơi, và cảm ơn mọi ý tưởng của bạn!
     <message>
         <source>Version %1 - %2</source>
         <extracomment>%1 is the version, %2 the build date, as in &quot;Version v1.14 - 29-Nov-2000&quot;.</extracomment>
-        <translation>Phiên bản %1 - %2</translation>
+        <translation>Phiên bản %1 – %2</translation>
     </message>
 </context>
 <context>
@@ -244,7 +244,7 @@ Cảm ơn bạn đã chơi, và cảm ơn mọi ý tưởng của bạn!
     </message>
     <message>
         <source>purple ball</source>
-        <translation>bóng tía</translation>
+        <translation>bóng tím</translation>
     </message>
     <message>
         <source>red ball</source>
@@ -277,7 +277,7 @@ Cảm ơn bạn đã chơi, và cảm ơn mọi ý tưởng của bạn!
     </message>
     <message>
         <source>purple</source>
-        <translation>tía</translation>
+        <translation>tím</translation>
     </message>
     <message>
         <source>red</source>
@@ -338,7 +338,7 @@ Cảm ơn bạn đã chơi, và cảm ơn mọi ý tưởng của bạn!
     <message>
         <source>No path to row %1, column %2.</source>
         <extracomment>A move refused: no way through empty cells leads from the selected ball to row %1, column %2.</extracomment>
-        <translation>Không có đường tới hàng %1, cột %2.</translation>
+        <translation>Không có lối đi tới hàng %1, cột %2.</translation>
     </message>
     <message>
         <source>No ball selected: choose a ball first.</source>
@@ -355,7 +355,7 @@ Cảm ơn bạn đã chơi, và cảm ơn mọi ý tưởng của bạn!
     <name>THighScoreForm</name>
     <message>
         <source>Zenkle - You&apos;re a winner!</source>
-        <translation>Zenkle - Bạn là người chiến thắng!</translation>
+        <translation>Zenkle – Bạn là người chiến thắng!</translation>
     </message>
     <message>
         <source>Green ball</source>
@@ -403,7 +403,7 @@ Cảm ơn bạn đã chơi, và cảm ơn mọi ý tưởng của bạn!
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
-        <translation>Bạn di chuyển một quả bóng bằng cách nhấp chuột chọn nó rồi nhấp vào ô đích trên bàn chơi. Chỉ di chuyển được bóng nếu có đường tới ô đích không bị các quả bóng khác chặn. Càng xóa được nhiều bóng cùng lúc, bạn càng được nhiều điểm thưởng. </translation>
+        <translation>Bạn di chuyển một quả bóng bằng cách nhấp chuột chọn nó rồi nhấp vào ô đích trên bàn chơi. Chỉ di chuyển được bóng nếu có lối đi tới ô đích không bị các quả bóng khác chặn. Càng xóa được nhiều bóng cùng lúc, bạn càng được nhiều điểm thưởng. </translation>
     </message>
     <message>
         <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
@@ -462,15 +462,15 @@ Cảm ơn bạn đã chơi, và cảm ơn mọi ý tưởng của bạn!
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>Mười người chơi Zenkle giỏi nhất - cấp Người mới:</translation>
+        <translation>Mười người chơi Zenkle giỏi nhất – cấp Người mới:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Mười người chơi Zenkle giỏi nhất - cấp Trung cấp:</translation>
+        <translation>Mười người chơi Zenkle giỏi nhất – cấp Trung cấp:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>Mười người chơi Zenkle giỏi nhất - cấp Chuyên gia:</translation>
+        <translation>Mười người chơi Zenkle giỏi nhất – cấp Chuyên gia:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -504,7 +504,7 @@ Cảm ơn bạn đã chơi, và cảm ơn mọi ý tưởng của bạn!
     </message>
     <message>
         <source>Zenkle! - High Score Tables</source>
-        <translation>Zenkle! - Bảng điểm cao</translation>
+        <translation>Zenkle! – Bảng điểm cao</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
