@@ -51,14 +51,24 @@ bool PlacesChildrenByHand(const QWidget* widget)
            qobject_cast<const QStackedWidget*>(widget->parentWidget());  // a tab's page
 }
 
+// The width its children are mirrored across. A tab's page gets its size only when it is first shown, so a page
+// behind another still has a widget's default size; the stack gives every page its own contents rectangle.
+int MirrorWidth(const QWidget* parent)
+{
+    if (const auto* stack = qobject_cast<const QStackedWidget*>(parent->parentWidget()))
+        return stack->contentsRect().width();
+    return parent->width();
+}
+
 void MirrorChildren(QWidget* parent)
 {
     const bool byHand = PlacesChildrenByHand(parent);
+    const int width = MirrorWidth(parent);
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
         if (byHand)
-            child->move(parent->width() - child->x() - child->width(), child->y());
+            child->move(width - child->x() - child->width(), child->y());
         MirrorChildren(child);
     }
 }

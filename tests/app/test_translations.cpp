@@ -666,6 +666,7 @@ private slots:
         TfrmMain english;
         english.show();
         QVERIFY(QTest::qWaitForWindowExposed(&english));
+        const TfrmScoreBoard englishTables(&owner_, HighScoreTable(), 1);
         const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LayoutDirectionAuto); });
         const Speaking speaking(locale);
         if (language.isEmpty())
@@ -715,6 +716,29 @@ private slots:
         QVERIFY(swapped(&tables, "lblBegin01", "lblBeginDate01"));
         QVERIFY(swapped(&tables, "lblBeginDate01", "lblBeginScore01"));
         QCOMPARE(CutOffTexts(&tables), QString());
+        tables.hide();
+
+        // Every tab is mirrored, not only the one in front as the dialog opens: whichever level it opens at,
+        // each tab's table stands where the mirror image of the English one stands.
+        const auto* englishTabs = englishTables.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        for (int opened = 1; opened <= HighScoreTable::LevelCount; ++opened) {
+            TfrmScoreBoard atLevel(&owner_, HighScoreTable(), opened);
+            atLevel.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&atLevel));
+            auto* tabs = atLevel.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                const QWidget* page = tabs->widget(tab);
+                const auto* group = page->findChild<QGroupBox*>();
+                const auto* original = englishTabs->widget(tab)->findChild<QGroupBox*>();
+                QVERIFY2(group->x() == page->width() - original->x() - original->width(),
+                         qPrintable(QStringLiteral("opened at level %1, tab %2: the table stands at x %3 of %4")
+                                        .arg(opened)
+                                        .arg(tab + 1)
+                                        .arg(group->x())
+                                        .arg(page->width())));
+            }
+        }
     }
 
     void noTextIsCutOff_data()
