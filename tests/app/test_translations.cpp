@@ -224,17 +224,23 @@ QString UndrawnTexts(QWidget* top)
         layout.endLayout();
         for (const QGlyphRun& run : layout.glyphRuns()) {
             const QList<quint32> glyphs = run.glyphIndexes();
+            // A script no font of the machine has comes in a run of Qt's own empty boxes, a font without tables.
+            const QRawFont font = run.rawFont();
+            if (!font.isValid() || font.fontTable("cmap").isEmpty()) {
+                wrong << QStringLiteral("%1: \"%2\" in no font").arg(widget->objectName(), text);
+                continue;
+            }
             if (const qsizetype boxes = glyphs.count(0); boxes > 0)
                 wrong << QStringLiteral("%1: %2 of \"%3\" missing from %4")
                              .arg(widget->objectName())
                              .arg(boxes)
-                             .arg(text, run.rawFont().familyName());
+                             .arg(text, font.familyName());
             // A vowel sign or mark the shaper cannot join to a letter (Thai, Bengali, Tamil, Devanagari) stands
             // on a dotted circle that no text of the game holds.
-            const QList<quint32> circle = run.rawFont().glyphIndexesForString(QStringLiteral("\u25CC"));
+            const QList<quint32> circle = font.glyphIndexesForString(QStringLiteral("\u25CC"));
             if (!circle.isEmpty() && circle[0] != 0 && glyphs.contains(circle[0]))
                 wrong << QStringLiteral("%1: a mark of \"%2\" on a dotted circle in %3")
-                             .arg(widget->objectName(), text, run.rawFont().familyName());
+                             .arg(widget->objectName(), text, font.familyName());
         }
     };
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
