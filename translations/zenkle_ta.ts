@@ -93,15 +93,15 @@
     </message>
     <message>
         <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 அது %2-க்கான ஓர் இணைப்பு, அதை Zenkle மாற்றாது; இணைப்பு %3 என ஒதுக்கி வைக்கப்பட்டது, Zenkle இயல்புநிலை உயர் மதிப்பெண்களுடன் தொடர்கிறது.</translation>
+        <translation>%1 அது %2-க்கான ஓர் இணைப்பு, அதை Zenkle மாற்றாது; இணைப்பு %3 என ஒதுக்கி வைக்கப்பட்டது, Zenkle முன்னிருப்பு உயர் மதிப்பெண்களுடன் தொடர்கிறது.</translation>
     </message>
     <message>
         <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 அது மாற்றமின்றி %2 என வைக்கப்பட்டது, Zenkle இயல்புநிலை உயர் மதிப்பெண்களுடன் தொடர்கிறது.</translation>
+        <translation>%1 அது மாற்றமின்றி %2 என வைக்கப்பட்டது, Zenkle முன்னிருப்பு உயர் மதிப்பெண்களுடன் தொடர்கிறது.</translation>
     </message>
     <message>
         <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
-        <translation>%1 அதை %2 என ஒதுக்கி வைக்க முடியவில்லை (%3), எனவே Zenkle அதை அப்படியே விட்டுவிடுகிறது, இந்த முறை இயங்கும்போது எந்த உயர் மதிப்பெண்ணையும் எழுதாது; இயல்புநிலை உயர் மதிப்பெண்களுடன் தொடர்கிறது.</translation>
+        <translation>%1 அதை %2 என ஒதுக்கி வைக்க முடியவில்லை (%3), எனவே Zenkle அதை அப்படியே விட்டுவிடுகிறது, இந்த முறை இயங்கும்போது எந்த உயர் மதிப்பெண்ணையும் எழுதாது; முன்னிருப்பு உயர் மதிப்பெண்களுடன் தொடர்கிறது.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
@@ -370,7 +370,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Please, type in your name below to keep it forever!</source>
-        <translation>இதை என்றென்றும் நிலைக்கச் செய்ய, கீழே உங்கள் பெயரை உள்ளிடுங்கள்!</translation>
+        <translation>இதை என்றென்றும் நினைவில் வைத்திருக்க, கீழே உங்கள் பெயரை உள்ளிடுங்கள்!</translation>
     </message>
     <message>
         <source>Your name</source>
