@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
 
 using namespace DialogLook;
@@ -155,6 +156,7 @@ void TfrmScoreBoard::FormCreate(const HighScoreTable& table)
         group->setGeometry(8, 12, 401, 217);
 
         const std::array<int, 3> headingX = {16, 216, 302};
+        int headingsBottom = 0;
         for (std::size_t column = 0; column < 3; ++column) {
             QLabel* heading = PlainLabel(group, QString::fromLatin1(parts.Headings[column]), tr(HeadingTexts[column]),
                                          QRect(headingX[column], 24, 0, 0));
@@ -162,16 +164,20 @@ void TfrmScoreBoard::FormCreate(const HighScoreTable& table)
             font.setBold(true);
             heading->setFont(font);
             heading->adjustSize();
+            headingsBottom = std::max(headingsBottom, heading->geometry().bottom());
         }
+        // The rule runs under the headings, and the rows under the rule: a script whose font stands taller
+        // than Latin (Tamil, Thai) moves both down into the room the group has below its last row.
+        const int ruleY = std::max(40, headingsBottom + 1);
         auto* rule = new TopLine(group);
         rule->setObjectName(QString::fromLatin1(parts.Rule));
-        rule->setGeometry(16, 40, 377, 9);
+        rule->setGeometry(16, ruleY, 377, 9);
 
         const QString prefix = QStringLiteral("lbl") + QString::fromLatin1(parts.LabelPrefix);
         for (int row = 1; row <= HighScoreTable::PlacesPerLevel; ++row) {
             const TBestplayer& entry = table[HighScoreTable::Bottom(level) + row];
             const QString number = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
-            const int y = 48 + 16 * (row - 1);
+            const int y = ruleY + 8 + 16 * (row - 1);
             const RowStyle style = StyleOfRow(row);
             QLabel* name = DataLabel(group, prefix + number, entry.Name, QRect(16, y, 165, 13), Qt::AlignLeft,
                                      style.NameAndScore, style.Bold);

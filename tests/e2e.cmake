@@ -24,9 +24,9 @@ foreach(level beginner expert)
   add_test(NAME e2e_accessibility_${level} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_accessibility.sh $<TARGET_FILE:zenkle> ${level})
   set_tests_properties(e2e_accessibility_${level} PROPERTIES LABELS "e2e;accessibility" COST 40 TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()
-# The real program under a German, an Arabic (right to left) and a Japanese desktop: its menu, name entry
-# and tables in the language.
-foreach(run "german;de;de_DE" "arabic;ar;ar_EG" "japanese;ja;ja_JP")
+# The real program under a German, an Arabic (right to left), a Japanese, a Thai and a Bengali desktop:
+# its menu, name entry and tables in the language.
+foreach(run "german;de;de_DE" "arabic;ar;ar_EG" "japanese;ja;ja_JP" "thai;th;th_TH" "bengali;bn;bn_BD")
   list(GET run 0 name)
   list(GET run 1 language)
   list(GET run 2 locale)

@@ -2,9 +2,10 @@
 # verdict does not hang on the fonts a machine happens to have. The folders are those of the Debian
 # packages scripts/packages.d/fonts installs; fontconfig's rules (aliases such as Arial's metric twins)
 # come from the system, but none of its rule files that add font folders, the user's among them.
-# Every set has the fonts of the scripts DejaVu lacks (Chinese, Japanese, Korean; Devanagari): a set is
-# named for the font that draws Latin in place of Arial.
-set(zenkle_script_fonts /usr/share/fonts/opentype/noto /usr/share/fonts/truetype/lohit-devanagari)
+# Every set has the fonts of the scripts DejaVu lacks (Chinese, Japanese, Korean; Devanagari, Bengali,
+# Tamil, Thai): a set is named for the font that draws Latin in place of Arial.
+set(zenkle_script_fonts /usr/share/fonts/opentype/noto /usr/share/fonts/truetype/lohit-devanagari
+  /usr/share/fonts/truetype/lohit-bengali /usr/share/fonts/truetype/lohit-tamil /usr/share/fonts/truetype/tlwg)
 set(ZENKLE_FONT_FOLDERS_dejavu /usr/share/fonts/truetype/dejavu ${zenkle_script_fonts})
 set(ZENKLE_FONT_FOLDERS_liberation ${ZENKLE_FONT_FOLDERS_dejavu} /usr/share/fonts/truetype/liberation2)
 set(ZENKLE_FONT_FOLDERS_nimbus ${ZENKLE_FONT_FOLDERS_dejavu} /usr/share/fonts/opentype/urw-base35)

@@ -227,11 +227,23 @@ QString UndrawnTexts(QWidget* top)
         layout.endLayout();
         for (const QGlyphRun& run : layout.glyphRuns()) {
             const QList<quint32> glyphs = run.glyphIndexes();
+            // A script no font of the machine has comes in a run of Qt's own empty boxes, a font without tables.
+            const QRawFont font = run.rawFont();
+            if (!font.isValid() || font.fontTable("cmap").isEmpty()) {
+                wrong << QStringLiteral("%1: \"%2\" in no font").arg(widget->objectName(), text);
+                continue;
+            }
             if (const qsizetype boxes = glyphs.count(0); boxes > 0)
                 wrong << QStringLiteral("%1: %2 of \"%3\" missing from %4")
                              .arg(widget->objectName())
                              .arg(boxes)
-                             .arg(text, run.rawFont().familyName());
+                             .arg(text, font.familyName());
+            // A vowel sign or mark the shaper cannot join to a letter (Thai, Bengali, Tamil, Devanagari) stands
+            // on a dotted circle that no text of the game holds.
+            const QList<quint32> circle = font.glyphIndexesForString(QStringLiteral("\u25CC"));
+            if (!circle.isEmpty() && circle[0] != 0 && glyphs.contains(circle[0]))
+                wrong << QStringLiteral("%1: a mark of \"%2\" on a dotted circle in %3")
+                             .arg(widget->objectName(), text, font.familyName());
         }
     };
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
@@ -291,10 +303,11 @@ private:
     // The rows every test runs: the language of the .ts file and a locale that speaks it.
     // Each language the game speaks, with a locale of its country.
     static constexpr const char* LanguageRows[] = {
-        "de:de_DE", "es:es_ES",    "fr:fr_FR",    "it:it_IT", "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU",
-        "ja:ja_JP", "zh_CN:zh_CN", "zh_TW:zh_TW", "ko:ko_KR", "ar:ar_EG", "he:he_IL", "fa:fa_IR",    "hi:hi_IN",
-        "tr:tr_TR", "uk:uk_UA",    "el:el_GR",    "cs:cs_CZ", "sv:sv_SE", "da:da_DK", "nb:nb_NO",    "fi:fi_FI",
-        "hu:hu_HU", "ro:ro_RO",    "bg:bg_BG",    "ca:ca_ES", "vi:vi_VN", "id:id_ID"};
+        "de:de_DE", "es:es_ES", "fr:fr_FR",    "it:it_IT",    "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR",
+        "ru:ru_RU", "ja:ja_JP", "zh_CN:zh_CN", "zh_TW:zh_TW", "ko:ko_KR", "ar:ar_EG", "he:he_IL",
+        "fa:fa_IR", "hi:hi_IN", "tr:tr_TR",    "uk:uk_UA",    "el:el_GR", "cs:cs_CZ", "sv:sv_SE",
+        "da:da_DK", "nb:nb_NO", "fi:fi_FI",    "hu:hu_HU",    "ro:ro_RO", "bg:bg_BG", "ca:ca_ES",
+        "vi:vi_VN", "id:id_ID", "th:th_TH",    "bn:bn_BD",    "ta:ta_IN"};
 
     // How a language counts: its number of plural forms and the form of each of the scores 1, 2, 22, 5 and 12
     // (-1 its last). Most languages have one form for 1, another for 2 and 22, and their last for 5 and 12;
@@ -317,6 +330,7 @@ private:
             {QStringLiteral("hu"), {1, {0, 0, 0, 0, 0}}},
             {QStringLiteral("vi"), {1, {0, 0, 0, 0, 0}}},
             {QStringLiteral("id"), {1, {0, 0, 0, 0, 0}}},
+            {QStringLiteral("th"), {1, {0, 0, 0, 0, 0}}},
             // Czech's few stop at 4; Romanian's second form runs to 19.
             {QStringLiteral("cs"), {3, {0, 1, 2, 2, 2}}},
             {QStringLiteral("ro"), {3, {0, 1, 2, 1, 1}}},
@@ -325,7 +339,7 @@ private:
     }
 
     // Languages Qt (Debian 12's qt6-translations-l10n) has no translation for: its own texts stay English.
-    static constexpr const char* QtSpeaksEnglish[] = {"el", "hi", "nb", "ro", "vi", "id"};
+    static constexpr const char* QtSpeaksEnglish[] = {"el", "hi", "nb", "ro", "vi", "id", "th", "bn", "ta"};
 
     static bool QtSpeaksEnglishIn(const QString& language)
     {
@@ -624,7 +638,8 @@ private slots:
 
     void everyCharacterIsDrawn_data() { Languages(); }
     // Each language's script is drawn by the fonts the game's package brings: Chinese, Japanese and Korean,
-    // Devanagari, Arabic, Hebrew, Greek and Cyrillic as much as Latin. A missing font shows as empty boxes.
+    // Devanagari, Bengali, Tamil, Thai, Arabic, Hebrew, Greek and Cyrillic as much as Latin. A missing font
+    // shows as empty boxes.
     void everyCharacterIsDrawn()
     {
         QFETCH(QString, locale);
@@ -778,6 +793,16 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&tables));
             Keep(&tables, QStringLiteral("tables-%1").arg(level));
             QCOMPARE(CutOffTexts(&tables), QString());
+            // The column headings end above the rule under them, also where a script's font runs taller.
+            for (const auto* rule : tables.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Bevel")))) {
+                for (const auto* heading : rule->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                    if (heading->y() < rule->y())
+                        QVERIFY2(heading->geometry().bottom() < rule->y(),
+                                 qPrintable(QStringLiteral("%1 reaches to %2, into the rule at %3")
+                                                .arg(heading->objectName())
+                                                .arg(heading->geometry().bottom())
+                                                .arg(rule->y())));
+            }
         }
     }
 };

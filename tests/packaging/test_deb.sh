@@ -32,7 +32,8 @@ doc=$root/usr/share/doc/zenkle
 [ -f "$desktop" ] || fail "no desktop entry at /usr/share/applications/zenkle.desktop"
 compgen -G "$root/usr/share/metainfo/*.metainfo.xml" >/dev/null || fail "no AppStream record in /usr/share/metainfo"
 [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "the package is not in section games"
-for recommended in qt6-wayland fonts-liberation2 fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva; do
+for recommended in qt6-wayland fonts-liberation2 fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-lohit-beng-bengali \
+  fonts-lohit-taml fonts-tlwg-loma; do
   grep -qw "$recommended" <<<"$(dpkg-deb --field "$deb" Recommends)" || fail "the package does not recommend $recommended"
 done
 
@@ -68,6 +69,19 @@ for size in 16 32 48 64 128 256; do
 done
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
+# The menu and the software centre speak every language the game speaks: each translation's language has
+# the desktop entry's texts and as many texts in the AppStream record as the language that has the most.
+metainfo=$(echo "$root"/usr/share/metainfo/*.metainfo.xml)
+most=$(grep -o 'xml:lang="[^"]*"' "$metainfo" | sort | uniq -c | sort -rn | awk 'NR == 1 {print $1}')
+for ts in "$source_dir"/translations/zenkle_*.ts; do
+  language=$(basename "$ts" .ts)
+  language=${language#zenkle_}
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$desktop" || fail "the desktop entry has no $key[$language]"
+  done
+  texts=$(grep -c "xml:lang=\"$language\"" "$metainfo" || true)
+  [ "$texts" = "$most" ] || fail "the AppStream record has $texts texts in $language, not $most"
+done
 # The tree check validates each record and also finds the desktop entry its launchable names.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed AppStream record"
 
