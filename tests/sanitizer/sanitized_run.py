@@ -87,11 +87,6 @@ def read_report(text):
             leak = None
             if line.strip() and not LEAK_REPORT_FRAME.match(line):
                 report.other.append(line)
-    # A leak without frames (an empty stack) tells nothing about its maker: it cannot count as the system's.
-    for leak in report.leaks:
-        if not leak.frames:
-            report.other.extend(leak.lines)
-    report.leaks = [leak for leak in report.leaks if leak.frames]
     return report
 
 
@@ -113,6 +108,9 @@ def libraries_before_own_code(leak, own_dir):
 
 
 def is_the_games(leak, own_dir):
+    # A leak with an empty stack tells nothing about its maker: it cannot pass as the system's.
+    if not leak.frames:
+        return True
     chain, reached = libraries_before_own_code(leak, own_dir)
     return reached and len(chain) <= 1
 

@@ -97,7 +97,7 @@ class LeakRule(unittest.TestCase):
         lines.insert(header + 1, "    <empty stack>")
         shown, faulty = judged("\n".join(lines))
         self.assertTrue(faulty)
-        self.assertIn("    <empty stack>", shown)
+        self.assertTrue(any(line.startswith("leak of the game's own") for line in shown), shown)
 
     def test_a_program_is_the_games_only_inside_the_build_folder(self):
         for module, own in [
