@@ -43,7 +43,7 @@ UNKNOWN_MODULE = "<null>"
 # How many frames above the allocator, and how many of the libraries they pass through, a system leak's
 # listing shows.
 LISTED_FRAMES = 4
-LISTED_LIBRARIES = 4
+LISTED_LIBRARIES = 8
 
 VERDICT = "The sanitizers reported faults of the game's own"
 
