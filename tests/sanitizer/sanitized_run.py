@@ -3,10 +3,13 @@
 
 usage: sanitized_run.py OWN_DIR command [arguments...]
 
-Every program below the command writes its reports into a folder of this run's own (log_path), and a leak no
-longer changes a program's exit status (exitcode=0), so a leak that is not the game's cannot fail a test that
-checks a status or an empty output. AddressSanitizer's and UndefinedBehaviorSanitizer's faults still end the
-program at once (abort_on_error, halt_on_error). Once the command has ended, each report is read here:
+Every program below the command writes AddressSanitizer's reports, leaks included, into a folder of this run's
+own (log_path), and a leak no longer changes a program's exit status (exitcode=0), so a leak that is not the
+game's cannot fail a test that checks a status or an empty output. An AddressSanitizer error still ends the
+program at once (abort_on_error). UndefinedBehaviorSanitizer, which beside AddressSanitizer heeds no log_path
+in GCC's build, reports on the program's output and ends it with status 1 (halt_on_error), where the test's
+exit status or the end-to-end tests' reading of their programs' logs sees it. Once the command has ended,
+each report in the folder is read here:
 
 - a leak is the game's when its allocation reaches a frame of the game's own code (any module built under
   OWN_DIR: the program, the tests and their helpers, with the Qt templates inlined into them) through at most
@@ -17,8 +20,8 @@ program at once (abort_on_error, halt_on_error). Once the command has ended, eac
 - a leak made through two libraries or more before any frame of the game's (SDL calling libpulse or libdbus,
   Qt's Wayland plugin calling libwayland, Mesa's driver), or with no frame of the game's at all, is a system
   leak: it is listed in the test's output and fails nothing;
-- anything else a sanitizer wrote (an AddressSanitizer error, an UndefinedBehaviorSanitizer report, a report
-  this script cannot read) is shown in full and fails the test, as every leak of the game's does.
+- anything else a sanitizer wrote there (an AddressSanitizer error, a report this script cannot read) is shown
+  in full and fails the test, as every leak of the game's does.
 """
 
 import dataclasses
