@@ -21,7 +21,7 @@ foreach(set_and_family "dejavu:DejaVu Sans" "nimbus:Nimbus Sans")
   string(REPLACE ":" ";" set_and_family "${set_and_family}")
   list(GET set_and_family 0 set)
   list(GET set_and_family 1 family)
-  add_test(NAME language_fit_${set} COMMAND language_translations noTextIsCutOff)
+  add_test(NAME language_fit_${set} COMMAND ${ZENKLE_TEST_LAUNCHER} $<TARGET_FILE:language_translations> noTextIsCutOff)
   set_tests_properties(language_fit_${set} PROPERTIES LABELS language ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config-language_fit_${set};ZENKLE_TEST_ARIAL=${family}")
   list(APPEND ZENKLE_FONT_SET_TESTS language_fit_${set}:${set})
@@ -34,6 +34,6 @@ add_dependencies(language_choice language_probe)
 target_compile_definitions(language_choice PRIVATE ZENKLE_LANGUAGE_PROBE="$<TARGET_FILE:language_probe>")
 # No translation left unfinished or obsolete by a change of the texts in the code.
 add_test(NAME language_translations_complete
-  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/app/test_translations_complete.sh $<TARGET_FILE:Qt6::lupdate>
+  COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${CMAKE_CURRENT_LIST_DIR}/app/test_translations_complete.sh $<TARGET_FILE:Qt6::lupdate>
           ${ZENKLE_TS_FILES} -- -locations none ${ZENKLE_LUPDATE_ALIASES} ${ZENKLE_TRANSLATED_SOURCES})
 set_tests_properties(language_translations_complete PROPERTIES LABELS language)

@@ -22,7 +22,7 @@ foreach(target_and_libraries
   # The seeds, and the inputs of findings since mended (<what>/regressions), each named, so that
   # libFuzzer runs each once; a case added is seen at the next build.
   file(GLOB cases CONFIGURE_DEPENDS ${_fz}/${what}/seeds/* ${_fz}/${what}/regressions/*)
-  add_test(NAME fuzz_${what}_cases COMMAND fuzz_${what} ${replay} ${cases})
+  add_test(NAME fuzz_${what}_cases COMMAND ${ZENKLE_TEST_LAUNCHER} $<TARGET_FILE:fuzz_${what}> ${replay} ${cases})
   set_tests_properties(fuzz_${what}_cases PROPERTIES
     LABELS fuzz
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy")

@@ -26,7 +26,7 @@ if(ZENKLE_GUI)
   target_include_directories(highscores_startup PRIVATE ${_hs})
 
   # The real program on a broken store file, in its own Xvfb.
-  add_test(NAME e2e_damaged_store COMMAND bash ${_hs}/test_damaged_store_e2e.sh $<TARGET_FILE:zenkle>)
+  add_test(NAME e2e_damaged_store COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${_hs}/test_damaged_store_e2e.sh $<TARGET_FILE:zenkle>)
   set_tests_properties(e2e_damaged_store PROPERTIES LABELS "highscores;e2e" TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
 

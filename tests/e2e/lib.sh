@@ -42,9 +42,11 @@ e2e_cleanup() {
   exit "$status"
 }
 
-# In the sanitizer build a fault or a leak is reported on the program's output, also when the program ends
-# after the test's last check or by the cleanup's signal, where no exit status is looked at. Every log
-# of the test's programs is read once they have all ended; a report fails the test and is shown.
+# In the sanitizer build UndefinedBehaviorSanitizer reports on the program's output whatever it is told, and
+# so does every sanitizer where a script runs without the sanitizer build's judge (tests/sanitizer), also when
+# the program ends after the test's last check or by the cleanup's signal, where no exit status is looked at.
+# Every log of the test's programs is read once they have all ended; a report fails the test and is shown.
+# Under the judge, AddressSanitizer's reports go to files of their own, which it reads once the test has ended.
 sanitizer_reports() {
   local log found=0
   for log in "$E2E_WORK"/*.log; do
