@@ -12,7 +12,7 @@ add_test(NAME e2e_hidpi COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${CMAKE_CURRENT_SOU
 set_tests_properties(e2e_hidpi PROPERTIES LABELS e2e COST 20 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 # The real program, with a PulseAudio server of its own, wakes no thread while it stands idle: after its
 # start, a deal and a sound. It counts wake-ups rather than time, so a busy machine does not fail it.
-add_test(NAME e2e_idle COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_idle.sh $<TARGET_FILE:zenkle>)
+add_test(NAME e2e_idle COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_idle.sh $<TARGET_FILE:zenkle>)
 set_tests_properties(e2e_idle PROPERTIES LABELS "e2e;wave" COST 20 TIMEOUT 240)
 # The real program under a headless Wayland compositor.
 add_test(NAME e2e_wayland COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_wayland.sh $<TARGET_FILE:zenkle>)
