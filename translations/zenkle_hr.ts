@@ -387,9 +387,9 @@ Kako nam se javiti, pročitajte u datoteci README koja dolazi s igrom.</translat
         <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
-            <numerusform>Osvojili ste %n bod! Zauzeli ste %1. mjesto na ljestvici najboljih rezultata „%2“!</numerusform>
-            <numerusform>Osvojili ste %n boda! Zauzeli ste %1. mjesto na ljestvici najboljih rezultata „%2“!</numerusform>
-            <numerusform>Osvojili ste %n bodova! Zauzeli ste %1. mjesto na ljestvici najboljih rezultata „%2“!</numerusform>
+            <numerusform>Osvojili ste %n bod! Zauzeli ste %1.&#xa0;mjesto na ljestvici najboljih rezultata „%2“!</numerusform>
+            <numerusform>Osvojili ste %n boda! Zauzeli ste %1.&#xa0;mjesto na ljestvici najboljih rezultata „%2“!</numerusform>
+            <numerusform>Osvojili ste %n bodova! Zauzeli ste %1.&#xa0;mjesto na ljestvici najboljih rezultata „%2“!</numerusform>
         </translation>
     </message>
     <message>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>only %1 of %2 bytes fitted on the disk</source>
-        <translation>į diską tilpo tik %1 B iš %2 B</translation>
+        <translation>į diską tilpo tik %1&#xa0;B iš %2&#xa0;B</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>it is %1 bytes long, far more than a table of scores</source>
-        <translation>jis užima %1 B – gerokai daugiau, nei reikia rezultatų lentelei</translation>
+        <translation>jis užima %1&#xa0;B – gerokai daugiau, nei reikia rezultatų lentelei</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2), so it is left as it is.</source>

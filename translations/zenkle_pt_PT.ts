@@ -385,8 +385,8 @@ Para nos contactar, consulte o README que acompanha o jogo.</translation>
         <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
-            <numerusform>Fez %n ponto! Está em %1.º lugar na tabela de recordes «%2»!</numerusform>
-            <numerusform>Fez %n pontos! Está em %1.º lugar na tabela de recordes «%2»!</numerusform>
+            <numerusform>Fez %n ponto! Está em %1.º&#xa0;lugar na tabela de recordes «%2»!</numerusform>
+            <numerusform>Fez %n pontos! Está em %1.º&#xa0;lugar na tabela de recordes «%2»!</numerusform>
         </translation>
     </message>
     <message>
@@ -418,7 +418,7 @@ Para nos contactar, consulte o README que acompanha o jogo.</translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
-        <translation>Para mover uma bola, selecione-a com um clique do rato e depois clique no destino dela no tabuleiro. Uma bola só pode ser movida se houver um caminho até à casa de destino que não esteja bloqueado por outras bolas. Quanto mais bolas remover de uma vez, mais pontos de bónus ganha. </translation>
+        <translation>Para mover uma bola, selecione-a com um clique do rato e depois clique no seu destino no tabuleiro. Uma bola só pode ser movida se houver um caminho até à casa de destino que não esteja bloqueado por outras bolas. Quanto mais bolas remover de uma vez, mais pontos de bónus ganha. </translation>
     </message>
     <message>
         <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>

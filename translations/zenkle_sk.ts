@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>it holds &quot;%1&quot;, which is no part of Zenkle&apos;s high scores</source>
-        <translation>obsahuje „%1“, čo nepatrí k najlepším výsledkom hry Zenkle</translation>
+        <translation>obsahuje „%1“, čo nepatrí k&#xa0;najlepším výsledkom hry Zenkle</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is %2 where Zenkle keeps an object of three texts</source>
-        <translation>„%1“ je %2 tam, kde Zenkle ukladá objekt z troch textov</translation>
+        <translation>„%1“ je %2 tam, kde Zenkle ukladá objekt z&#xa0;troch textov</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;%2&quot;, which is no part of Zenkle&apos;s high scores</source>
-        <translation>„%1“ obsahuje „%2“, čo nepatrí k najlepším výsledkom hry Zenkle</translation>
+        <translation>„%1“ obsahuje „%2“, čo nepatrí k&#xa0;najlepším výsledkom hry Zenkle</translation>
     </message>
     <message>
         <source>&quot;%1&quot; of &quot;%2&quot; is %3, where Zenkle keeps %4</source>
-        <translation>„%1“ v „%2“ je %3 tam, kde Zenkle ukladá %4</translation>
+        <translation>„%1“ v&#xa0;„%2“ je %3 tam, kde Zenkle ukladá %4</translation>
     </message>
     <message>
         <source>a whole number of points that fits in 32 bits</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>it is UTF-16 text, and Zenkle reads this file as UTF-8</source>
-        <translation>obsahuje text v UTF-16, ale Zenkle číta tento súbor ako UTF-8</translation>
+        <translation>obsahuje text v&#xa0;UTF-16, ale Zenkle číta tento súbor ako UTF-8</translation>
     </message>
     <message>
         <source>it is not valid JSON (%1 at byte %2)</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>only %1 of %2 bytes fitted on the disk</source>
-        <translation>na disk sa zmestilo len %1 z %2 bajtov</translation>
+        <translation>na disk sa zmestilo len %1 z&#xa0;%2 bajtov</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The file %1 could not be read (%2), so it is left as it is.</source>
-        <translation>Súbor %1 sa nepodarilo prečítať (%2), a preto zostáva tak, ako je.</translation>
+        <translation>Súbor %1 sa nepodarilo prečítať (%2), a&#xa0;preto zostáva tak, ako je.</translation>
     </message>
     <message>
         <source>The high-score file %1 could not be read: %2.</source>
@@ -93,15 +93,15 @@
     </message>
     <message>
         <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 Je to odkaz na %2; ten súbor Zenkle nemení, odkaz bol odložený bokom ako %3 a Zenkle pokračuje s predvolenými najlepšími výsledkami.</translation>
+        <translation>%1 Je to odkaz na %2; ten súbor Zenkle nemení, odkaz bol odložený bokom ako %3 a&#xa0;Zenkle pokračuje s&#xa0;predvolenými najlepšími výsledkami.</translation>
     </message>
     <message>
         <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 Bol bez zmeny odložený ako %2 a Zenkle pokračuje s predvolenými najlepšími výsledkami.</translation>
+        <translation>%1 Bol bez zmeny odložený ako %2 a&#xa0;Zenkle pokračuje s&#xa0;predvolenými najlepšími výsledkami.</translation>
     </message>
     <message>
         <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
-        <translation>%1 Nepodarilo sa ho odložiť ako %2 (%3), preto ho Zenkle ponecháva tak, ako je, a počas tohto spustenia nezapisuje žiadne najlepšie výsledky; pokračuje s predvolenými najlepšími výsledkami.</translation>
+        <translation>%1 Nepodarilo sa ho odložiť ako %2 (%3), preto ho Zenkle ponecháva tak, ako je, a&#xa0;počas tohto spustenia nezapisuje žiadne najlepšie výsledky; pokračuje s&#xa0;predvolenými najlepšími výsledkami.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
@@ -166,7 +166,7 @@ The high scores saved before are unchanged, and this session&apos;s scores stay 
 
 %1
 
-Predtým uložené najlepšie výsledky zostávajú bez zmeny a výsledky z tohto sedenia zostanú v tabuľke, kým Zenkle neukončíte.</translation>
+Predtým uložené najlepšie výsledky zostávajú bez zmeny a&#xa0;výsledky z&#xa0;tohto sedenia zostanú v&#xa0;tabuľke, kým Zenkle neukončíte.</translation>
     </message>
     <message>
         <source>Zenkle could not read the high scores.
@@ -191,13 +191,13 @@ To reach us, see the README that comes with it.</source>
 
 Je zadarmo: hrajte ju, kopírujte ju, darujte ju ďalej.
 
-Ďakujeme, že hráte, a ďakujeme za všetky vaše nápady!
+Ďakujeme, že hráte, a&#xa0;ďakujeme za všetky vaše nápady!
 
-Ako sa s nami spojiť, nájdete v súbore README, ktorý je súčasťou hry.</translation>
+Ako sa s&#xa0;nami spojiť, nájdete v&#xa0;súbore README, ktorý je súčasťou hry.</translation>
     </message>
     <message>
         <source>About Zenkle</source>
-        <translation>O hre Zenkle</translation>
+        <translation>O&#xa0;hre Zenkle</translation>
     </message>
     <message>
         <source>Violet ball</source>
@@ -314,7 +314,7 @@ Ako sa s nami spojiť, nájdete v súbore README, ktorý je súčasťou hry.</tr
     <message>
         <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
         <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
-        <translation>Presunutá %1 z riadka %2, stĺpca %3 na riadok %4, stĺpec %5.</translation>
+        <translation>Presunutá %1 z&#xa0;riadka %2, stĺpca %3 na riadok %4, stĺpec %5.</translation>
     </message>
     <message>
         <source>Selected: %1.</source>
@@ -387,9 +387,9 @@ Ako sa s nami spojiť, nájdete v súbore README, ktorý je súčasťou hry.</tr
         <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
-            <numerusform>Získali ste %n bod! Ste na %1. mieste v tabuľke najlepších výsledkov „%2“!</numerusform>
-            <numerusform>Získali ste %n body! Ste na %1. mieste v tabuľke najlepších výsledkov „%2“!</numerusform>
-            <numerusform>Získali ste %n bodov! Ste na %1. mieste v tabuľke najlepších výsledkov „%2“!</numerusform>
+            <numerusform>Získali ste %n bod! Ste na %1.&#xa0;mieste v&#xa0;tabuľke najlepších výsledkov „%2“!</numerusform>
+            <numerusform>Získali ste %n body! Ste na %1.&#xa0;mieste v&#xa0;tabuľke najlepších výsledkov „%2“!</numerusform>
+            <numerusform>Získali ste %n bodov! Ste na %1.&#xa0;mieste v&#xa0;tabuľke najlepších výsledkov „%2“!</numerusform>
         </translation>
     </message>
     <message>
@@ -417,11 +417,11 @@ Ako sa s nami spojiť, nájdete v súbore README, ktorý je súčasťou hry.</tr
     </message>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
-        <translation>Pravidlá tejto hry sú veľmi jednoduché. Presúvate guľôčky, jednu po druhej, a snažíte sa z nich zostaviť vodorovné, zvislé alebo šikmé rady piatich alebo viacerých guľôčok rovnakej farby. Ak sa vám to podarí, rad zmizne a získate body; ak nie, na hracej ploche pribudnú ďalšie tri guľôčky. Dlhšie rady vám prinesú (nejaké) body navyše: čím dlhší rad, tým viac bodov. Farby a miesta nových guľôčok na hracej ploche sú náhodné. Hra sa skončí, keď sa hracia plocha zaplní. </translation>
+        <translation>Pravidlá tejto hry sú veľmi jednoduché. Presúvate guľôčky, jednu po druhej, a&#xa0;snažíte sa z&#xa0;nich zostaviť vodorovné, zvislé alebo šikmé rady piatich alebo viacerých guľôčok rovnakej farby. Ak sa vám to podarí, rad zmizne a&#xa0;získate body; ak nie, na hracej ploche pribudnú ďalšie tri guľôčky. Dlhšie rady vám prinesú (nejaké) body navyše: čím dlhší rad, tým viac bodov. Farby a&#xa0;miesta nových guľôčok na hracej ploche sú náhodné. Hra sa skončí, keď sa hracia plocha zaplní. </translation>
     </message>
     <message>
         <source>You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. The more balls you remove at once the more bonus points you get. </source>
-        <translation>Guľôčku presuniete tak, že ju vyberiete kliknutím myšou a potom kliknete na jej cieľ na hracej ploche. Guľôčku možno presunúť, len ak k cieľovému políčku vedie cesta, ktorú nezahatajú iné guľôčky. Čím viac guľôčok odstránite naraz, tým viac bodov navyše dostanete. </translation>
+        <translation>Guľôčku presuniete tak, že ju vyberiete kliknutím myšou a&#xa0;potom kliknete na jej cieľ na hracej ploche. Guľôčku možno presunúť, len ak k&#xa0;cieľovému políčku vedie cesta, ktorú neblokujú iné guľôčky. Čím viac guľôčok odstránite naraz, tým viac bodov navyše dostanete. </translation>
     </message>
     <message>
         <source>The three balls below the board show you the colors of the next balls to be thrown on the board.</source>
@@ -429,7 +429,7 @@ Ako sa s nami spojiť, nájdete v súbore README, ktorý je súčasťou hry.</tr
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>Hra má tri úrovne: čím väčšia hracia plocha, tým dlhší rad musíte zostaviť. Úroveň Začiatočník vyžaduje rady piatich guľôčok, úroveň Pokročilý rady šiestich guľôčok a úroveň Expert dokonca rady ôsmich guľôčok!</translation>
+        <translation>Hra má tri úrovne: čím väčšia hracia plocha, tým dlhší rad musíte zostaviť. Úroveň Začiatočník vyžaduje rady piatich guľôčok, úroveň Pokročilý rady šiestich guľôčok a&#xa0;úroveň Expert dokonca rady ôsmich guľôčok!</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -449,7 +449,7 @@ Ako sa s nami spojiť, nájdete v súbore README, ktorý je súčasťou hry.</tr
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;O hre...</translation>
+        <translation>&amp;O&#xa0;hre...</translation>
     </message>
     <message>
         <source>&amp;High Scores...</source>

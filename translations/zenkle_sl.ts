@@ -389,10 +389,10 @@ Kako nas doseči, preberite v datoteki README, ki je priložena igri.</translati
         <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
-            <numerusform>Dosegli ste %n točko! Na lestvici najboljših rezultatov „%2“ ste na %1. mestu!</numerusform>
-            <numerusform>Dosegli ste %n točki! Na lestvici najboljših rezultatov „%2“ ste na %1. mestu!</numerusform>
-            <numerusform>Dosegli ste %n točke! Na lestvici najboljših rezultatov „%2“ ste na %1. mestu!</numerusform>
-            <numerusform>Dosegli ste %n točk! Na lestvici najboljših rezultatov „%2“ ste na %1. mestu!</numerusform>
+            <numerusform>Dosegli ste %n točko! Na lestvici najboljših rezultatov „%2“ ste na %1.&#xa0;mestu!</numerusform>
+            <numerusform>Dosegli ste %n točki! Na lestvici najboljših rezultatov „%2“ ste na %1.&#xa0;mestu!</numerusform>
+            <numerusform>Dosegli ste %n točke! Na lestvici najboljših rezultatov „%2“ ste na %1.&#xa0;mestu!</numerusform>
+            <numerusform>Dosegli ste %n točk! Na lestvici najboljših rezultatov „%2“ ste na %1.&#xa0;mestu!</numerusform>
         </translation>
     </message>
     <message>

@@ -387,9 +387,9 @@ To reach us, see the README that comes with it.</source>
         <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
-            <numerusform>Освојили сте %n поен! Заузели сте %1. место у табели најбољих резултата „%2“!</numerusform>
-            <numerusform>Освојили сте %n поена! Заузели сте %1. место у табели најбољих резултата „%2“!</numerusform>
-            <numerusform>Освојили сте %n поена! Заузели сте %1. место у табели најбољих резултата „%2“!</numerusform>
+            <numerusform>Освојили сте %n поен! Заузели сте %1.&#xa0;место у табели најбољих резултата „%2“!</numerusform>
+            <numerusform>Освојили сте %n поена! Заузели сте %1.&#xa0;место у табели најбољих резултата „%2“!</numerusform>
+            <numerusform>Освојили сте %n поена! Заузели сте %1.&#xa0;место у табели најбољих резултата „%2“!</numerusform>
         </translation>
     </message>
     <message>
