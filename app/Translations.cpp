@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 
 #include <array>
@@ -16,12 +17,26 @@ namespace {
     "QGuiApplication", "QT_LAYOUT_DIRECTION",
     "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
     "(such as Hebrew and Arabic) to get proper widget layout.");
+
+// The language a name from the locale's list asks for. Portuguese is written one way in Brazil and another in
+// Portugal and every other country that speaks it; Qt reads a bare "pt" as Brazil's, but gettext, whose
+// LANGUAGE list is where a bare "pt" comes from, reads it as Portugal's, and so do the desktop's other programs.
+QLocale Asked(const QString& name)
+{
+    const QLocale language(name);
+    if (language.language() != QLocale::Portuguese)
+        return language;
+    const QStringList parts = QString(name).replace(QLatin1Char('_'), QLatin1Char('-')).split(QLatin1Char('-'));
+    if (parts.contains(QStringLiteral("BR"), Qt::CaseInsensitive))
+        return language;
+    return QLocale(QLocale::Portuguese, QLocale::Portugal);
+}
 }  // namespace
 
 QString InstallTranslations(QCoreApplication& application, const QLocale& locale)
 {
     for (const QString& name : locale.uiLanguages()) {
-        const QLocale language(name);
+        const QLocale language = Asked(name);
         // The texts are written in English: a player who puts English before any other language gets them as
         // they are, and no later language in the list takes over.
         if (language.language() == QLocale::English || language.language() == QLocale::C)

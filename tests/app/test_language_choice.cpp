@@ -14,6 +14,16 @@ private slots:
         QTest::addColumn<QString>("language");  // empty: English
         QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de";
         QTest::newRow("LANG, Brazil") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR";
+        // Portuguese is written one way in Brazil and another in Portugal and the other countries that speak it.
+        // A bare "pt" is Portugal's, as gettext, whose LANGUAGE names it, reads it; Qt would take it for Brazil's.
+        QTest::newRow("LANG, Portugal") << QStringList{"LANG=pt_PT.UTF-8"} << "pt_PT";
+        QTest::newRow("LANG, Angola") << QStringList{"LANG=pt_AO.UTF-8"} << "pt_PT";
+        QTest::newRow("LANGUAGE, Portuguese") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=pt"} << "pt_PT";
+        QTest::newRow("LANGUAGE, Brazilian before Portuguese")
+            << QStringList{"LANG=pt_PT.UTF-8", "LANGUAGE=pt_BR:pt"} << "pt_BR";
+        QTest::newRow("LANGUAGE, Portuguese before Brazilian") << QStringList{"LANGUAGE=pt:pt_BR"} << "pt_PT";
+        // Serbian is written in Cyrillic where no script is named.
+        QTest::newRow("LANG, Serbia") << QStringList{"LANG=sr_RS.UTF-8"} << "sr";
         // Chinese comes in two scripts, and neither may stand in for the other.
         QTest::newRow("LANG, Taiwan") << QStringList{"LANG=zh_TW.UTF-8"} << "zh_TW";
         QTest::newRow("LANG, China") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN";

@@ -303,16 +303,17 @@ private:
     // The rows every test runs: the language of the .ts file and a locale that speaks it.
     // Each language the game speaks, with a locale of its country.
     static constexpr const char* LanguageRows[] = {
-        "de:de_DE", "es:es_ES", "fr:fr_FR",    "it:it_IT",    "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR",
-        "ru:ru_RU", "ja:ja_JP", "zh_CN:zh_CN", "zh_TW:zh_TW", "ko:ko_KR", "ar:ar_EG", "he:he_IL",
-        "fa:fa_IR", "hi:hi_IN", "tr:tr_TR",    "uk:uk_UA",    "el:el_GR", "cs:cs_CZ", "sv:sv_SE",
-        "da:da_DK", "nb:nb_NO", "fi:fi_FI",    "hu:hu_HU",    "ro:ro_RO", "bg:bg_BG", "ca:ca_ES",
-        "vi:vi_VN", "id:id_ID", "th:th_TH",    "bn:bn_BD",    "ta:ta_IN"};
+        "de:de_DE", "es:es_ES",    "fr:fr_FR",    "it:it_IT", "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU",
+        "ja:ja_JP", "zh_CN:zh_CN", "zh_TW:zh_TW", "ko:ko_KR", "ar:ar_EG", "he:he_IL", "fa:fa_IR",    "hi:hi_IN",
+        "tr:tr_TR", "uk:uk_UA",    "el:el_GR",    "cs:cs_CZ", "sv:sv_SE", "da:da_DK", "nb:nb_NO",    "fi:fi_FI",
+        "hu:hu_HU", "ro:ro_RO",    "bg:bg_BG",    "ca:ca_ES", "vi:vi_VN", "id:id_ID", "th:th_TH",    "bn:bn_BD",
+        "ta:ta_IN", "ms:ms_MY",    "sk:sk_SK",    "sl:sl_SI", "hr:hr_HR", "sr:sr_RS", "lt:lt_LT",    "pt_PT:pt_PT"};
 
     // How a language counts: its number of plural forms and the form of each of the scores 1, 2, 22, 5 and 12
     // (-1 its last). Most languages have one form for 1, another for 2 and 22, and their last for 5 and 12;
-    // some say every number the same way, Czech and Romanian draw other lines, and Arabic has a form each for
-    // 0, 1, 2, 3-10, 11-99 and the rest.
+    // some say every number the same way, Czech, Slovak, Romanian and Lithuanian draw other lines, Slovenian
+    // counts by the last two digits (1, 2, 3-4 and the rest), and Arabic has a form each for 0, 1, 2, 3-10,
+    // 11-99 and the rest.
     struct PluralRule {
         int forms;  // 0: two or more
         int formOf[5];
@@ -332,14 +333,20 @@ private:
             {QStringLiteral("id"), {1, {0, 0, 0, 0, 0}}},
             {QStringLiteral("th"), {1, {0, 0, 0, 0, 0}}},
             // Czech's few stop at 4; Romanian's second form runs to 19.
+            {QStringLiteral("ms"), {1, {0, 0, 0, 0, 0}}},
+            // Czech's and Slovak's few stop at 4; Romanian's second form runs to 19; Lithuanian's second form
+            // takes every number that ends in 2 to 9 but the teens; Slovenian's 22 is neither 2 nor a few.
             {QStringLiteral("cs"), {3, {0, 1, 2, 2, 2}}},
+            {QStringLiteral("sk"), {3, {0, 1, 2, 2, 2}}},
             {QStringLiteral("ro"), {3, {0, 1, 2, 1, 1}}},
+            {QStringLiteral("lt"), {3, {0, 1, 1, 1, 2}}},
+            {QStringLiteral("sl"), {4, {0, 1, 3, 3, 3}}},
         };
         return rules.value(language, PluralRule{0, {0, 1, 1, -1, -1}});
     }
 
     // Languages Qt (Debian 12's qt6-translations-l10n) has no translation for: its own texts stay English.
-    static constexpr const char* QtSpeaksEnglish[] = {"el", "hi", "nb", "ro", "vi", "id", "th", "bn", "ta"};
+    static constexpr const char* QtSpeaksEnglish[] = {"el", "hi", "nb", "ro", "vi", "id", "th", "bn", "ta", "ms", "sr"};
 
     static bool QtSpeaksEnglishIn(const QString& language)
     {
