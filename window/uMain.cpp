@@ -1,4 +1,4 @@
-// The main window: the game's menu, the board and the status panel, and the hooks the engine draws through.
+// The main window: the game's menu, the board and the status panel, drawn and played from the game's events.
 #include "uMain.h"
 
 #include "AccessibleChanges.h"
@@ -88,7 +88,9 @@ const QString TfrmMain::InstructionsText = Instructions([](const char* text) { r
 
 TfrmMain::TfrmMain(TfrmMainOptions options)
     : Options(std::move(options)),
-      Narrator(std::make_unique<TAccessibleNarrator>(this, Engine)),
+      TellAssistiveTechnology(Options.TellAssistiveTechnology ? Options.TellAssistiveTechnology
+                                                              : TAccessibleEventSink(QAccessible::updateAccessibility)),
+      Narrator(std::make_unique<TAccessibleNarrator>(this)),
       Store(OpenUserHighScoreStore())
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -143,6 +145,8 @@ TfrmMain::TfrmMain(TfrmMainOptions options)
     Engine.SetBoardSize(LevelOf(Engine.Level).BoardSize);
     RandomSource.Seed(TRandomSource::StartSeed());
     Engine.ResetGame();
+    // Assistive technology meets the board as it stands now: nothing of it is news.
+    BoardNews.Take();
 }
 
 TfrmMain::~TfrmMain()
@@ -269,12 +273,14 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 void TfrmMain::RunTurn(const std::function<void()>& action)
 {
     TurnRunning = true;
-    Narrator->Begin();
     action();
-    TurnRunning = false;
-    // A selection changes the engine's state only, after the frame drawn at the press.
     Announce(pbGrid);
     TellTurn();
+    // The end waits for the player, so it comes once everything the turn showed and played is out
+    // and told; a close asked for while its box is up still waits for it.
+    if (std::exchange(GameEnded, false))
+        EndGame();
+    TurnRunning = false;
     if (CloseRequested) {
         CloseRequested = false;
         close();
@@ -294,7 +300,6 @@ void TfrmMain::pbGridMouseUp(int x, int y)
 void TfrmMain::mnuGameNewClick()
 {
     RunTurn([&] {
-        Narrator->NewGame();
         Engine.NewNextColors();
         Engine.ResetGame();
         Engine.StartBoard();
@@ -332,6 +337,7 @@ void TfrmMain::mnuGameExpertClick(QAction* sender)
     Engine.SetBoardSize(LevelOf(tag).BoardSize);
     Engine.Level = tag;
     CopyBoardToScreen();
+    Announce(pbGrid);
 }
 
 void TfrmMain::mnuGameExitClick()
@@ -344,7 +350,6 @@ void TfrmMain::CopyBoardToScreen()
     // Only the changed cells are painted: a step of a moving ball is two cells, not the whole board.
     if (!BoardChanged.isEmpty())
         pbGrid->repaint(std::exchange(BoardChanged, QRegion()));
-    Announce(pbGrid);
 }
 
 void TfrmMain::CellChanged(std::int32_t cell)
@@ -359,7 +364,7 @@ void TfrmMain::CopyPreviewToScreen()
     pbTopBalls->repaint();
 }
 
-void TfrmMain::BoardResized(std::int32_t n)
+void TfrmMain::ResizeBoard(std::int32_t n)
 {
     const int side = BoardSide(n);
     Bitmaps.ResizeBoard(side);
@@ -381,7 +386,6 @@ void TfrmMain::DrawBall(std::int32_t cell)
 {
     Bitmaps.DrawBall(Engine.CellPos(cell), Engine.Board.Cells[cell]);
     CellChanged(cell);
-    Narrator->BallDrawn(cell);
     CopyBoardToScreen();
 }
 
@@ -390,7 +394,6 @@ void TfrmMain::EraseCell(std::int32_t cell)
     // Shown with the next copy, as a run's balls stay in sight through the pause after it is found.
     Bitmaps.EraseCell(Engine.CellPos(cell));
     CellChanged(cell);
-    Narrator->BallErased(cell);
 }
 
 void TfrmMain::ToggleCellFrame(std::int32_t cell)
@@ -429,18 +432,108 @@ void TfrmMain::Announce(QWidget* widget) const
 {
     // Without a listener no interface is made and nothing is compared: the turn costs the same.
     if (AssistiveTechnologyListens())
-        AnnounceChanges(widget, Options.TellAssistiveTechnology
-                                    ? Options.TellAssistiveTechnology
-                                    : TAccessibleEventSink(QAccessible::updateAccessibility));
+        AnnounceChanges(widget, TellAssistiveTechnology);
 }
 
 void TfrmMain::TellTurn()
 {
     if (AssistiveTechnologyListens())
-        Narrator->Finish(Options.TellAssistiveTechnology ? Options.TellAssistiveTechnology
-                                                         : TAccessibleEventSink(QAccessible::updateAccessibility));
+        Narrator->Finish(TellAssistiveTechnology);
     else
         Narrator->Take();
+    // Told or not, the board's news is of this turn only.
+    BoardNews.Take();
+}
+
+void TfrmMain::BoardResized(std::int32_t n)
+{
+    ResizeBoard(n);
+    ClearBoardImage();
+    PassOn([n](TGameEvents& events) { events.BoardResized(n); });
+}
+
+void TfrmMain::GameReset(const std::vector<std::int32_t>& emptied)
+{
+    ShowScore();
+    PassOn([&](TGameEvents& events) { events.GameReset(emptied); });
+}
+
+void TfrmMain::GameStarted()
+{
+    ClearBoardImage();
+    PassOn([](TGameEvents& events) { events.GameStarted(); });
+}
+
+void TfrmMain::NextColoursChanged(const TNextColours& colours)
+{
+    // The preview shows them at the next status refresh.
+    PassOn([&](TGameEvents& events) { events.NextColoursChanged(colours); });
+}
+
+void TfrmMain::CellPressed(std::int32_t cell)
+{
+    ToggleCellFrame(cell);
+}
+
+void TfrmMain::PressWithdrawn(std::int32_t cell)
+{
+    ToggleCellFrame(cell);
+}
+
+void TfrmMain::PressRefused(std::int32_t cell, TRefusal why)
+{
+    Wave2->Play();
+    PassOn([&](TGameEvents& events) { events.PressRefused(cell, why); });
+}
+
+void TfrmMain::BallSelected(std::int32_t cell, TCellValue colour, std::int32_t previous)
+{
+    // The frame drawn at the press stays: it is now the selection frame.
+    if (previous >= 0)
+        ToggleCellFrame(previous);
+    PassOn([&](TGameEvents& events) { events.BallSelected(cell, colour, previous); });
+}
+
+void TfrmMain::MoveStarted(std::int32_t from, std::int32_t to, TCellValue colour)
+{
+    // The press frame of the destination goes, then the selection frame.
+    ToggleCellFrame(to);
+    ToggleCellFrame(from);
+    PassOn([&](TGameEvents& events) { events.MoveStarted(from, to, colour); });
+}
+
+void TfrmMain::BallStepped(std::int32_t from, std::int32_t to, TCellValue colour)
+{
+    EraseCell(from);
+    DrawBall(to);
+    PassOn([&](TGameEvents& events) { events.BallStepped(from, to, colour); });
+}
+
+void TfrmMain::RunCleared(const std::vector<std::int32_t>& cells, std::int32_t points, std::int32_t score)
+{
+    for (const std::int32_t cell : cells)
+        EraseCell(cell);
+    RefreshStatus();
+    Wave1->Play();
+    PassOn([&](TGameEvents& events) { events.RunCleared(cells, points, score); });
+}
+
+void TfrmMain::BallDealt(std::int32_t cell, TCellValue colour)
+{
+    DrawBall(cell);
+    PassOn([&](TGameEvents& events) { events.BallDealt(cell, colour); });
+}
+
+void TfrmMain::TurnEnded(std::int32_t score)
+{
+    RefreshStatus();
+    PassOn([&](TGameEvents& events) { events.TurnEnded(score); });
+}
+
+void TfrmMain::GameOver(std::int32_t finalScore)
+{
+    GameEnded = true;
+    PassOn([&](TGameEvents& events) { events.GameOver(finalScore); });
 }
 
 void TfrmMain::Pause(std::int32_t milliseconds)
@@ -460,32 +553,17 @@ std::int32_t TfrmMain::Random(std::int32_t n)
     return Options.Random ? Options.Random(n) : RandomSource.Next(n);
 }
 
-void TfrmMain::PlayLineCleared()
-{
-    Wave1->Play();
-    Narrator->RunsCleared();
-}
-
-void TfrmMain::PlayRefusal()
-{
-    Wave2->Play();
-    Narrator->Refused();
-}
-
-void TfrmMain::CheckHighScore()
+void TfrmMain::EndGame()
 {
     // A close asked for while the final turn ran (a session ending, say) is carried out right after
     // it, so nothing may wait for a person now: the entry is saved under the name box's default, and
     // a failed save is tried again and told by the exit save.
     StartStoreOnce();
-    // The player hears the game's end before its box or the name entry takes the focus.
-    Narrator->GameOver();
-    TellTurn();
     GameOverHooks hooks;
     if (CloseRequested) {
         hooks.ShowGameOver = [](QWidget*, const QString&) {};
         hooks.RunDialog = [](THighScoreForm&) {};
         hooks.ShowSaveFailure = [](QWidget*, const QString&) {};
     }
-    ::CheckHighScore(this, BestPlayers, Engine.Board.GameScore, Engine.Level, *Store, hooks);
+    CheckHighScore(this, BestPlayers, Engine.Board.GameScore, Engine.Level, *Store, hooks);
 }

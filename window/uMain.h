@@ -1,6 +1,8 @@
-// The main window: the game's menu, the board and the status panel, and the hooks the engine draws through.
+// The main window: the game's menu, the board and the status panel, drawn and played from the game's events.
 #pragma once
 
+#include "AccessibleBoardNews.h"
+#include "AccessibleChanges.h"
 #include "BoardRenderer.h"
 #include "GameEngine.h"
 #include "HighScoreStore.h"
@@ -52,6 +54,7 @@ public:
         return BestPlayers;
     }
     const TBoardRenderer& Renderer() const { return Bitmaps; }
+    TBoardNews& BoardChanges() { return BoardNews; }
 
     // The menu handlers, public so the tests can call them as the menu does.
     void mnuGameNewClick();
@@ -90,8 +93,17 @@ private:
     void TellStoreTrouble();
     void pbGridMouseDown(int x, int y);
     void pbGridMouseUp(int x, int y);
-    // Runs an engine action that may pause; a close asked for meanwhile is carried out after it.
+    // Runs an engine action that may pause; the game's end and a close asked for meanwhile are
+    // carried out after it.
     void RunTurn(const std::function<void()>& action);
+    // The end of the game: its box, or the name entry of a new high score.
+    void EndGame();
+    // Passes an event on to what tells assistive technology.
+    template <typename TEvent> void PassOn(const TEvent& event)
+    {
+        event(BoardNews);
+        event(*Narrator);
+    }
     // Puts on the screen what changed in the board image since the last copy.
     void CopyBoardToScreen();
     void BoardImageChanged(const QRect& logical) { BoardChanged += logical; }
@@ -100,30 +112,51 @@ private:
     // Tells assistive technology, when one listens, what changed in the widget since it was last told.
     void Announce(QWidget* widget) const;
     bool AssistiveTechnologyListens() const;
-    // Tells assistive technology, when one listens, what the turn did so far, in words.
+    // Tells assistive technology, when one listens, what the turn did, in words.
     void TellTurn();
+
+    // The drawing of the board and the status panel.
+    void ResizeBoard(std::int32_t n);
+    // White board with a fresh grid, off screen only.
+    void ClearBoardImage();
+    // Draws the ball of the cell and shows the board at once.
+    void DrawBall(std::int32_t cell);
+    // Whitens the cell's interior, off screen only.
+    void EraseCell(std::int32_t cell);
+    // Inverts the cell's red frame (redrawing its ball) and shows the board at once.
+    void ToggleCellFrame(std::int32_t cell);
+    void ShowScore();
+    // Score, preview and board on the screen.
+    void RefreshStatus();
 
     // TGameHooks
     void BoardResized(std::int32_t n) override;
-    void ClearBoardImage() override;
-    void DrawBall(std::int32_t cell) override;
-    void EraseCell(std::int32_t cell) override;
-    void ToggleCellFrame(std::int32_t cell) override;
-    void ShowScore() override;
-    void RefreshStatus() override;
+    void GameReset(const std::vector<std::int32_t>& emptied) override;
+    void GameStarted() override;
+    void NextColoursChanged(const TNextColours& colours) override;
+    void CellPressed(std::int32_t cell) override;
+    void PressWithdrawn(std::int32_t cell) override;
+    void PressRefused(std::int32_t cell, TRefusal why) override;
+    void BallSelected(std::int32_t cell, TCellValue colour, std::int32_t previous) override;
+    void MoveStarted(std::int32_t from, std::int32_t to, TCellValue colour) override;
+    void BallStepped(std::int32_t from, std::int32_t to, TCellValue colour) override;
+    void RunCleared(const std::vector<std::int32_t>& cells, std::int32_t points, std::int32_t score) override;
+    void BallDealt(std::int32_t cell, TCellValue colour) override;
+    void TurnEnded(std::int32_t score) override;
+    void GameOver(std::int32_t finalScore) override;
     void Pause(std::int32_t milliseconds) override;
     std::int32_t Random(std::int32_t n) override;
-    void PlayLineCleared() override;
-    void PlayRefusal() override;
-    void CheckHighScore() override;
 
     const TfrmMainOptions Options;
+    // Where accessibility events go: the options' recorder, or Qt.
+    const TAccessibleEventSink TellAssistiveTechnology;
     TBoardRenderer Bitmaps;
     // The part of the board image not yet on the screen, in logical pixels.
     QRegion BoardChanged;
     TRandomSource RandomSource;
     TGameEngine Engine{*this};
-    std::unique_ptr<TAccessibleNarrator> Narrator;
+    TBoardNews BoardNews;
+    const std::unique_ptr<TAccessibleNarrator> Narrator;
     const std::unique_ptr<HighScoreStore> Store;
     HighScoreTable BestPlayers;
     StoreFailure StoreTrouble;  // what went wrong with the store at start, until the player is told
@@ -131,6 +164,7 @@ private:
     TAboutBox* AboutBox = nullptr;
     QWidget* Client = nullptr;
     bool TurnRunning = false;
+    bool GameEnded = false;  // by the turn that runs, which shows its end when it is over
     bool CloseRequested = false;
     bool Centred = false;
     // Whether the Alt that was down when the menu opened is still held, as far as the menu has been told.

@@ -307,8 +307,15 @@ private slots:
             f.game().SetCell(cell, 4);
             --f.game().Board.FreeCells;
         }
+        // Through the run's pause its balls stand, unscored and silent.
+        QStringList atRunPause;
+        f.DuringPause = [&](int ms) {
+            if (ms == RunRemovedPause)
+                atRunPause << f.Window->lblScore->Caption() << f.Sounds;
+        };
         f.click(40);
         f.click(44);
+        QCOMPARE(atRunPause, QStringList{"0"});
         QCOMPARE(f.game().Board.GameScore, 10);
         QCOMPARE(f.Sounds, QStringList{"Wave1"});
         QCOMPARE(f.Pauses, (std::vector<int>{50, 50, 50, 50, 200}));
