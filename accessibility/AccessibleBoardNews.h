@@ -19,10 +19,10 @@ public:
     void BallDealt(std::int32_t cell, TCellValue colour) override;
 
     struct TNews {
-        bool Resized = false;                  // another level: every cell is new
-        std::vector<std::int32_t> Cells;       // changed, in index order
-        std::int32_t Deselected = -1;          // the cell that lost the selection, or -1
-        std::int32_t Selected = -1;            // the cell that gained it, or -1
+        bool Resized = false;             // another level: every cell is new
+        std::vector<std::int32_t> Cells;  // changed, in index order
+        std::int32_t Deselected = -1;     // the cell that lost the selection, or -1
+        std::int32_t Selected = -1;       // the cell that gained it, or -1
     };
     // What changed since the last taking.
     TNews Take();

@@ -42,8 +42,7 @@ public:
     // One step of a moving ball, to a neighbouring cell.
     virtual void BallStepped(std::int32_t /*from*/, std::int32_t /*to*/, TCellValue /*colour*/) {}
     // The runs through one landing ball are gone: their cells, what they earned and the score now.
-    virtual void RunCleared(const std::vector<std::int32_t>& /*cells*/, std::int32_t /*points*/,
-                            std::int32_t /*score*/)
+    virtual void RunCleared(const std::vector<std::int32_t>& /*cells*/, std::int32_t /*points*/, std::int32_t /*score*/)
     {
     }
     virtual void BallDealt(std::int32_t /*cell*/, TCellValue /*colour*/) {}

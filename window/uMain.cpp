@@ -555,15 +555,8 @@ std::int32_t TfrmMain::Random(std::int32_t n)
 
 void TfrmMain::EndGame()
 {
-    // A close asked for while the final turn ran (a session ending, say) is carried out right after
-    // it, so nothing may wait for a person now: the entry is saved under the name box's default, and
-    // a failed save is tried again and told by the exit save.
     StartStoreOnce();
-    GameOverHooks hooks;
-    if (CloseRequested) {
-        hooks.ShowGameOver = [](QWidget*, const QString&) {};
-        hooks.RunDialog = [](THighScoreForm&) {};
-        hooks.ShowSaveFailure = [](QWidget*, const QString&) {};
-    }
-    CheckHighScore(this, BestPlayers, Engine.Board.GameScore, Engine.Level, *Store, hooks);
+    // A close asked for while the final turn ran is carried out right after it.
+    CheckHighScore(this, BestPlayers, Engine.Board.GameScore, Engine.Level, *Store,
+                   CloseRequested ? UnattendedGameOver() : GameOverHooks{});
 }

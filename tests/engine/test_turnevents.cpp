@@ -35,11 +35,12 @@ private slots:
         QTest::addColumn<QList<int>>("random");
         QTest::addColumn<QStringList>("events");
         QTest::newRow("a ball selected, then another")
-            << [] {
-                   QStringList rows = TEngineFixture::board(9, {40}, '3');
-                   rows[8] = "........5";
-                   return rows;
-               }()
+            <<
+            [] {
+                QStringList rows = TEngineFixture::board(9, {40}, '3');
+                rows[8] = "........5";
+                return rows;
+            }()
             << QList<int>{0, 0, 0} << 0 << "p40 r40 p80 r80" << QList<int>{}
             << QStringList{"CellPressed 40", "BallSelected 40 colour 3 previous -1", "CellPressed 80",
                            "BallSelected 80 colour 5 previous 40"};
@@ -72,14 +73,22 @@ private slots:
         QTest::newRow("a move that clears nothing deals three")
             << TEngineFixture::board(9, {0}, '3') << QList<int>{1, 2, 3} << 0 << "p0 r0 p1 r1"
             << QList<int>{0, 4, 0, 5, 0, 6}
-            << QStringList{"CellPressed 0",         "BallSelected 0 colour 3 previous -1",
-                           "CellPressed 1",         "MoveStarted 0 1 colour 3",
-                           "BallStepped 0 1 colour 3", "Pause 50",
-                           "NextColours 2 3 4",     "BallDealt 0 colour 1",
-                           "Pause 100",             "NextColours 3 4 5",
-                           "BallDealt 2 colour 2",  "Pause 100",
-                           "NextColours 4 5 6",     "BallDealt 3 colour 3",
-                           "Pause 100",             "TurnEnded 0"};
+            << QStringList{"CellPressed 0",
+                           "BallSelected 0 colour 3 previous -1",
+                           "CellPressed 1",
+                           "MoveStarted 0 1 colour 3",
+                           "BallStepped 0 1 colour 3",
+                           "Pause 50",
+                           "NextColours 2 3 4",
+                           "BallDealt 0 colour 1",
+                           "Pause 100",
+                           "NextColours 3 4 5",
+                           "BallDealt 2 colour 2",
+                           "Pause 100",
+                           "NextColours 4 5 6",
+                           "BallDealt 3 colour 3",
+                           "Pause 100",
+                           "TurnEnded 0"};
         // Two balls fill the two cells left; the end comes once, after the turn's end.
         QTest::newRow("a move that leaves the board full")
             << Chequer("0101010..") << QList<int>{5, 6, 2} << 30 << "p78 r78 p79 r79" << QList<int>{0, 3, 0, 4}
