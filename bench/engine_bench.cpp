@@ -83,7 +83,7 @@ void BM_WholeTurnExpert(benchmark::State& state)
     options.Pause = [](int) {};
     TfrmMain window(options);
     window.pbGrid->OnDevicePixelRatio(double(state.range(0)));
-    window.mnuGameExpertClick(window.mnuGameExpert);
+    window.mnuGameExpertClick(window.mnuGameLevel[2]);
     TGameEngine& e = window.Game();
     const auto centre = [&](std::int32_t cell) {
         const TCellPos p = e.CellPos(cell);

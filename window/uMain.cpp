@@ -187,18 +187,15 @@ void TfrmMain::CreateMenu()
     Hig1 = mnuGame->addAction(tr("&High Scores..."), this, &TfrmMain::Hig1Click);
     mnuGame->addSeparator();
     auto* levels = new QActionGroup(this);
-    const auto addLevel = [&](int tag) {
+    for (int tag = 1; tag <= LevelCount; ++tag) {
         QAction* item = mnuGame->addAction(QCoreApplication::translate("TfrmMain", LevelOf(tag).MenuCaption));
         item->setCheckable(true);
         item->setData(tag);
         levels->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { mnuGameExpertClick(item); });
-        return item;
-    };
-    mnuGameBeginner = addLevel(1);
-    mnuGameIntermediate = addLevel(2);
-    mnuGameExpert = addLevel(3);
-    mnuGameBeginner->setChecked(true);
+        mnuGameLevel[std::size_t(tag - 1)] = item;
+    }
+    mnuGameLevel.front()->setChecked(true);
     mnuGame->addSeparator();
     mnuGameExit = mnuGame->addAction(tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), this, &TfrmMain::mnuGameExitClick);
 }

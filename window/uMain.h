@@ -74,9 +74,8 @@ public:
     QAction* mnuGameRules = nullptr;
     QAction* mnuGameAbout = nullptr;
     QAction* Hig1 = nullptr;
-    QAction* mnuGameBeginner = nullptr;
-    QAction* mnuGameIntermediate = nullptr;
-    QAction* mnuGameExpert = nullptr;
+    // The level items, indexed by `Level` - 1.
+    std::array<QAction*, LevelCount> mnuGameLevel{};
     QAction* mnuGameExit = nullptr;
 
 protected:

@@ -103,7 +103,7 @@ private slots:
         QAccessibleInterface* board = Interface(w.pbGrid);
         QAccessibleInterface* oldCorner = board->tableInterface()->cellAt(8, 8);
         const QAccessible::Id oldCornerId = QAccessible::uniqueId(oldCorner);
-        QAction* items[] = {w.mnuGameBeginner, w.mnuGameIntermediate, w.mnuGameExpert};
+        QAction* items[] = {w.mnuGameLevel[0], w.mnuGameLevel[1], w.mnuGameLevel[2]};
         items[tag - 1]->trigger();
         QCOMPARE(board->role(), QAccessible::Table);
         QCOMPARE(board->text(QAccessible::Name), QString("Board"));
@@ -233,11 +233,11 @@ private slots:
     void cellsOfAnotherLevelAreLetGo()
     {
         TWindowFixture f;
-        f.Window->mnuGameExpertClick(f.Window->mnuGameExpert);
+        f.Window->mnuGameExpertClick(f.Window->mnuGameLevel[2]);
         QAccessibleInterface* board = Interface(f.Window->pbGrid);
         const QAccessible::Id lastOfExpert = QAccessible::uniqueId(board->child(224));
         QVERIFY(QAccessible::accessibleInterface(lastOfExpert));
-        f.Window->mnuGameExpertClick(f.Window->mnuGameBeginner);
+        f.Window->mnuGameExpertClick(f.Window->mnuGameLevel[0]);
         QVERIFY(board->child(0));
         QCOMPARE(QAccessible::accessibleInterface(lastOfExpert), nullptr);
     }
@@ -413,7 +413,7 @@ private slots:
         f.newGame();
         f.click(40);
         f.click(41);
-        f.Window->mnuGameExpert->trigger();
+        f.Window->mnuGameLevel[2]->trigger();
         QCOMPARE(Told.size(), std::size_t(0));
     }
 };
