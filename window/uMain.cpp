@@ -7,9 +7,10 @@
 #include "BevelPanel.h"
 #include "ComponentStream.h"
 #include "LCDLabel.h"
+#include "MenuAltKeep.h"
 #include "PaintBox.h"
+#include "RulesText.h"
 #include "ScaledPicture.h"
-#include "StoreFailureBox.h"
 #include "uAbout.h"
 #include "uHighScores.h"
 #include "uNewHighScore.h"
@@ -20,8 +21,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,54 +43,16 @@ int BoardSide(int n)
     return n * CellPitch + 1;
 }
 
-// The paragraphs of the rules stand apart by line feed, carriage return, line feed, carriage return.
-QString Paragraphs(const QStringList& paragraphs)
-{
-    return paragraphs.join(QStringLiteral("\n\r\n\r"));
-}
-
-// The rules' paragraphs, translated when they are shown.
-constexpr const char* InstructionParagraphs[] = {
-    QT_TRANSLATE_NOOP(
-        "TfrmMain",
-        "The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, "
-        "vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears "
-        "and you get some points, if not, there will be three more balls thrown on the board. Longer lines will "
-        "give you (some) bonus points. The longer the line, the more points. The colors and position of the new "
-        "balls thrown on the board are random. The game ends when the board is filled up. "),
-    QT_TRANSLATE_NOOP(
-        "TfrmMain",
-        "You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the "
-        "board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. "
-        "The more balls you remove at once the more bonus points you get. "),
-    QT_TRANSLATE_NOOP(
-        "TfrmMain", "The three balls below the board show you the colors of the next balls to be thrown on the board."),
-    QT_TRANSLATE_NOOP(
-        "TfrmMain",
-        "There are three levels of play: the larger the board, the longer line you need to create. The beginner "
-        "level requires lines of five balls, the intermediate level requires lines of six balls, and the expert "
-        "level requires lines of eight balls!"),
-    QT_TRANSLATE_NOOP("TfrmMain", "Good Luck!"),
-};
-
-QString Instructions(QString (*translate)(const char* text))
-{
-    QStringList paragraphs;
-    for (const char* paragraph : InstructionParagraphs)
-        paragraphs << translate(paragraph);
-    return Paragraphs(paragraphs);
-}
-
 }  // namespace
 
-const QString TfrmMain::InstructionsText = Instructions([](const char* text) { return QString::fromLatin1(text); });
+const QString TfrmMain::InstructionsText = RulesText::English();
 
 TfrmMain::TfrmMain(TfrmMainOptions options)
     : Options(std::move(options)),
       TellAssistiveTechnology(Options.TellAssistiveTechnology ? Options.TellAssistiveTechnology
                                                               : TAccessibleEventSink(QAccessible::updateAccessibility)),
       Narrator(std::make_unique<TAccessibleNarrator>(this)),
-      Store(OpenUserHighScoreStore())
+      Scores(this)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zenkle! "));
@@ -149,38 +110,12 @@ TfrmMain::TfrmMain(TfrmMainOptions options)
     BoardNews.Take();
 }
 
-TfrmMain::~TfrmMain()
-{
-    StartStoreOnce();
-    // Only this run's new entries can be lost here: all else is stored already, or was told of at start.
-    if (const StoreFailure failure = SaveHighScores(*Store, BestPlayers); failure && !BestPlayers.Unsaved().empty())
-        ShowHighScoreSaveFailure(nullptr, *failure);
-    // A store file set aside while the game ran.
-    if (const QStringList notices = Store->TakeNotices(); !notices.isEmpty())
-        ShowHighScoreLoadFailure(nullptr, notices.join(QStringLiteral("\n\n")));
-}
-
-void TfrmMain::StartStoreOnce()
-{
-    if (std::exchange(StoreStarted, true))
-        return;
-    // Trouble with the store is told once the window stands, in one box over it.
-    StoreTrouble = StartHighScores(*Store, BestPlayers);
-    if (Centred)
-        TellStoreTrouble();
-}
-
-void TfrmMain::TellStoreTrouble()
-{
-    if (StoreTrouble)
-        QTimer::singleShot(0, this,
-                           [this] { ShowHighScoreLoadFailure(this, *std::exchange(StoreTrouble, std::nullopt)); });
-}
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateMenu()
 {
     QMenu* mnuGame = menuBar()->addMenu(tr("&Game"));
-    mnuGame->installEventFilter(this);
+    new TMenuAltKeep(mnuGame);
     mnuGameNew = mnuGame->addAction(tr("&New"), QKeySequence(Qt::Key_F2), this, &TfrmMain::mnuGameNewClick);
     mnuGameRules = mnuGame->addAction(tr("&Instructions..."), this, &TfrmMain::mnuGameRulesClick);
     mnuGameAbout = mnuGame->addAction(tr("&About..."), this, &TfrmMain::mnuGameAboutClick);
@@ -206,7 +141,7 @@ void TfrmMain::showEvent(QShowEvent* event)
     if (Centred)
         return;
     Centred = true;
-    TellStoreTrouble();
+    Scores.WindowShown();
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -231,28 +166,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
             else
                 TAudioPlayer::Shared().Prepare(images);
             // After the sound has set off: its opening runs while the store waits for the disk.
-            StartStoreOnce();
+            Scores.StartOnce();
         });
-    }
-    // With a screen reader listening, Qt's accessibility bridge holds each key until the screen reader has
-    // seen it, and posts it late to the window it first came to; a shortcut is taken before the bridge,
-    // so Alt+G opens the menu at once, and the chord's own Alt press may follow. The window passes keys
-    // to its open popup, and a menu closes on an Alt press: the menu would shut as soon as it opened. A
-    // press of Alt while the Alt that opened the menu is still held is no new press, so the menu keeps it
-    // from closing itself; an Alt pressed after that Alt's release closes the menu as always.
-    if (qobject_cast<QMenu*>(watched)) {
-        switch (event->type()) {
-        case QEvent::Show: MenuOpenedAltHeld = QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier); break;
-        case QEvent::KeyRelease:
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
-                MenuOpenedAltHeld = false;
-            break;
-        case QEvent::KeyPress:
-            if (MenuOpenedAltHeld && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
-                return true;
-            break;
-        default: break;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -305,8 +220,7 @@ void TfrmMain::mnuGameNewClick()
 
 void TfrmMain::mnuGameRulesClick()
 {
-    QMessageBox box(QMessageBox::Information, tr("Information"),
-                    Instructions([](const char* text) { return tr(text); }), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("Information"), RulesText::Translated(), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -322,8 +236,7 @@ void TfrmMain::mnuGameAboutClick()
 
 void TfrmMain::Hig1Click()
 {
-    StartStoreOnce();
-    TfrmScoreBoard board(this, BestPlayers, Engine.Level);
+    TfrmScoreBoard board(this, Scores.Table(), Engine.Level);
     board.exec();
 }
 
@@ -552,8 +465,7 @@ std::int32_t TfrmMain::Random(std::int32_t n)
 
 void TfrmMain::EndGame()
 {
-    StartStoreOnce();
     // A close asked for while the final turn ran is carried out right after it.
-    CheckHighScore(this, BestPlayers, Engine.Board.GameScore, Engine.Level, *Store,
+    CheckHighScore(this, Scores.Table(), Engine.Board.GameScore, Engine.Level, Scores.Store(),
                    CloseRequested ? UnattendedGameOver() : GameOverHooks{});
 }

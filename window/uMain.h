@@ -5,8 +5,8 @@
 #include "AccessibleChanges.h"
 #include "BoardRenderer.h"
 #include "GameEngine.h"
-#include "HighScoreStore.h"
 #include "RandomSource.h"
+#include "ScoreKeeper.h"
 
 #include <functional>
 #include <memory>
@@ -48,11 +48,7 @@ public:
 
     TGameEngine& Game() { return Engine; }
     // The tables, read from the store first where the window has not been painted yet.
-    const HighScoreTable& HighScores()
-    {
-        StartStoreOnce();
-        return BestPlayers;
-    }
+    const HighScoreTable& HighScores() { return Scores.Table(); }
     const TBoardRenderer& Renderer() const { return Bitmaps; }
     TBoardNews& BoardChanges() { return BoardNews; }
 
@@ -85,11 +81,6 @@ protected:
 
 private:
     void CreateMenu();
-    // Reads the high scores from the store, the first time only: after the first paint, or before
-    // where the tables are needed sooner.
-    void StartStoreOnce();
-    // Puts up the box that tells of trouble with the store, over the window, from the event loop.
-    void TellStoreTrouble();
     void pbGridMouseDown(int x, int y);
     void pbGridMouseUp(int x, int y);
     // Runs an engine action that may pause; the game's end and a close asked for meanwhile are
@@ -156,16 +147,11 @@ private:
     TGameEngine Engine{*this};
     TBoardNews BoardNews;
     const std::unique_ptr<TAccessibleNarrator> Narrator;
-    const std::unique_ptr<HighScoreStore> Store;
-    HighScoreTable BestPlayers;
-    StoreFailure StoreTrouble;  // what went wrong with the store at start, until the player is told
-    bool StoreStarted = false;
+    TScoreKeeper Scores;
     TAboutBox* AboutBox = nullptr;
     QWidget* Client = nullptr;
     bool TurnRunning = false;
     bool GameEnded = false;  // by the turn that runs, which shows its end when it is over
     bool CloseRequested = false;
     bool Centred = false;
-    // Whether the Alt that was down when the menu opened is still held, as far as the menu has been told.
-    bool MenuOpenedAltHeld = false;
 };
