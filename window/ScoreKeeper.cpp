@@ -6,7 +6,9 @@
 #include <QTimer>
 #include <utility>
 
-TScoreKeeper::TScoreKeeper(QWidget* window) : Window(window), Stored(OpenUserHighScoreStore()) {}
+TScoreKeeper::TScoreKeeper(QWidget* window) : Window(window), Stored(OpenUserHighScoreStore())
+{
+}
 
 TScoreKeeper::~TScoreKeeper()
 {
