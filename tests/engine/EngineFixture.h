@@ -176,6 +176,19 @@ struct TEngineFixture {
         return result;
     }
 
+    // A full 9 x 9 board of black and blue in a chequer, which holds no run.
+    static QStringList chequer()
+    {
+        QStringList rows;
+        for (int r = 0; r < 9; ++r) {
+            QString row;
+            for (int c = 0; c < 9; ++c)
+                row += QChar(u'0' + (r + c) % 2);
+            rows << row;
+        }
+        return rows;
+    }
+
     // An empty N x N board with the given balls of one colour.
     static QStringList board(std::int32_t n, const std::vector<std::int32_t>& balls, char colour = '1')
     {

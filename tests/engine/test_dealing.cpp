@@ -44,13 +44,7 @@ private slots:
         QFETCH(int, freeCells);
         QFETCH(int, dealt);
         // A chequer of two colours never holds a run, so no dealt ball clears anything.
-        QStringList rows;
-        for (int r = 0; r < 9; ++r) {
-            QString row;
-            for (int c = 0; c < 9; ++c)
-                row += QChar(u'0' + (r + c) % 2);
-            rows << row;
-        }
+        QStringList rows = TEngineFixture::chequer();
         rows[8].replace(9 - freeCells, freeCells, QString(freeCells, u'.'));
         TEngineFixture f(rows);
         f.Engine.Board.NextColors = {4, 5, 6};

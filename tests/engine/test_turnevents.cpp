@@ -3,23 +3,6 @@
 
 #include <QtTest>
 
-namespace {
-
-// A 9 x 9 chequer of black and blue, which holds no run, with the given row 8 at the bottom.
-QStringList Chequer(const QString& lastRow)
-{
-    QStringList rows;
-    for (int r = 0; r < 8; ++r) {
-        QString row;
-        for (int c = 0; c < 9; ++c)
-            row += QChar(u'0' + (r + c) % 2);
-        rows << row;
-    }
-    return rows << lastRow;
-}
-
-}  // namespace
-
 class TestTurnEvents : public QObject {
     Q_OBJECT
 
@@ -90,22 +73,28 @@ private slots:
                            "Pause 100",
                            "TurnEnded 0"};
         // Two balls fill the two cells left; the end comes once, after the turn's end.
-        QTest::newRow("a move that leaves the board full")
-            << Chequer("0101010..") << QList<int>{5, 6, 2} << 30 << "p78 r78 p79 r79" << QList<int>{0, 3, 0, 4}
-            << QStringList{"CellPressed 78",
-                           "BallSelected 78 colour 0 previous -1",
-                           "CellPressed 79",
-                           "MoveStarted 78 79 colour 0",
-                           "BallStepped 78 79 colour 0",
-                           "Pause 50",
-                           "NextColours 6 2 3",
-                           "BallDealt 78 colour 5",
-                           "Pause 100",
-                           "NextColours 2 3 4",
-                           "BallDealt 80 colour 6",
-                           "Pause 100",
-                           "TurnEnded 30",
-                           "GameOver 30"};
+        QTest::newRow("a move that leaves the board full") <<
+            [] {
+                // The chequer holds no run.
+                QStringList rows = TEngineFixture::chequer();
+                rows[8] = "0101010..";
+                return rows;
+            }() << QList<int>{5, 6, 2} << 30 << "p78 r78 p79 r79"
+                                                           << QList<int>{0, 3, 0, 4}
+                                                           << QStringList{"CellPressed 78",
+                                                                          "BallSelected 78 colour 0 previous -1",
+                                                                          "CellPressed 79",
+                                                                          "MoveStarted 78 79 colour 0",
+                                                                          "BallStepped 78 79 colour 0",
+                                                                          "Pause 50",
+                                                                          "NextColours 6 2 3",
+                                                                          "BallDealt 78 colour 5",
+                                                                          "Pause 100",
+                                                                          "NextColours 2 3 4",
+                                                                          "BallDealt 80 colour 6",
+                                                                          "Pause 100",
+                                                                          "TurnEnded 30",
+                                                                          "GameOver 30"};
     }
     void turnTellsWhatHappenedInOrder()
     {
