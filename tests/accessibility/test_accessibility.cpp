@@ -311,6 +311,24 @@ private slots:
             QVERIFY2(cells.contains(emptied), qPrintable(cells.join(" | ")));
     }
 
+    // A moving ball is told by the cells it changed, each once with what it holds at the turn's end,
+    // not at every step: the cells it crossed, where it landed, and the balls the move brought.
+    void aMoveTellsEachCellItChangedOnce()
+    {
+        TWindowFixture f;
+        f.Listener = Record;
+        f.Listening = true;
+        f.newGame();
+        f.click(40);
+        Told.clear();
+        f.click(44);
+        QCOMPARE(ToldOf(nullptr, QAccessible::NameChanged),
+                 (QStringList{"row 1, column 1: yellow ball", "row 1, column 3: black ball",
+                              "row 1, column 4: black ball", "row 5, column 5: empty", "row 5, column 6: empty",
+                              "row 5, column 7: empty", "row 5, column 8: empty", "row 5, column 9: purple ball"}));
+        QCOMPARE(ToldOf(nullptr, QAccessible::SelectionRemove), QStringList{"row 5, column 5: empty"});
+    }
+
     // A game told turn by turn, each turn once, in one notification: the deal, a selection, refusals,
     // a move with the balls it brings, a move that clears a run.
     void eachTurnIsToldOnceInWords()
