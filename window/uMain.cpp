@@ -2,7 +2,6 @@
 #include "uMain.h"
 
 #include "AccessibleChanges.h"
-#include "AccessibleNarrator.h"
 #include "AudioPlayer.h"
 #include "BevelPanel.h"
 #include "ComponentStream.h"
@@ -17,7 +16,6 @@
 #include "UWave.h"
 #include "Version.h"
 
-#include <QAccessible>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -49,9 +47,7 @@ const QString TfrmMain::InstructionsText = RulesText::English();
 
 TfrmMain::TfrmMain(TfrmMainOptions options)
     : Options(std::move(options)),
-      TellAssistiveTechnology(Options.TellAssistiveTechnology ? Options.TellAssistiveTechnology
-                                                              : TAccessibleEventSink(QAccessible::updateAccessibility)),
-      Narrator(std::make_unique<TAccessibleNarrator>(this)),
+      Announcer(this, Options.AssistiveTechnologyListens, Options.TellAssistiveTechnology),
       Scores(this)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -107,7 +103,7 @@ TfrmMain::TfrmMain(TfrmMainOptions options)
     RandomSource.Seed(TRandomSource::StartSeed());
     Engine.ResetGame();
     // Assistive technology meets the board as it stands now: nothing of it is news.
-    BoardNews.Take();
+    Announcer.ForgetNews();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -186,8 +182,8 @@ void TfrmMain::RunTurn(const std::function<void()>& action)
 {
     TurnRunning = true;
     action();
-    Announce(pbGrid);
-    TellTurn();
+    Announcer.Announce(pbGrid);
+    Announcer.TellTurn();
     // The end waits for the player, so it comes once everything the turn showed and played is out
     // and told; a close asked for while its box is up still waits for it.
     if (std::exchange(GameEnded, false))
@@ -247,7 +243,7 @@ void TfrmMain::mnuGameExpertClick(QAction* sender)
     Engine.SetBoardSize(LevelOf(tag).BoardSize);
     Engine.Level = tag;
     CopyBoardToScreen();
-    Announce(pbGrid);
+    Announcer.Announce(pbGrid);
 }
 
 void TfrmMain::mnuGameExitClick()
@@ -316,7 +312,7 @@ void TfrmMain::ToggleCellFrame(std::int32_t cell)
 void TfrmMain::ShowScore()
 {
     lblScore->SetCaption(QString::number(Engine.Board.GameScore));
-    Announce(lblScore);
+    Announcer.Announce(lblScore);
 }
 
 void TfrmMain::RefreshStatus()
@@ -329,55 +325,33 @@ void TfrmMain::RefreshStatus()
         Bitmaps.DrawPreviewBall(Engine.Board.NextColors[slot], slot);
         CopyPreviewToScreen();
     }
-    Announce(pbTopBalls);
+    Announcer.Announce(pbTopBalls);
     CopyBoardToScreen();
-}
-
-bool TfrmMain::AssistiveTechnologyListens() const
-{
-    return Options.AssistiveTechnologyListens ? Options.AssistiveTechnologyListens() : QAccessible::isActive();
-}
-
-void TfrmMain::Announce(QWidget* widget) const
-{
-    // Without a listener no interface is made and nothing is compared: the turn costs the same.
-    if (AssistiveTechnologyListens())
-        AnnounceChanges(widget, TellAssistiveTechnology);
-}
-
-void TfrmMain::TellTurn()
-{
-    if (AssistiveTechnologyListens())
-        Narrator->Finish(TellAssistiveTechnology);
-    else
-        Narrator->Take();
-    // Told or not, the board's news is of this turn only.
-    BoardNews.Take();
 }
 
 void TfrmMain::BoardResized(std::int32_t n)
 {
     ResizeBoard(n);
     ClearBoardImage();
-    PassOn([n](TGameEvents& events) { events.BoardResized(n); });
+    Announcer.BoardResized(n);
 }
 
 void TfrmMain::GameReset(const std::vector<std::int32_t>& emptied)
 {
     ShowScore();
-    PassOn([&](TGameEvents& events) { events.GameReset(emptied); });
+    Announcer.GameReset(emptied);
 }
 
 void TfrmMain::GameStarted()
 {
     ClearBoardImage();
-    PassOn([](TGameEvents& events) { events.GameStarted(); });
+    Announcer.GameStarted();
 }
 
 void TfrmMain::NextColoursChanged(const TNextColours& colours)
 {
     // The preview shows them at the next status refresh.
-    PassOn([&](TGameEvents& events) { events.NextColoursChanged(colours); });
+    Announcer.NextColoursChanged(colours);
 }
 
 void TfrmMain::CellPressed(std::int32_t cell)
@@ -393,7 +367,7 @@ void TfrmMain::PressWithdrawn(std::int32_t cell)
 void TfrmMain::PressRefused(std::int32_t cell, TRefusal why)
 {
     Wave2->Play();
-    PassOn([&](TGameEvents& events) { events.PressRefused(cell, why); });
+    Announcer.PressRefused(cell, why);
 }
 
 void TfrmMain::BallSelected(std::int32_t cell, TCellValue colour, std::int32_t previous)
@@ -401,7 +375,7 @@ void TfrmMain::BallSelected(std::int32_t cell, TCellValue colour, std::int32_t p
     // The frame drawn at the press stays: it is now the selection frame.
     if (previous >= 0)
         ToggleCellFrame(previous);
-    PassOn([&](TGameEvents& events) { events.BallSelected(cell, colour, previous); });
+    Announcer.BallSelected(cell, colour, previous);
 }
 
 void TfrmMain::MoveStarted(std::int32_t from, std::int32_t to, TCellValue colour)
@@ -409,14 +383,14 @@ void TfrmMain::MoveStarted(std::int32_t from, std::int32_t to, TCellValue colour
     // The press frame of the destination goes, then the selection frame.
     ToggleCellFrame(to);
     ToggleCellFrame(from);
-    PassOn([&](TGameEvents& events) { events.MoveStarted(from, to, colour); });
+    Announcer.MoveStarted(from, to, colour);
 }
 
 void TfrmMain::BallStepped(std::int32_t from, std::int32_t to, TCellValue colour)
 {
     EraseCell(from);
     DrawBall(to);
-    PassOn([&](TGameEvents& events) { events.BallStepped(from, to, colour); });
+    Announcer.BallStepped(from, to, colour);
 }
 
 void TfrmMain::RunCleared(const std::vector<std::int32_t>& cells, std::int32_t points, std::int32_t score)
@@ -425,25 +399,25 @@ void TfrmMain::RunCleared(const std::vector<std::int32_t>& cells, std::int32_t p
         EraseCell(cell);
     RefreshStatus();
     Wave1->Play();
-    PassOn([&](TGameEvents& events) { events.RunCleared(cells, points, score); });
+    Announcer.RunCleared(cells, points, score);
 }
 
 void TfrmMain::BallDealt(std::int32_t cell, TCellValue colour)
 {
     DrawBall(cell);
-    PassOn([&](TGameEvents& events) { events.BallDealt(cell, colour); });
+    Announcer.BallDealt(cell, colour);
 }
 
 void TfrmMain::TurnEnded(std::int32_t score)
 {
     RefreshStatus();
-    PassOn([&](TGameEvents& events) { events.TurnEnded(score); });
+    Announcer.TurnEnded(score);
 }
 
 void TfrmMain::GameOver(std::int32_t finalScore)
 {
     GameEnded = true;
-    PassOn([&](TGameEvents& events) { events.GameOver(finalScore); });
+    Announcer.GameOver(finalScore);
 }
 
 void TfrmMain::Pause(std::int32_t milliseconds)

@@ -1,8 +1,7 @@
 // The main window: the game's menu, the board and the status panel, drawn and played from the game's events.
 #pragma once
 
-#include "AccessibleBoardNews.h"
-#include "AccessibleChanges.h"
+#include "AccessibleAnnouncer.h"
 #include "BoardRenderer.h"
 #include "GameEngine.h"
 #include "RandomSource.h"
@@ -17,7 +16,6 @@
 
 class QAccessibleEvent;
 class QAction;
-class TAccessibleNarrator;
 class QActionGroup;
 class TAboutBox;
 class TBevelPanel;
@@ -50,7 +48,7 @@ public:
     // The tables, read from the store first where the window has not been painted yet.
     const HighScoreTable& HighScores() { return Scores.Table(); }
     const TBoardRenderer& Renderer() const { return Bitmaps; }
-    TBoardNews& BoardChanges() { return BoardNews; }
+    TBoardNews& BoardChanges() { return Announcer.BoardNews(); }
 
     // The menu handlers, public so the tests can call them as the menu does.
     void mnuGameNewClick();
@@ -88,23 +86,11 @@ private:
     void RunTurn(const std::function<void()>& action);
     // The end of the game: its box, or the name entry of a new high score.
     void EndGame();
-    // Passes an event on to what tells assistive technology.
-    template <typename TEvent> void PassOn(const TEvent& event)
-    {
-        event(BoardNews);
-        event(*Narrator);
-    }
     // Puts on the screen what changed in the board image since the last copy.
     void CopyBoardToScreen();
     void BoardImageChanged(const QRect& logical) { BoardChanged += logical; }
     void CellChanged(std::int32_t cell);
     void CopyPreviewToScreen();
-    // Tells assistive technology, when one listens, what changed in the widget since it was last told.
-    void Announce(QWidget* widget) const;
-    bool AssistiveTechnologyListens() const;
-    // Tells assistive technology, when one listens, what the turn did, in words.
-    void TellTurn();
-
     // The drawing of the board and the status panel.
     void ResizeBoard(std::int32_t n);
     // White board with a fresh grid, off screen only.
@@ -138,15 +124,12 @@ private:
     std::int32_t Random(std::int32_t n) override;
 
     const TfrmMainOptions Options;
-    // Where accessibility events go: the options' recorder, or Qt.
-    const TAccessibleEventSink TellAssistiveTechnology;
     TBoardRenderer Bitmaps;
     // The part of the board image not yet on the screen, in logical pixels.
     QRegion BoardChanged;
     TRandomSource RandomSource;
     TGameEngine Engine{*this};
-    TBoardNews BoardNews;
-    const std::unique_ptr<TAccessibleNarrator> Narrator;
+    TAccessibleAnnouncer Announcer;
     TScoreKeeper Scores;
     TAboutBox* AboutBox = nullptr;
     QWidget* Client = nullptr;
