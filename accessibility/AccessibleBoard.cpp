@@ -4,10 +4,9 @@
 #include "AccessibleCell.h"
 #include "AccessibleTexts.h"
 
-TAccessibleBoard::TAccessibleBoard(QWidget* grid, const TGameEngine& engine)
-    : TAccessibleScaledWidget(grid, QAccessible::Table), Engine(engine)
+TAccessibleBoard::TAccessibleBoard(QWidget* grid, const TGameEngine& engine, TBoardNews& news)
+    : TAccessibleScaledWidget(grid, QAccessible::Table), Engine(engine), News(news)
 {
-    Remember();
 }
 
 TAccessibleBoard::~TAccessibleBoard()
@@ -94,33 +93,22 @@ void TAccessibleBoard::ForgetCells() const
     CellIds.clear();
 }
 
-void TAccessibleBoard::Remember()
-{
-    AnnouncedCells = Engine.Board.Cells;
-    AnnouncedSelection = Engine.SelectedCell;
-}
-
 void TAccessibleBoard::AnnounceChanges(const TAccessibleEventSink& tell)
 {
-    if (AnnouncedCells.size() != Engine.Board.Cells.size()) {
+    const TBoardNews::TNews news = News.Take();
+    if (news.Resized) {
         // Another level: every cell is new, so the table is told to read itself again.
         ForgetCells();
         QAccessibleTableModelChangeEvent reset(widget(), QAccessibleTableModelChangeEvent::ModelReset);
         tell(&reset);
-        Remember();
         return;
     }
-    for (std::size_t cell = 0; cell < AnnouncedCells.size(); ++cell) {
-        if (AnnouncedCells[cell] == Engine.Board.Cells[cell])
-            continue;
-        QAccessibleEvent renamed(child(int(cell)), QAccessible::NameChanged);
+    for (const std::int32_t cell : news.Cells) {
+        QAccessibleEvent renamed(child(cell), QAccessible::NameChanged);
         tell(&renamed);
     }
-    if (AnnouncedSelection != Engine.SelectedCell) {
-        AnnounceSelection(AnnouncedSelection, false, tell);
-        AnnounceSelection(Engine.SelectedCell, true, tell);
-    }
-    Remember();
+    AnnounceSelection(news.Deselected, false, tell);
+    AnnounceSelection(news.Selected, true, tell);
 }
 
 void TAccessibleBoard::AnnounceSelection(std::int32_t cell, bool selected, const TAccessibleEventSink& tell)

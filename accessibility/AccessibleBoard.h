@@ -1,6 +1,7 @@
 // The board as assistive technology sees it: a table of the level's size whose cells name their place and ball.
 #pragma once
 
+#include "AccessibleBoardNews.h"
 #include "AccessibleChanges.h"
 #include "AccessiblePixels.h"
 #include "GameEngine.h"
@@ -9,13 +10,13 @@
 
 class TAccessibleCell;
 
-// Cells are made only when asked for and kept until the board changes size. What assistive
-// technology was last told (the cells and the selection) is kept to announce only what differs.
+// Cells are made only when asked for and kept until the board changes size. What changed is told
+// from the news the game's events gathered, each cell once.
 class TAccessibleBoard final : public TAccessibleScaledWidget,
                                public QAccessibleTableInterface,
                                public TAccessibleChangeSource {
 public:
-    TAccessibleBoard(QWidget* grid, const TGameEngine& engine);
+    TAccessibleBoard(QWidget* grid, const TGameEngine& engine, TBoardNews& news);
     ~TAccessibleBoard() override;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -52,12 +53,10 @@ public:
 
 private:
     void ForgetCells() const;
-    void Remember();
     // The cell was selected or lost the selection; nothing for no cell.
     void AnnounceSelection(std::int32_t cell, bool selected, const TAccessibleEventSink& tell);
 
     const TGameEngine& Engine;
+    TBoardNews& News;
     mutable std::vector<QAccessible::Id> CellIds;  // 0: not made yet
-    std::vector<TCellValue> AnnouncedCells;
-    std::int32_t AnnouncedSelection = NoCell;
 };

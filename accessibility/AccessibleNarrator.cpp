@@ -41,7 +41,7 @@ QAccessible::State TAccessibleAnnouncement::state() const
     return state;
 }
 
-TAccessibleNarrator::TAccessibleNarrator(QWidget* window, const TGameEngine& engine) : Window(window), Engine(engine)
+TAccessibleNarrator::TAccessibleNarrator(QWidget* window) : Window(window)
 {
 }
 
@@ -51,85 +51,37 @@ TAccessibleNarrator::~TAccessibleNarrator()
         QAccessible::deleteAccessibleInterface(id);
 }
 
-void TAccessibleNarrator::Begin()
+void TAccessibleNarrator::PressRefused(std::int32_t cell, TRefusal why)
 {
-    Cells = Engine.Board.Cells;
-    Score = Engine.Board.GameScore;
-    NextColours = Engine.Board.NextColors;
-    Selected = Engine.SelectedCell;
-    StartsGame = false;
-    NewGameUntold = false;
-    Ended = false;
-    Erased.clear();
-    MoveFrom = MoveTo = NoCell;
-    Dealt.clear();
+    Messages << (why == TRefusal::NoPath ? TAccessibleTexts::NoPath(Place(cell)) : TAccessibleTexts::NothingToMove());
 }
 
-void TAccessibleNarrator::Follow()
+void TAccessibleNarrator::BallSelected(std::int32_t cell, TCellValue colour, std::int32_t)
 {
-    // Drawing outside a turn (a test's, or before the first) starts one from the board as it is.
-    if (Cells.size() != Engine.Board.Cells.size())
-        Begin();
+    Messages << TAccessibleTexts::Selected(Place(cell), colour);
 }
 
-void TAccessibleNarrator::BallErased(std::int32_t cell)
+void TAccessibleNarrator::MoveStarted(std::int32_t from, std::int32_t to, TCellValue colour)
 {
-    Follow();
-    Erased.push_back(cell);
+    Messages << TAccessibleTexts::Moved(colour, Place(from), Place(to));
 }
 
-void TAccessibleNarrator::BallDrawn(std::int32_t cell)
+void TAccessibleNarrator::RunCleared(const std::vector<std::int32_t>& cells, std::int32_t points, std::int32_t score)
 {
-    Follow();
-    // A ball drawn right after one was erased is the moving ball's next step; the erasures of a
-    // cleared run are always followed by the run's end instead.
-    if (!Erased.empty()) {
-        if (MoveFrom == NoCell)
-            MoveFrom = Erased.front();
-        MoveTo = cell;
-        Erased.clear();
-    } else {
-        EndMove();
-        Dealt.push_back(cell);
-    }
-    Cells[std::size_t(cell)] = Engine.Board.Cells[std::size_t(cell)];
-}
-
-void TAccessibleNarrator::RunsCleared()
-{
-    Follow();
-    EndMove();
+    // The balls dealt before a run that one of them completed came first.
     EndDeal();
-    const std::int32_t points = Engine.Board.GameScore - Score;
-    Messages << TAccessibleTexts::RunsCleared(int(Erased.size()), points, Engine.Board.GameScore);
-    for (const std::int32_t cell : Erased)
-        Cells[std::size_t(cell)] = -1;
-    Erased.clear();
-    Score = Engine.Board.GameScore;
+    Messages << TAccessibleTexts::RunsCleared(int(cells.size()), points, score);
 }
 
-void TAccessibleNarrator::Refused()
+void TAccessibleNarrator::BallDealt(std::int32_t cell, TCellValue colour)
 {
-    // A press refused: on an empty cell with nothing selected, or out of the selected ball's reach.
-    if (Engine.SelectedCell == NoCell)
-        Messages << TAccessibleTexts::NothingToMove();
-    else
-        Messages << TAccessibleTexts::NoPath(Engine.CellPos(Engine.ClickedCell));
+    Dealt << TAccessibleTexts::CellName(Place(cell), colour);
 }
 
-void TAccessibleNarrator::GameOver()
+void TAccessibleNarrator::GameOver(std::int32_t finalScore)
 {
     Ended = true;
-}
-
-void TAccessibleNarrator::EndMove()
-{
-    if (MoveFrom == NoCell)
-        return;
-    Messages << TAccessibleTexts::Moved(Cells[std::size_t(MoveFrom)], Engine.CellPos(MoveFrom), Engine.CellPos(MoveTo));
-    Cells[std::size_t(MoveTo)] = Cells[std::size_t(MoveFrom)];
-    Cells[std::size_t(MoveFrom)] = -1;
-    MoveFrom = MoveTo = NoCell;
+    FinalScore = finalScore;
 }
 
 void TAccessibleNarrator::EndDeal()
@@ -138,29 +90,21 @@ void TAccessibleNarrator::EndDeal()
         Messages << TAccessibleTexts::NewGame();
         NewGameUntold = false;
     }
-    if (Dealt.empty())
+    if (Dealt.isEmpty())
         return;
-    QStringList balls;
-    for (const std::int32_t cell : Dealt)
-        balls << TAccessibleTexts::CellName(Engine.CellPos(cell), Cells[std::size_t(cell)]);
-    Messages << TAccessibleTexts::NewBalls(balls);
+    Messages << TAccessibleTexts::NewBalls(Dealt);
     Dealt.clear();
 }
 
 QStringList TAccessibleNarrator::Take()
 {
-    EndMove();
     EndDeal();
-    if (Engine.SelectedCell != Selected && Engine.SelectedCell != NoCell)
-        Messages << TAccessibleTexts::Selected(Engine.CellPos(Engine.SelectedCell),
-                                               Engine.Board.Cells[std::size_t(Engine.SelectedCell)]);
-    Selected = Engine.SelectedCell;
     // No more balls come once the board is full.
     if (Ended)
-        Messages << TAccessibleTexts::GameOver(Engine.Board.GameScore);
-    else if (StartsGame || Engine.Board.NextColors != NextColours)
-        Messages << TAccessibleTexts::PreviewText(Engine.Board.NextColors);
-    NextColours = Engine.Board.NextColors;
+        Messages << TAccessibleTexts::GameOver(FinalScore);
+    else if (StartsGame || NextColours != NextColoursTold)
+        Messages << TAccessibleTexts::PreviewText(NextColours);
+    NextColoursTold = NextColours;
     StartsGame = Ended = false;
     return std::exchange(Messages, {});
 }

@@ -33,48 +33,45 @@ private:
     const QString Message;
 };
 
-// Watches a turn through the engine's drawing hooks and puts what happened into words. The window
-// calls Begin before each turn, the hook methods as the engine calls its hooks, and Finish when the
-// turn is over (or before the end of the game is shown, which waits for the player).
-// One animation step is never a message: a moving ball is told once, from where to where.
-class TAccessibleNarrator {
+// Puts what a turn did into words, from the game's events alone: the window passes each event on as
+// the engine tells it, and calls Finish when the turn is over. One animation step is never a message:
+// a moving ball is told once, from where to where.
+class TAccessibleNarrator final : public TGameEvents {
 public:
-    TAccessibleNarrator(QWidget* window, const TGameEngine& engine);
-    ~TAccessibleNarrator();
+    explicit TAccessibleNarrator(QWidget* window);
+    ~TAccessibleNarrator() override;
     TAccessibleNarrator(const TAccessibleNarrator&) = delete;
     TAccessibleNarrator& operator=(const TAccessibleNarrator&) = delete;
 
-    void Begin();
+    void BoardResized(std::int32_t n) override { Columns = n; }
     // The turn is Game > New: its deal is a new game's.
-    void NewGame() { StartsGame = NewGameUntold = true; }
-    void BallErased(std::int32_t cell);
-    void BallDrawn(std::int32_t cell);
-    void RunsCleared();
-    void Refused();
-    void GameOver();
+    void GameStarted() override { StartsGame = NewGameUntold = true; }
+    void NextColoursChanged(const TNextColours& colours) override { NextColours = colours; }
+    void PressRefused(std::int32_t cell, TRefusal why) override;
+    void BallSelected(std::int32_t cell, TCellValue colour, std::int32_t previous) override;
+    void MoveStarted(std::int32_t from, std::int32_t to, TCellValue colour) override;
+    void RunCleared(const std::vector<std::int32_t>& cells, std::int32_t points, std::int32_t score) override;
+    void BallDealt(std::int32_t cell, TCellValue colour) override;
+    void GameOver(std::int32_t finalScore) override;
+
     // The messages of the turn so far, in order; each told once.
     QStringList Take();
     // Tells the turn's messages, as one notification.
     void Finish(const TAccessibleEventSink& tell);
 
 private:
-    void Follow();
-    void EndMove();
+    TCellPos Place(std::int32_t cell) const { return {cell % Columns, cell / Columns}; }
     void EndDeal();
 
     const QPointer<QWidget> Window;
-    const TGameEngine& Engine;
-    std::vector<TCellValue> Cells;  // the board as told so far
-    std::int32_t Score = 0;
-    std::array<TCellValue, 3> NextColours{};
-    std::int32_t Selected = NoCell;
+    std::int32_t Columns = 1;
+    TNextColours NextColours{};
+    TNextColours NextColoursTold{};
     bool StartsGame = false;
     bool NewGameUntold = false;
     bool Ended = false;
-    std::vector<std::int32_t> Erased;  // since the last ball drawn or run cleared
-    std::int32_t MoveFrom = NoCell;
-    std::int32_t MoveTo = NoCell;
-    std::vector<std::int32_t> Dealt;
+    std::int32_t FinalScore = 0;
+    QStringList Dealt;  // the dealt balls not yet told, by cell name
     QStringList Messages;
     // The last notifications told, kept a while for a screen reader to read.
     std::deque<QAccessible::Id> Told;

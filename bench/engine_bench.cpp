@@ -9,25 +9,15 @@
 
 namespace {
 
-// A recording-free hook set for the engine alone: nothing is drawn.
+// The engine alone: its events go unheard and nothing is drawn.
 class TSilentHooks : public TGameHooks {
 public:
     std::mt19937 Generator{7};
-    void BoardResized(std::int32_t) override {}
-    void ClearBoardImage() override {}
-    void DrawBall(std::int32_t) override {}
-    void EraseCell(std::int32_t) override {}
-    void ToggleCellFrame(std::int32_t) override {}
-    void ShowScore() override {}
-    void RefreshStatus() override {}
     void Pause(std::int32_t) override {}
     std::int32_t Random(std::int32_t n) override
     {
         return std::uniform_int_distribution<std::int32_t>(0, n - 1)(Generator);
     }
-    void PlayLineCleared() override {}
-    void PlayRefusal() override {}
-    void CheckHighScore() override {}
 };
 
 // A 15 x 15 board a third full, the ball to move in the top-left corner.
@@ -93,7 +83,7 @@ void BM_WholeTurnExpert(benchmark::State& state)
     options.Pause = [](int) {};
     TfrmMain window(options);
     window.pbGrid->OnDevicePixelRatio(double(state.range(0)));
-    window.mnuGameExpertClick(window.mnuGameExpert);
+    window.mnuGameExpertClick(window.mnuGameLevel[2]);
     TGameEngine& e = window.Game();
     const auto centre = [&](std::int32_t cell) {
         const TCellPos p = e.CellPos(cell);

@@ -2,6 +2,7 @@
 #include "uHighScores.h"
 
 #include "DialogLook.h"
+#include "Levels.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -26,8 +27,8 @@ struct TabParts {
     const char* LabelPrefix;
 };
 
-// The titles are translated where they are shown; lupdate finds them here.
-const std::array<TabParts, 3> Tabs = {{
+// The titles are translated where they are shown; lupdate finds them here. One row for each level.
+constexpr auto Tabs = std::to_array<TabParts>({
     {"TabSheet1",
      "grbBeginner",
      QT_TRANSLATE_NOOP("TfrmScoreBoard", "Top Ten Zenklers - Beginner Level:"),
@@ -46,7 +47,8 @@ const std::array<TabParts, 3> Tabs = {{
      {"Label67", "Label89", "Label68"},
      "Bevel3",
      "Expert"},
-}};
+});
+static_assert(Tabs.size() == Levels.size(), "the tables dialog has a tab for each level");
 
 // The column headings, left to right.
 const std::array<const char*, 3> HeadingTexts = {QT_TRANSLATE_NOOP("TfrmScoreBoard", "Name"),

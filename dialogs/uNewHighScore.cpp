@@ -109,6 +109,15 @@ void THighScoreForm::FormActivate()
         Wave1->Play();
 }
 
+GameOverHooks UnattendedGameOver()
+{
+    GameOverHooks hooks;
+    hooks.ShowGameOver = [](QWidget*, const QString&) {};
+    hooks.RunDialog = [](THighScoreForm&) {};
+    hooks.ShowSaveFailure = [](QWidget*, const QString&) {};
+    return hooks;
+}
+
 void CheckHighScore(QWidget* owner, HighScoreTable& table, std::int32_t score, int level, const HighScoreStore& store,
                     const GameOverHooks& hooks)
 {

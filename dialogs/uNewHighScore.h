@@ -61,6 +61,11 @@ struct GameOverHooks {
     std::function<QDate()> Today;                                                 // the local date
 };
 
+// The end of a game that nobody waits for, as the window closes with it (a session ending, say): no
+// box and no name entry, the entry saved under the name box's default, and a failed save left to be
+// tried again and told by the exit save.
+GameOverHooks UnattendedGameOver();
+
 // The end of a game at the given level (1 to 3) with the given score. The table is first refreshed
 // from the store, so that entries of another copy of the game count. A score that does not beat the
 // level's 10th entry gets "Game over, man!"; one that does gets a fresh THighScoreForm, and when it

@@ -5,6 +5,7 @@ void TGameEngine::NewNextColors()
 {
     for (auto& colour : Board.NextColors)
         colour = static_cast<TCellValue>(Hooks.Random(ColorCount));
+    Hooks.NextColoursChanged(Board.NextColors);
 }
 
 TCellValue TGameEngine::TakeNextColor()
@@ -13,6 +14,7 @@ TCellValue TGameEngine::TakeNextColor()
     Board.NextColors[0] = Board.NextColors[1];
     Board.NextColors[1] = Board.NextColors[2];
     Board.NextColors[2] = static_cast<TCellValue>(Hooks.Random(ColorCount));
+    Hooks.NextColoursChanged(Board.NextColors);
     return result;
 }
 
@@ -28,19 +30,19 @@ void TGameEngine::DealBalls(std::int8_t count)
             if (Board.Cells[target] < 0)
                 ++seen;
         }
-        SetCell(target, TakeNextColor());
-        Hooks.DrawBall(target);
+        const TCellValue colour = TakeNextColor();
+        SetCell(target, colour);
+        Hooks.BallDealt(target, colour);
         --Board.FreeCells;
         --count;
         Hooks.Pause(DealPause);
-        if (CheckLines(target) > 0)
-            Hooks.PlayLineCleared();
+        CheckLines(target);
     }
 }
 
 void TGameEngine::StartBoard()
 {
-    Hooks.ClearBoardImage();
+    Hooks.GameStarted();
     DealBalls(5);
-    Hooks.RefreshStatus();
+    Hooks.TurnEnded(Board.GameScore);
 }

@@ -1,15 +1,12 @@
 // The game engine: board state and geometry, reachability and movement, runs and scoring, dealing, and turns.
 #pragma once
 
-#include "GameHooks.h"
+#include "GameEvents.h"
 #include "Levels.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
-
-// A cell: -1 empty, 0..6 a ball of that colour (also the sprite's index).
-using TCellValue = std::int8_t;
 
 inline constexpr std::int32_t NoCell = -1;
 inline constexpr std::int32_t Unreachable = 127;
@@ -25,7 +22,7 @@ struct TBoard {
     std::int32_t GameScore = 0;
     std::vector<TCellValue> Cells;
     std::int32_t FreeCells = 0;
-    std::array<TCellValue, 3> NextColors{0, 0, 0};
+    TNextColours NextColors{0, 0, 0};
 };
 
 struct TCellPos {
@@ -53,9 +50,10 @@ public:
 
     // Runs and scoring.
     std::int32_t CheckLines(std::int32_t index);
-    std::int32_t CountRun(std::int32_t index, std::int8_t step, bool remove);
+    // The run's length; with `removed`, its balls but the landing one leave the board and their cells are added.
+    std::int32_t CountRun(std::int32_t index, std::int8_t step, std::vector<std::int32_t>* removed = nullptr);
     bool IsSameColorNeighbour(std::int32_t from, std::int32_t to, TCellValue colour) const;
-    void RemoveBall(std::int32_t index);
+    void RemoveBall(std::int32_t index, std::vector<std::int32_t>& removed);
 
     // Dealing and the next-colour queue.
     void NewNextColors();

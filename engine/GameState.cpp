@@ -7,25 +7,29 @@ void TGameEngine::SetBoardSize(std::int32_t n)
     Rows = n;
     CellCount = Cols * Rows;
     BoardPixels = Cols * CellPitch;
-    // The window, the paint box and the bitmap follow the new size before anything is drawn.
-    Hooks.BoardResized(n);
-    // Every cell is rewritten by ResetGame; Distance stays stale until the next selection.
-    Board.Cells.resize(CellCount);
+    // A board of another size starts empty, so the reset below tells no cell of it emptied; Distance
+    // stays stale until the next selection.
+    if (Board.Cells.size() != static_cast<std::size_t>(CellCount))
+        Board.Cells.assign(static_cast<std::size_t>(CellCount), -1);
     Distance.resize(CellCount);
     for (const TLevel& level : Levels)
         if (level.BoardSize == n)
             LineLength = level.LineLength;
     ResetGame();
-    Hooks.ClearBoardImage();
+    Hooks.BoardResized(n);
 }
 
 void TGameEngine::ResetGame()
 {
-    for (std::int32_t index = 0; index < CellCount; ++index)
+    std::vector<std::int32_t> emptied;
+    for (std::int32_t index = 0; index < CellCount; ++index) {
+        if (Board.Cells[index] >= 0)
+            emptied.push_back(index);
         SetCell(index, -1);
+    }
     SelectedCell = NoCell;
     PressedCell = NoCell;
     Board.FreeCells = CellCount;
     Board.GameScore = 0;
-    Hooks.ShowScore();
+    Hooks.GameReset(emptied);
 }

@@ -1,7 +1,8 @@
-// The three levels: each one's board, the run that clears on it, its name and its menu caption.
+// The levels: each one's board, the run that clears on it, its name and its menu caption; every other per-level fact follows from this table.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Marks a text for the translation tools without bringing Qt into the engine: lupdate reads it as
@@ -15,16 +16,24 @@ struct TLevel {
     const char* MenuCaption;  // in the context "TfrmMain", with its menu key
 };
 
-// Indexed by `Level` - 1.
-inline constexpr std::array<TLevel, 3> Levels = {{
+// Indexed by `Level` - 1. A row added here is a level of the game: its menu item, its high-score
+// table and its keys in the stores follow; the tables dialog's parts refuse to build until it has
+// a tab for it.
+inline constexpr auto Levels = std::to_array<TLevel>({
     {9, 5, ZENKLE_TRANSLATE_NOOP("Level", "Beginner"), ZENKLE_TRANSLATE_NOOP("TfrmMain", "&Beginner (9x9)")},
     {11, 6, ZENKLE_TRANSLATE_NOOP("Level", "Intermediate"), ZENKLE_TRANSLATE_NOOP("TfrmMain", "Inter&mediate (11x11)")},
     {15, 8, ZENKLE_TRANSLATE_NOOP("Level", "Expert"), ZENKLE_TRANSLATE_NOOP("TfrmMain", "&Expert (15x15)")},
-}};
+});
 inline constexpr std::int32_t LevelCount = static_cast<std::int32_t>(Levels.size());
 
 // The names alone, indexed by `Level` - 1: the program-wide table the dialogs read a level's name from.
-inline constexpr std::array<const char*, 3> LevelNames = {Levels[0].Name, Levels[1].Name, Levels[2].Name};
+inline constexpr auto LevelNames = [] {
+    std::array<const char*, Levels.size()> names{};
+    for (std::size_t level = 0; level < Levels.size(); ++level)
+        names[level] = Levels[level].Name;
+    return names;
+}();
+static_assert(LevelNames.size() == Levels.size(), "every level has a name");
 
 inline constexpr const TLevel& LevelOf(std::int32_t level)
 {

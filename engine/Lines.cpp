@@ -13,7 +13,7 @@ bool TGameEngine::IsSameColorNeighbour(std::int32_t from, std::int32_t to, TCell
     return Board.Cells[to] == colour;
 }
 
-std::int32_t TGameEngine::CountRun(std::int32_t index, std::int8_t step, bool remove)
+std::int32_t TGameEngine::CountRun(std::int32_t index, std::int8_t step, std::vector<std::int32_t>* removed)
 {
     const TCellValue colour = Board.Cells[index];
     std::int32_t length = 1;
@@ -21,8 +21,8 @@ std::int32_t TGameEngine::CountRun(std::int32_t index, std::int8_t step, bool re
         const std::int32_t delta = direction * step;
         std::int32_t cur = index;
         while (IsSameColorNeighbour(cur, cur + delta, colour)) {
-            if (remove)
-                RemoveBall(cur + delta);
+            if (removed)
+                RemoveBall(cur + delta, *removed);
             cur += delta;
             ++length;
         }
@@ -34,30 +34,32 @@ std::int32_t TGameEngine::CheckLines(std::int32_t index)
 {
     std::int32_t total = 0;
     std::int32_t lines = 0;
+    std::vector<std::int32_t> removed;
     // The landing ball stays until every direction has been looked at, so each still finds its colour.
     for (const std::int32_t step : {Cols, 1, Cols + 1, Cols - 1}) {
-        const std::int32_t n = CountRun(index, static_cast<std::int8_t>(step), false);
+        const std::int32_t n = CountRun(index, static_cast<std::int8_t>(step));
         if (n >= LineLength) {
             total += n;
             ++lines;
-            CountRun(index, static_cast<std::int8_t>(step), true);
+            CountRun(index, static_cast<std::int8_t>(step), &removed);
         }
     }
     if (lines == 0)
         return 0;
 
-    RemoveBall(index);
-    // The erased run is still on the screen during the pause; RefreshStatus then shows it gone.
+    RemoveBall(index, removed);
+    // The run stays in sight through the pause; it is told gone, with its points, after it.
     Hooks.Pause(RunRemovedPause);
     const std::int32_t x = total + lines - 6;
-    Board.GameScore += 10 + 2 * x * x;
-    Hooks.RefreshStatus();
+    const std::int32_t points = 10 + 2 * x * x;
+    Board.GameScore += points;
+    Hooks.RunCleared(removed, points, Board.GameScore);
     return lines;
 }
 
-void TGameEngine::RemoveBall(std::int32_t index)
+void TGameEngine::RemoveBall(std::int32_t index, std::vector<std::int32_t>& removed)
 {
     SetCell(index, -1);
-    Hooks.EraseCell(index);
+    removed.push_back(index);
     ++Board.FreeCells;
 }

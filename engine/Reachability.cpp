@@ -44,8 +44,8 @@ void TGameEngine::MoveBall(std::int32_t target)
     SelectedCell = NoCell;
 
     while (cur != target) {
+        const std::int32_t from = cur;
         SetCell(cur, -1);
-        Hooks.EraseCell(cur);
         // Up and down before left and right: the ball prefers vertical steps.
         if (cur >= Cols && Distance[cur - Cols] == d)
             cur -= Cols;
@@ -56,7 +56,7 @@ void TGameEngine::MoveBall(std::int32_t target)
         else
             cur += 1;
         SetCell(cur, colour);
-        Hooks.DrawBall(cur);
+        Hooks.BallStepped(from, cur, colour);
         Hooks.Pause(MoveStepPause);
         --d;
     }

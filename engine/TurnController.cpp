@@ -16,7 +16,7 @@ void TGameEngine::PressAt(std::int32_t x, std::int32_t y)
     ClickedCell = CellAt(x, y);
     if (ClickedCell >= 0 && CanClickCell(ClickedCell)) {
         PressedCell = ClickedCell;
-        Hooks.ToggleCellFrame(PressedCell);
+        Hooks.CellPressed(PressedCell);
     }
 }
 
@@ -28,7 +28,7 @@ void TGameEngine::ReleaseAt(std::int32_t x, std::int32_t y)
     if (ClickedCell == PressedCell)
         CellClicked(ClickedCell);
     else
-        Hooks.ToggleCellFrame(PressedCell);
+        Hooks.PressWithdrawn(PressedCell);
     PressedCell = NoCell;
 }
 
@@ -40,30 +40,26 @@ bool TGameEngine::CanClickCell(std::int32_t cell)
         return true;
     if (SelectedCell >= 0 && Distance[cell] < Unreachable)
         return true;
-    Hooks.PlayRefusal();
+    Hooks.PressRefused(cell, SelectedCell >= 0 ? TRefusal::NoPath : TRefusal::NothingSelected);
     return false;
 }
 
 void TGameEngine::CellClicked(std::int32_t cell)
 {
     if (Board.Cells[cell] >= 0) {
-        if (SelectedCell >= 0)
-            Hooks.ToggleCellFrame(SelectedCell);
-        // The frame drawn at the press stays: it is now the selection frame.
+        const std::int32_t previous = SelectedCell;
         SelectedCell = cell;
         ComputeDistances(cell);
+        Hooks.BallSelected(cell, Board.Cells[cell], previous);
         return;
     }
 
-    Hooks.ToggleCellFrame(cell);
-    Hooks.ToggleCellFrame(SelectedCell);
+    Hooks.MoveStarted(SelectedCell, cell, Board.Cells[SelectedCell]);
     MoveBall(cell);
     SelectedCell = NoCell;
-    if (CheckLines(cell) > 0)
-        Hooks.PlayLineCleared();
-    else
+    if (CheckLines(cell) == 0)
         DealBalls(3);
-    Hooks.RefreshStatus();
+    Hooks.TurnEnded(Board.GameScore);
     if (Board.FreeCells == 0)
-        Hooks.CheckHighScore();
+        Hooks.GameOver(Board.GameScore);
 }

@@ -67,19 +67,20 @@ public:
 // The store of the current user: HKEY_CURRENT_USER\Zenkle on Windows, else FileStore::UserFilePath().
 std::unique_ptr<HighScoreStore> OpenUserHighScoreStore();
 
-// `BestPlayers`: the thirty entries, 1-10 Beginner, 11-20 Intermediate, 21-30 Expert, each level
+// `BestPlayers`: ten entries for each level in the order of `Levels` (1-10 Beginner, 11-20
+// Intermediate, 21-30 Expert), each level
 // ordered best first. It also remembers the new entries that have not reached the store yet, so
 // that refreshing the table from the store never drops them.
 class HighScoreTable {
 public:
     static constexpr int EntryCount = StoreKeys::EntryCount;
-    static constexpr int PlacesPerLevel = 10;
+    static constexpr int PlacesPerLevel = StoreKeys::PlacesPerLevel;
     static constexpr int LevelCount = ::LevelCount;
 
     // All entries start as empty texts with score 0, the state before the first load.
     HighScoreTable() = default;
 
-    // k runs from 1 to 30.
+    // k runs from 1 to EntryCount.
     const TBestplayer& operator[](int k) const;
     TBestplayer& operator[](int k);
 
@@ -138,7 +139,7 @@ StoreFailure LoadHighScores(const HighScoreStore& store, HighScoreTable& table);
 // must be told about the store at start, each thing once, or nullopt when all went well.
 [[nodiscard]] StoreFailure StartHighScores(const HighScoreStore& store, HighScoreTable& table);
 
-// Refreshes the table from the store (as LoadHighScores), then writes all thirty entries, so that
+// Refreshes the table from the store (as LoadHighScores), then writes every entry, so that
 // entries another copy of the program saved meanwhile are kept. On failure the table in memory
 // keeps everything and the store keeps its previous contents wherever the back end can promise it.
 [[nodiscard]] StoreFailure SaveHighScores(const HighScoreStore& store, HighScoreTable& table);

@@ -1,13 +1,16 @@
 // The names the table is kept under, the same in the registry and the file: a subkey "Player1" to
-// "Player30" for each entry with three text values, and the empty "RegCleared" that tells a store
-// wiped once from one whose entries are old.
+// "Player30" (ten places for each level) for each entry with three text values, and the empty
+// "RegCleared" that tells a store wiped once from one whose entries are old.
 #pragma once
+
+#include "Levels.h"
 
 #include <QString>
 
 namespace StoreKeys {
 
-inline constexpr int EntryCount = 30;
+inline constexpr int PlacesPerLevel = 10;
+inline constexpr int EntryCount = LevelCount * PlacesPerLevel;
 inline const QString MarkerKey = QStringLiteral("RegCleared");
 inline const QString NameIdent = QStringLiteral("PlayerName");
 inline const QString DateIdent = QStringLiteral("When");

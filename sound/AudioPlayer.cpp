@@ -52,19 +52,19 @@ constexpr auto WaitingBound = 500ms;
 
 // A final MS ADPCM block may be short; its whole frames are real sound. The "fact" chunk says how
 // many frames the last block really holds.
-void SetWaveHints(const TSdlAudioLibrary& Sdl)
+void SetWaveHints(const TSdlAudioLibrary& sdl)
 {
-    Sdl.SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
-    Sdl.SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+    sdl.SetHint(SDL_HINT_WAVE_TRUNCATION, "dropframe");
+    sdl.SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
 }
 
 // Runs on the device thread: the rest of the sound, then silence.
-void SDLCALL FillDeviceBuffer(void* Feed, Uint8* Buffer, int Length)
+void SDLCALL FillDeviceBuffer(void* userData, Uint8* buffer, int length)
 {
-    TDeviceFeed& feed = *static_cast<TDeviceFeed*>(Feed);
-    const qsizetype taken = std::clamp<qsizetype>(feed.Sound.size() - feed.Position, 0, Length);
-    std::memcpy(Buffer, feed.Sound.constData() + feed.Position, size_t(taken));
-    std::memset(Buffer + taken, 0, size_t(Length - taken));
+    TDeviceFeed& feed = *static_cast<TDeviceFeed*>(userData);
+    const qsizetype taken = std::clamp<qsizetype>(feed.Sound.size() - feed.Position, 0, length);
+    std::memcpy(buffer, feed.Sound.constData() + feed.Position, size_t(taken));
+    std::memset(buffer + taken, 0, size_t(length - taken));
     feed.Position += taken;
 }
 
@@ -85,23 +85,23 @@ const TSdlAudioLibrary* LoadedSdl()
     return sdl;
 }
 
-QByteArray ConvertWave(const TSdlAudioLibrary& Sdl, const QByteArray& Image)
+QByteArray ConvertWave(const TSdlAudioLibrary& sdl, const QByteArray& image)
 {
-    if (!IsWellFormedWaveImage(Image))
+    if (!IsWellFormedWaveImage(image))
         return QByteArray();
-    SDL_RWops* source = Sdl.RWFromConstMem(Image.constData(), int(Image.size()));
+    SDL_RWops* source = sdl.RWFromConstMem(image.constData(), int(image.size()));
     SDL_AudioSpec format{};
     Uint8* decoded = nullptr;
     Uint32 length = 0;
-    if (source == nullptr || Sdl.LoadWAV_RW(source, 1, &format, &decoded, &length) == nullptr)
+    if (source == nullptr || sdl.LoadWAV_RW(source, 1, &format, &decoded, &length) == nullptr)
         return QByteArray();
-    const auto freeDecoded = qScopeGuard([&] { Sdl.FreeWAV(decoded); });
+    const auto freeDecoded = qScopeGuard([&] { sdl.FreeWAV(decoded); });
     if (length == 0)
         return QByteArray();
 
     // One conversion of the whole sound: a streaming converter would hold back its last frames.
     SDL_AudioCVT conversion{};
-    const int steps = Sdl.BuildAudioCVT(&conversion, format.format, format.channels, format.freq, OutputFormat,
+    const int steps = sdl.BuildAudioCVT(&conversion, format.format, format.channels, format.freq, OutputFormat,
                                         TAudioPlayer::OutputChannels, TAudioPlayer::OutputRate);
     if (steps < 0)
         return QByteArray();
@@ -109,7 +109,7 @@ QByteArray ConvertWave(const TSdlAudioLibrary& Sdl, const QByteArray& Image)
     std::copy_n(decoded, length, converted.data());
     conversion.buf = reinterpret_cast<Uint8*>(converted.data());
     conversion.len = int(length);
-    if (steps > 0 && Sdl.ConvertAudio(&conversion) != 0)
+    if (steps > 0 && sdl.ConvertAudio(&conversion) != 0)
         return QByteArray();
     converted.truncate(steps > 0 ? conversion.len_cvt : int(length));
     converted.truncate(converted.size() - converted.size() % TAudioPlayer::OutputBytesPerFrame);
@@ -119,12 +119,12 @@ QByteArray ConvertWave(const TSdlAudioLibrary& Sdl, const QByteArray& Image)
 }
 
 // Where Image stands among Conversions, or -1.
-qsizetype IndexOfImage(const TConversions& Conversions, const QByteArray& Image)
+qsizetype IndexOfImage(const TConversions& conversions, const QByteArray& image)
 {
     const auto known =
-        std::find_if(Conversions.cbegin(), Conversions.cend(),
-                     [&](const QPair<QByteArray, QByteArray>& conversion) { return conversion.first == Image; });
-    return known == Conversions.cend() ? -1 : known - Conversions.cbegin();
+        std::find_if(conversions.cbegin(), conversions.cend(),
+                     [&](const QPair<QByteArray, QByteArray>& conversion) { return conversion.first == image; });
+    return known == conversions.cend() ? -1 : known - conversions.cbegin();
 }
 
 // What an opening works on: only what outlives the player or is the opening's own, so that an
@@ -141,9 +141,9 @@ struct TOpeningJob {
 
 // Runs on a thread of SDL's, which frees what SDL keeps for a thread when it ends (a thread of
 // another kind would leave SDL's error text of that thread behind).
-int SDLCALL OpenDevice(void* Job)
+int SDLCALL OpenDevice(void* userData)
 {
-    TOpeningJob& job = *static_cast<TOpeningJob*>(Job);
+    TOpeningJob& job = *static_cast<TOpeningJob*>(userData);
     const TSdlAudioLibrary& sdl = *job.Result.Sdl;
     // Converted before the device opens, so that an open device means sounds ready to play.
     for (const QByteArray& image : job.Images)
@@ -181,14 +181,14 @@ int SDLCALL OpenDevice(void* Job)
 
 // Loading SDL is most of the cost of the first sound, so it happens here too; SDL's own thread
 // can only be started once it is loaded.
-void RunOpening(std::unique_ptr<TOpeningJob> Job, std::promise<TOpenedAudio> Opened)
+void RunOpening(std::unique_ptr<TOpeningJob> job, std::promise<TOpenedAudio> opened)
 {
-    Job->Result.Sdl = LoadedSdl();
-    if (Job->Result.Sdl != nullptr) {
-        if (SDL_Thread* worker = Job->Result.Sdl->StartThread(OpenDevice, "ZenkleAudioOpen", Job.get()))
-            Job->Result.Sdl->WaitThread(worker, nullptr);
+    job->Result.Sdl = LoadedSdl();
+    if (job->Result.Sdl != nullptr) {
+        if (SDL_Thread* worker = job->Result.Sdl->StartThread(OpenDevice, "ZenkleAudioOpen", job.get()))
+            job->Result.Sdl->WaitThread(worker, nullptr);
     }
-    Opened.set_value(std::move(Job->Result));
+    opened.set_value(std::move(job->Result));
 }
 
 }  // namespace
@@ -248,37 +248,37 @@ void TAudioPlayer::End()
         closing.detach();
 }
 
-QByteArray TAudioPlayer::Convert(const QByteArray& Image)
+QByteArray TAudioPlayer::Convert(const QByteArray& image)
 {
     const TSdlAudioLibrary* const sdl = LoadedSdl();
-    return sdl != nullptr ? ConvertWave(*sdl, Image) : QByteArray();
+    return sdl != nullptr ? ConvertWave(*sdl, image) : QByteArray();
 }
 
-void TAudioPlayer::Remember(QByteArray Image, QByteArray Sound)
+void TAudioPlayer::Remember(QByteArray image, QByteArray sound)
 {
     // Taken by value: either may be a conversion already in the list, which is about to move.
-    if (const qsizetype known = IndexOfImage(Conversions, Image); known >= 0)
+    if (const qsizetype known = IndexOfImage(Conversions, image); known >= 0)
         Conversions.removeAt(known);
-    Conversions.prepend({std::move(Image), std::move(Sound)});
+    Conversions.prepend({std::move(image), std::move(sound)});
     if (Conversions.size() > RememberedConversions)
         Conversions.removeLast();
 }
 
-const QByteArray& TAudioPlayer::Converted(const QByteArray& Image)
+const QByteArray& TAudioPlayer::Converted(const QByteArray& image)
 {
-    const qsizetype known = IndexOfImage(Conversions, Image);
-    Remember(Image, known >= 0 ? Conversions[known].second : ConvertWave(*Sdl, Image));
+    const qsizetype known = IndexOfImage(Conversions, image);
+    Remember(image, known >= 0 ? Conversions[known].second : ConvertWave(*Sdl, image));
     return Conversions.first().second;
 }
 
-void TAudioPlayer::StartOpening(bool Open)
+void TAudioPlayer::StartOpening(bool open)
 {
     if (Ended)
         return;
     auto job = std::make_unique<TOpeningJob>();
-    job->Open = Open;
+    job->Open = open;
     job->Restart = !Rested;
-    if (!Open)
+    if (!open)
         Rested = true;
     job->Lost = std::exchange(Output, TAudioOutput());
     for (const QByteArray& image : Ahead) {
@@ -293,9 +293,9 @@ void TAudioPlayer::StartOpening(bool Open)
     WatchAgainIn(ReopeningPoll);
 }
 
-void TAudioPlayer::AdoptOpenedDevice(std::chrono::milliseconds Wait)
+void TAudioPlayer::AdoptOpenedDevice(std::chrono::milliseconds wait)
 {
-    if (!Opening || Opening->Opened.wait_for(Wait) != std::future_status::ready)
+    if (!Opening || Opening->Opened.wait_for(wait) != std::future_status::ready)
         return;
     TOpenedAudio opened = Opening->Opened.get();
     Opening->Worker.join();
@@ -320,15 +320,15 @@ void TAudioPlayer::AdoptOpenedDevice(std::chrono::milliseconds Wait)
     WatchAgainIn(0ms);
 }
 
-void TAudioPlayer::Feed(const QByteArray& Sound)
+void TAudioPlayer::Feed(const QByteArray& sound)
 {
     Sdl->LockAudioDevice(Output.Device);
-    Output.Feed->Sound = Sound;
+    Output.Feed->Sound = sound;
     Output.Feed->Position = 0;
     Sdl->UnlockAudioDevice(Output.Device);
 }
 
-void TAudioPlayer::WatchAgainIn(std::chrono::milliseconds Delay)
+void TAudioPlayer::WatchAgainIn(std::chrono::milliseconds delay)
 {
     // Without an event loop on the caller's thread nothing would ever fire: the device then stays
     // open, as it would without the watch.
@@ -339,7 +339,7 @@ void TAudioPlayer::WatchAgainIn(std::chrono::milliseconds Delay)
         Watcher->setSingleShot(true);
         QObject::connect(Watcher.get(), &QTimer::timeout, [this] { Watch(); });
     }
-    Watcher->start(Delay);
+    Watcher->start(delay);
 }
 
 void TAudioPlayer::Watch()
@@ -379,9 +379,9 @@ void TAudioPlayer::KeepDeviceOpen()
     StartOpening();
 }
 
-void TAudioPlayer::Prepare(const QList<QByteArray>& Images)
+void TAudioPlayer::Prepare(const QList<QByteArray>& images)
 {
-    for (const QByteArray& image : Images) {
+    for (const QByteArray& image : images) {
         if (!Ahead.contains(image))
             Ahead.append(image);
     }
@@ -395,12 +395,12 @@ bool TAudioPlayer::IsReady()
     return Rested || (!Opening && Output.Device != 0);
 }
 
-void TAudioPlayer::Play(const QByteArray& Image)
+void TAudioPlayer::Play(const QByteArray& image)
 {
     KeepDeviceOpen();
     // A device at rest opens again in a few milliseconds, and the sound starts once it is open.
     if (Rested && Opening) {
-        Waiting = Converted(Image);
+        Waiting = Converted(image);
         WaitingSince = std::chrono::steady_clock::now();
         return;
     }
@@ -409,7 +409,7 @@ void TAudioPlayer::Play(const QByteArray& Image)
     if (Opening || Output.Device == 0)
         return;
     // Only a reference changes hands, so a sound of any length starts at the same small cost.
-    Feed(Converted(Image));
+    Feed(Converted(image));
     WatchAgainIn(0ms);
 }
 

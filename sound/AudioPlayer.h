@@ -61,7 +61,7 @@ public:
     // Loads SDL, opens the device and converts Images to the output format, all off the calling
     // thread, and returns at once. Every later opening (after the sound server was lost) converts
     // them too, where they are not converted already.
-    void Prepare(const QList<QByteArray>& Images);
+    void Prepare(const QList<QByteArray>& images);
     // Whether the device is open and the sounds given to Prepare are converted; never waits.
     bool IsReady();
     // Stops the sound that is playing and starts Image, a RIFF WAVE file image (PCM or MS ADPCM),
@@ -73,10 +73,10 @@ public:
     // device. A broken image, a sound server that is gone, or no audio at all plays nothing; a device
     // whose server has gone is opened again in the background, and a later play is heard once the
     // server is back.
-    void Play(const QByteArray& Image);
+    void Play(const QByteArray& image);
     // Image decoded and converted to the output format; empty when it holds no playable sound or
     // SDL is missing.
-    QByteArray Convert(const QByteArray& Image);
+    QByteArray Convert(const QByteArray& image);
     // Silences the device at once.
     void Stop();
     // Bytes of the sound not yet taken by the device.
@@ -94,18 +94,18 @@ private:
     // it the player opens nothing more.
     void End();
 
-    const QByteArray& Converted(const QByteArray& Image);
-    void Remember(QByteArray Image, QByteArray Sound);
+    const QByteArray& Converted(const QByteArray& image);
+    void Remember(QByteArray image, QByteArray sound);
     void KeepDeviceOpen();
     // An opening that only closes the device in hand, when Open is false.
-    void StartOpening(bool Open = true);
-    void AdoptOpenedDevice(std::chrono::milliseconds Wait);
+    void StartOpening(bool open = true);
+    void AdoptOpenedDevice(std::chrono::milliseconds wait);
     // Feeds Sound to the open device from its start.
-    void Feed(const QByteArray& Sound);
+    void Feed(const QByteArray& sound);
     // Runs on the caller's thread, from its event loop: takes an opening that has finished, starts
     // the sound that waited for it, and closes the device once nothing is left to play.
     void Watch();
-    void WatchAgainIn(std::chrono::milliseconds Delay);
+    void WatchAgainIn(std::chrono::milliseconds delay);
 
     // Set by the first opening that finished; SDL itself is loaded by the opening.
     const TSdlAudioLibrary* Sdl = nullptr;

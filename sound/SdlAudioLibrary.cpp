@@ -46,13 +46,13 @@ TSdlAudioLibrary* LoadOnce()
 
 }  // namespace
 
-SDL_Thread* TSdlAudioLibrary::StartThread(SDL_ThreadFunction Function, const char* Name, void* Data) const
+SDL_Thread* TSdlAudioLibrary::StartThread(SDL_ThreadFunction function, const char* name, void* data) const
 {
 #ifdef SDL_PASSED_BEGINTHREAD_ENDTHREAD
-    return CreateThread(Function, Name, Data, pfnSDL_CurrentBeginThread(SDL_beginthread),
+    return CreateThread(function, name, data, pfnSDL_CurrentBeginThread(SDL_beginthread),
                         pfnSDL_CurrentEndThread(SDL_endthread));
 #else
-    return CreateThread(Function, Name, Data);
+    return CreateThread(function, name, data);
 #endif
 }
 

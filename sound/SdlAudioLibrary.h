@@ -26,7 +26,7 @@ struct TSdlAudioLibrary {
 
     // Starts Function(Data) on a thread of SDL's, which frees what SDL keeps for a thread when it
     // ends (a thread of another kind would leave SDL's error text of that thread behind).
-    SDL_Thread* StartThread(SDL_ThreadFunction Function, const char* Name, void* Data) const;
+    SDL_Thread* StartThread(SDL_ThreadFunction function, const char* name, void* data) const;
 
     // The library with every function resolved, or nullptr where SDL is missing or too old.
     static const TSdlAudioLibrary* Load();

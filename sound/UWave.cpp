@@ -8,7 +8,7 @@
 
 #include <limits>
 
-TWaveData::TWaveData(QObject* Parent) : QObject(Parent)
+TWaveData::TWaveData(QObject* parent) : QObject(parent)
 {
 }
 
@@ -43,20 +43,20 @@ void TWaveData::Clear()
     FBuffer = QByteArray();
 }
 
-void TWaveData::SetData(qint32 Count, const char* Source)
+void TWaveData::SetData(qint32 count, const char* source)
 {
     Clear();
-    if (Count > 0)
-        FBuffer = QByteArray(Source, Count);
+    if (count > 0)
+        FBuffer = QByteArray(source, count);
 }
 
-void TWaveData::Assign(const QObject* Source)
+void TWaveData::Assign(const QObject* source)
 {
-    if (Source == nullptr) {
+    if (source == nullptr) {
         Clear();
         return;
     }
-    if (const auto* wave = qobject_cast<const TWaveData*>(Source)) {
+    if (const auto* wave = qobject_cast<const TWaveData*>(source)) {
         // Assigning a wave to itself keeps its bytes, where clearing first would lose them.
         if (wave != this)
             SetData(wave->Size(), wave->Buffer());
@@ -64,40 +64,40 @@ void TWaveData::Assign(const QObject* Source)
     }
     throw EConvertError(
         QStringLiteral("Cannot assign a %1 to a %2")
-            .arg(QLatin1String(Source->metaObject()->className()), QLatin1String(metaObject()->className()))
+            .arg(QLatin1String(source->metaObject()->className()), QLatin1String(metaObject()->className()))
             .toStdString());
 }
 
-void TWaveData::ReadData(QIODevice& Stream)
+void TWaveData::ReadData(QIODevice& stream)
 {
     Clear();
     char countBytes[4];
-    if (Stream.read(countBytes, 4) != 4)
+    if (stream.read(countBytes, 4) != 4)
         throw EReadError("Stream read error");
     const qint32 count = qFromLittleEndian<qint32>(countBytes);
     if (count <= 0)
         return;
     // Checked before reading, so a bad count cannot make us allocate what the stream lacks.
-    if (!Stream.isSequential() && Stream.bytesAvailable() < count)
+    if (!stream.isSequential() && stream.bytesAvailable() < count)
         throw EReadError("Stream read error");
-    QByteArray bytes = Stream.read(count);
+    QByteArray bytes = stream.read(count);
     if (bytes.size() != count)
         throw EReadError("Stream read error");
     FBuffer = std::move(bytes);
 }
 
-void TWaveData::WriteData(QIODevice& Stream) const
+void TWaveData::WriteData(QIODevice& stream) const
 {
     char countBytes[4];
     qToLittleEndian(Size(), countBytes);
-    Stream.write(countBytes, 4);
-    Stream.write(FBuffer);
+    stream.write(countBytes, 4);
+    stream.write(FBuffer);
 }
 
-void TWaveData::LoadFromFile(const QString& FileName)
+void TWaveData::LoadFromFile(const QString& fileName)
 {
     Clear();
-    QFile file(FileName);
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
     QByteArray bytes = file.readAll();
@@ -113,14 +113,14 @@ void TWaveData::Play() const
         TAudioPlayer::Shared().Play(FBuffer);
 }
 
-void TWaveData::DefineProperties(TFiler& Filer)
+void TWaveData::DefineProperties(TFiler& filer)
 {
-    Filer.DefineBinaryProperty(
-        "Data", [this](QIODevice& Stream) { ReadData(Stream); }, [this](QIODevice& Stream) { WriteData(Stream); },
+    filer.DefineBinaryProperty(
+        "Data", [this](QIODevice& stream) { ReadData(stream); }, [this](QIODevice& stream) { WriteData(stream); },
         !IsEmpty());
 }
 
-TWave::TWave(QObject* Owner) : QObject(Owner), FWaveData(new TWaveData(this))
+TWave::TWave(QObject* owner) : QObject(owner), FWaveData(new TWaveData(this))
 {
     FWaveData->setObjectName(QStringLiteral("WaveData"));
 }
@@ -132,9 +132,9 @@ TWaveData* TWave::WaveData() const
     return FWaveData;
 }
 
-void TWave::SetWaveData(TWaveData* Value)
+void TWave::SetWaveData(TWaveData* value)
 {
-    FWaveData->Assign(Value);
+    FWaveData->Assign(value);
 }
 
 const TWave::TNotifyEvent& TWave::OnPlay() const
@@ -142,9 +142,9 @@ const TWave::TNotifyEvent& TWave::OnPlay() const
     return FOnPlay;
 }
 
-void TWave::SetOnPlay(TNotifyEvent Value)
+void TWave::SetOnPlay(TNotifyEvent value)
 {
-    FOnPlay = std::move(Value);
+    FOnPlay = std::move(value);
 }
 
 void TWave::Play()

@@ -20,7 +20,7 @@ public:
 class TWaveData : public QObject, public TPersistent {
     Q_OBJECT
 public:
-    explicit TWaveData(QObject* Parent = nullptr);
+    explicit TWaveData(QObject* parent = nullptr);
     ~TWaveData() override;
 
     bool IsEmpty() const;
@@ -31,21 +31,21 @@ public:
     QByteArray Image() const;
 
     void Clear();
-    void SetData(qint32 Count, const char* Source);
+    void SetData(qint32 count, const char* source);
 
     // nullptr empties the wave, a TWaveData is copied; any other object raises EConvertError and
     // leaves the bytes as they are.
-    virtual void Assign(const QObject* Source);
+    virtual void Assign(const QObject* source);
     // The payload of "Data": a 32-bit little-endian count N, then N bytes. N of 0 or less gives an
     // empty wave; a payload shorter than N + 4 bytes empties the wave and raises EReadError.
-    virtual void ReadData(QIODevice& Stream);
-    virtual void WriteData(QIODevice& Stream) const;
+    virtual void ReadData(QIODevice& stream);
+    virtual void WriteData(QIODevice& stream) const;
     // A missing, unreadable or empty file leaves the wave empty, silently.
-    virtual void LoadFromFile(const QString& FileName);
+    virtual void LoadFromFile(const QString& fileName);
     // Starts the sound and returns at once; an empty or broken wave plays nothing.
     virtual void Play() const;
 
-    void DefineProperties(TFiler& Filer) override;
+    void DefineProperties(TFiler& filer) override;
 
 private:
     QByteArray FBuffer;
@@ -57,17 +57,17 @@ class TWave : public QObject {
     Q_OBJECT
     Q_PROPERTY(TWaveData* WaveData READ WaveData WRITE SetWaveData)
 public:
-    using TNotifyEvent = std::function<void(QObject* Sender)>;
+    using TNotifyEvent = std::function<void(QObject* sender)>;
 
-    explicit TWave(QObject* Owner = nullptr);
+    explicit TWave(QObject* owner = nullptr);
     ~TWave() override;
 
     TWaveData* WaveData() const;
     // Copies Value's bytes into the owned wave data; the owned object stays the same.
-    void SetWaveData(TWaveData* Value);
+    void SetWaveData(TWaveData* value);
 
     const TNotifyEvent& OnPlay() const;
-    void SetOnPlay(TNotifyEvent Value);
+    void SetOnPlay(TNotifyEvent value);
 
     // Runs OnPlay (also for an empty wave), then starts the sound.
     void Play();

@@ -5,21 +5,21 @@
 
 namespace {
 
-quint32 ReadLittleEndian32(const QByteArray& Bytes, qint64 Offset)
+quint32 ReadLittleEndian32(const QByteArray& bytes, qint64 offset)
 {
-    return qFromLittleEndian<quint32>(Bytes.constData() + Offset);
+    return qFromLittleEndian<quint32>(bytes.constData() + offset);
 }
 
 }  // namespace
 
-bool IsWellFormedWaveImage(const QByteArray& Image)
+bool IsWellFormedWaveImage(const QByteArray& image)
 {
     constexpr qint64 HeaderLength = 12;
     constexpr qint64 ChunkHeaderLength = 8;
-    if (Image.size() < HeaderLength || !Image.startsWith("RIFF") || Image.mid(8, 4) != "WAVE")
+    if (image.size() < HeaderLength || !image.startsWith("RIFF") || image.mid(8, 4) != "WAVE")
         return false;
-    const qint64 end = qint64(ReadLittleEndian32(Image, 4)) + 8;
-    if (end > Image.size())
+    const qint64 end = qint64(ReadLittleEndian32(image, 4)) + 8;
+    if (end > image.size())
         return false;
     bool format = false;
     bool data = false;
@@ -27,8 +27,8 @@ bool IsWellFormedWaveImage(const QByteArray& Image)
     while (offset < end) {
         if (end - offset < ChunkHeaderLength)
             return false;
-        const QByteArray id = Image.mid(offset, 4);
-        const qint64 length = ReadLittleEndian32(Image, offset + 4);
+        const QByteArray id = image.mid(offset, 4);
+        const qint64 length = ReadLittleEndian32(image, offset + 4);
         const qint64 body = offset + ChunkHeaderLength;
         if (length > end - body)
             return false;

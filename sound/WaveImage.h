@@ -6,4 +6,4 @@
 // True when Image is a RIFF WAVE image whose chunks all lie within it and within the RIFF size,
 // with a "fmt " chunk ahead of a "data" chunk. A truncated image fails this test: the decoder
 // alone would play the part that is left.
-bool IsWellFormedWaveImage(const QByteArray& Image);
+bool IsWellFormedWaveImage(const QByteArray& image);

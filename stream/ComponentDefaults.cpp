@@ -13,16 +13,16 @@ template <typename... Ts> TOverloaded(Ts...) -> TOverloaded<Ts...>;
 
 }  // namespace
 
-bool IsStoredDefault(const QMetaObject& Class, const QMetaProperty& Property, const TStoredValue& Value)
+bool IsStoredDefault(const QMetaObject& metaClass, const QMetaProperty& property, const TStoredValue& value)
 {
-    const int index = Class.indexOfClassInfo(QByteArray(Property.name()).append(".StoredDefault").constData());
+    const int index = metaClass.indexOfClassInfo(QByteArray(property.name()).append(".StoredDefault").constData());
     if (index < 0)
         return false;
-    const QByteArray text = Class.classInfo(index).value();
+    const QByteArray text = metaClass.classInfo(index).value();
     return std::visit(TOverloaded{
                           [&](bool v) { return text == (v ? "true" : "false"); },
                           [&](qint64 v) {
-                              if (Property.metaType().id() == QMetaType::QColor) {
+                              if (property.metaType().id() == QMetaType::QColor) {
                                   const QColor colour(QString::fromLatin1(text));
                                   return colour.isValid() && v == StoredColour(colour);
                               }
@@ -33,5 +33,5 @@ bool IsStoredDefault(const QMetaObject& Class, const QMetaProperty& Property, co
                           [&](const QString& v) { return QString::fromUtf8(text) == v; },
                           [&](const TBinary&) { return false; },
                       },
-                      Value);
+                      value);
 }

@@ -9,4 +9,4 @@
 // A class names the value at which a stored form leaves a property out with a class info entry
 // "<Property>.StoredDefault": an enumeration value's name, a number, a colour ("#c0c0c0"), a text
 // or true/false. A property without one is always stored.
-bool IsStoredDefault(const QMetaObject& Class, const QMetaProperty& Property, const TStoredValue& Value);
+bool IsStoredDefault(const QMetaObject& metaClass, const QMetaProperty& property, const TStoredValue& value);

@@ -21,104 +21,104 @@ constexpr int MaxNesting = 32;
 
 class TWriter {
 public:
-    void WriteBytes(const QByteArray& Bytes) { Out.append(Bytes); }
-    void WriteByte(quint8 Byte) { Out.append(char(Byte)); }
-    void WriteType(TValueType Type) { WriteByte(quint8(Type)); }
-    template <typename T> void WriteLittleEndian(T Value)
+    void WriteBytes(const QByteArray& bytes) { Out.append(bytes); }
+    void WriteByte(quint8 byte) { Out.append(char(byte)); }
+    void WriteType(TValueType type) { WriteByte(quint8(type)); }
+    template <typename T> void WriteLittleEndian(T value)
     {
         char bytes[sizeof(T)];
-        qToLittleEndian(Value, bytes);
+        qToLittleEndian(value, bytes);
         Out.append(bytes, sizeof(T));
     }
 
     // Names and identifiers: a length byte, then the bytes.
-    void WriteShortString(const QByteArray& Text)
+    void WriteShortString(const QByteArray& text)
     {
-        if (Text.isEmpty() || Text.size() > 255)
-            throw EWriteError("Name must be 1 to 255 characters: " + Text.toStdString());
-        WriteByte(quint8(Text.size()));
-        WriteBytes(Text);
+        if (text.isEmpty() || text.size() > 255)
+            throw EWriteError("Name must be 1 to 255 characters: " + text.toStdString());
+        WriteByte(quint8(text.size()));
+        WriteBytes(text);
     }
 
-    void WriteValue(const TStoredValue& Value)
+    void WriteValue(const TStoredValue& value)
     {
-        std::visit([this](const auto& v) { Write(v); }, Value);
+        std::visit([this](const auto& v) { Write(v); }, value);
     }
 
-    void WriteComponent(const TStoredComponent& Component, int Depth)
+    void WriteComponent(const TStoredComponent& component, int depth)
     {
-        if (Depth > MaxNesting)
+        if (depth > MaxNesting)
             throw EWriteError("Components nest too deeply");
-        WriteShortString(Component.ClassName);
-        WriteShortString(Component.Name);
-        for (const TStoredProperty& p : Component.Properties) {
+        WriteShortString(component.ClassName);
+        WriteShortString(component.Name);
+        for (const TStoredProperty& p : component.Properties) {
             WriteShortString(p.Name);
             WriteValue(p.Value);
         }
         WriteType(TValueType::Null);
-        for (const TStoredComponent& child : Component.Children)
-            WriteComponent(child, Depth + 1);
+        for (const TStoredComponent& child : component.Children)
+            WriteComponent(child, depth + 1);
         WriteType(TValueType::Null);
     }
 
     QByteArray Out;
 
 private:
-    void Write(bool Value) { WriteType(Value ? TValueType::True : TValueType::False); }
-    void Write(qint64 Value)
+    void Write(bool value) { WriteType(value ? TValueType::True : TValueType::False); }
+    void Write(qint64 value)
     {
         // The smallest integer type that holds the value, as the format's readers expect.
-        if (Value >= std::numeric_limits<qint8>::min() && Value <= std::numeric_limits<qint8>::max()) {
+        if (value >= std::numeric_limits<qint8>::min() && value <= std::numeric_limits<qint8>::max()) {
             WriteType(TValueType::Int8);
-            WriteLittleEndian(qint8(Value));
-        } else if (Value >= std::numeric_limits<qint16>::min() && Value <= std::numeric_limits<qint16>::max()) {
+            WriteLittleEndian(qint8(value));
+        } else if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max()) {
             WriteType(TValueType::Int16);
-            WriteLittleEndian(qint16(Value));
-        } else if (Value >= std::numeric_limits<qint32>::min() && Value <= std::numeric_limits<qint32>::max()) {
+            WriteLittleEndian(qint16(value));
+        } else if (value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max()) {
             WriteType(TValueType::Int32);
-            WriteLittleEndian(qint32(Value));
+            WriteLittleEndian(qint32(value));
         } else {
             WriteType(TValueType::Int64);
-            WriteLittleEndian(Value);
+            WriteLittleEndian(value);
         }
     }
-    void Write(const TIdent& Value)
+    void Write(const TIdent& value)
     {
         WriteType(TValueType::Ident);
-        WriteShortString(Value.Name);
+        WriteShortString(value.Name);
     }
-    void Write(const QString& Value)
+    void Write(const QString& value)
     {
-        const QByteArray latin1 = Value.toLatin1();
-        if (latin1.size() <= 255 && QString::fromLatin1(latin1) == Value) {
+        const QByteArray latin1 = value.toLatin1();
+        if (latin1.size() <= 255 && QString::fromLatin1(latin1) == value) {
             WriteType(TValueType::String);
             WriteByte(quint8(latin1.size()));
             WriteBytes(latin1);
         } else {
-            const QByteArray utf8 = Value.toUtf8();
+            const QByteArray utf8 = value.toUtf8();
             WriteType(TValueType::Utf8String);
             WriteLittleEndian(qint32(utf8.size()));
             WriteBytes(utf8);
         }
     }
-    void Write(const TBinary& Value)
+    void Write(const TBinary& value)
     {
         WriteType(TValueType::Binary);
-        WriteLittleEndian(qint32(Value.Payload.size()));
-        WriteBytes(Value.Payload);
+        WriteLittleEndian(qint32(value.Payload.size()));
+        WriteBytes(value.Payload);
     }
 };
 
 class TReader {
 public:
-    explicit TReader(const QByteArray& Bytes) : In(Bytes) {}
+    explicit TReader(const QByteArray& bytes) : In(bytes) {}
 
-    QByteArray ReadBytes(qint64 Count)
+    QByteArray ReadBytes(qint64 count)
     {
-        if (Count < 0 || Count > In.size() - Position)
+        if (count < 0 || count > In.size() - Position)
             throw EReadError("Stream read error");
-        const QByteArray bytes = In.mid(Position, Count);
-        Position += Count;
+        const QByteArray bytes = In.mid(Position, count);
+        Position += count;
         return bytes;
     }
     quint8 ReadByte() { return quint8(ReadBytes(1).at(0)); }
@@ -159,9 +159,9 @@ public:
         }
     }
 
-    TStoredComponent ReadComponent(int Depth)
+    TStoredComponent ReadComponent(int depth)
     {
-        if (Depth > MaxNesting)
+        if (depth > MaxNesting)
             throw EReadError("Components nest too deeply");
         TStoredComponent component;
         component.ClassName = ReadName();
@@ -173,7 +173,7 @@ public:
             component.Properties.append({name, ReadValue()});
         }
         while (ReadByteAhead() != 0)
-            component.Children.append(ReadComponent(Depth + 1));
+            component.Children.append(ReadComponent(depth + 1));
         ReadByte();
         return component;
     }
@@ -194,37 +194,38 @@ private:
 
 // The properties a component stores are those of its own classes; Qt's classes (named Q...)
 // contribute none, so geometry and the like stay with the code that builds the window.
-int FirstOwnProperty(const QMetaObject& Class)
+int FirstOwnProperty(const QMetaObject& metaClass)
 {
-    const QMetaObject* firstQtClass = &Class;
+    const QMetaObject* firstQtClass = &metaClass;
     while (firstQtClass != nullptr && firstQtClass->className()[0] != 'Q')
         firstQtClass = firstQtClass->superClass();
     return firstQtClass != nullptr ? firstQtClass->propertyCount() : 0;
 }
 
-bool IsOwnStoredProperty(const QMetaObject& Class, int Index)
+bool IsOwnStoredProperty(const QMetaObject& metaClass, int index)
 {
-    return Index >= FirstOwnProperty(Class) && Index < Class.propertyCount() && Class.property(Index).isStored();
+    return index >= FirstOwnProperty(metaClass) && index < metaClass.propertyCount() &&
+           metaClass.property(index).isStored();
 }
 
-QList<QMetaProperty> OwnProperties(const QMetaObject& Class)
+QList<QMetaProperty> OwnProperties(const QMetaObject& metaClass)
 {
     QList<QMetaProperty> properties;
-    for (int i = FirstOwnProperty(Class); i < Class.propertyCount(); ++i) {
-        if (IsOwnStoredProperty(Class, i))
-            properties.append(Class.property(i));
+    for (int i = FirstOwnProperty(metaClass); i < metaClass.propertyCount(); ++i) {
+        if (IsOwnStoredProperty(metaClass, i))
+            properties.append(metaClass.property(i));
     }
     return properties;
 }
 
-bool HoldsSubObject(const QMetaProperty& Property)
+bool HoldsSubObject(const QMetaProperty& property)
 {
-    return Property.metaType().flags().testFlag(QMetaType::PointerToQObject);
+    return property.metaType().flags().testFlag(QMetaType::PointerToQObject);
 }
 
-bool IsIntegral(const QMetaType& Type)
+bool IsIntegral(const QMetaType& type)
 {
-    switch (Type.id()) {
+    switch (type.id()) {
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
@@ -240,16 +241,16 @@ bool IsIntegral(const QMetaType& Type)
     }
 }
 
-TStoredValue StoredValue(const QObject& Component, const QMetaProperty& Property)
+TStoredValue StoredValue(const QObject& component, const QMetaProperty& property)
 {
-    const QVariant value = Property.read(&Component);
-    if (Property.isEnumType() && !Property.isFlagType()) {
-        const char* key = Property.enumerator().valueToKey(value.toInt());
+    const QVariant value = property.read(&component);
+    if (property.isEnumType() && !property.isFlagType()) {
+        const char* key = property.enumerator().valueToKey(value.toInt());
         if (key == nullptr)
-            throw EWriteError(std::string("Value out of range for ") + Property.name());
+            throw EWriteError(std::string("Value out of range for ") + property.name());
         return TIdent{key};
     }
-    const QMetaType type = Property.metaType();
+    const QMetaType type = property.metaType();
     if (type.id() == QMetaType::Bool)
         return value.toBool();
     if (IsIntegral(type))
@@ -258,28 +259,28 @@ TStoredValue StoredValue(const QObject& Component, const QMetaProperty& Property
         return value.toString();
     if (type.id() == QMetaType::QColor)
         return StoredColour(value.value<QColor>());
-    throw EWriteError(std::string("No stored form for property ") + Property.name());
+    throw EWriteError(std::string("No stored form for property ") + property.name());
 }
 
-QVariant PropertyValue(const QMetaProperty& Property, const TStoredValue& Value)
+QVariant PropertyValue(const QMetaProperty& property, const TStoredValue& value)
 {
-    const auto invalid = [&] { return EReadError(std::string("Invalid property value for ") + Property.name()); };
-    if (Property.isEnumType() && !Property.isFlagType()) {
-        const auto* ident = std::get_if<TIdent>(&Value);
+    const auto invalid = [&] { return EReadError(std::string("Invalid property value for ") + property.name()); };
+    if (property.isEnumType() && !property.isFlagType()) {
+        const auto* ident = std::get_if<TIdent>(&value);
         bool ok = false;
-        const int v = ident != nullptr ? Property.enumerator().keyToValue(ident->Name.constData(), &ok) : 0;
+        const int v = ident != nullptr ? property.enumerator().keyToValue(ident->Name.constData(), &ok) : 0;
         if (!ok)
             throw invalid();
         return v;
     }
-    const QMetaType type = Property.metaType();
+    const QMetaType type = property.metaType();
     if (type.id() == QMetaType::Bool) {
-        if (const auto* b = std::get_if<bool>(&Value))
+        if (const auto* b = std::get_if<bool>(&value))
             return *b;
         throw invalid();
     }
     if (IsIntegral(type) || type.id() == QMetaType::QColor) {
-        const auto* i = std::get_if<qint64>(&Value);
+        const auto* i = std::get_if<qint64>(&value);
         if (i == nullptr)
             throw invalid();
         if (type.id() == QMetaType::QColor) {
@@ -298,7 +299,7 @@ QVariant PropertyValue(const QMetaProperty& Property, const TStoredValue& Value)
         return v;
     }
     if (type.id() == QMetaType::QString) {
-        if (const auto* s = std::get_if<QString>(&Value))
+        if (const auto* s = std::get_if<QString>(&value))
             return *s;
         throw invalid();
     }
@@ -314,73 +315,73 @@ struct TDefinedProperty {
 
 class TPropertyCollector : public TFiler {
 public:
-    void DefineBinaryProperty(const QByteArray& Name, TDataReader ReadData, TDataWriter WriteData,
-                              bool HasData) override
+    void DefineBinaryProperty(const QByteArray& name, TDataReader readData, TDataWriter writeData,
+                              bool hasData) override
     {
-        Defined.append({Name, std::move(ReadData), std::move(WriteData), HasData});
+        Defined.append({name, std::move(readData), std::move(writeData), hasData});
     }
     QList<TDefinedProperty> Defined;
 };
 
-QList<TDefinedProperty> DefinedProperties(QObject& Object)
+QList<TDefinedProperty> DefinedProperties(QObject& object)
 {
     TPropertyCollector collector;
-    if (auto* persistent = dynamic_cast<TPersistent*>(&Object))
+    if (auto* persistent = dynamic_cast<TPersistent*>(&object))
         persistent->DefineProperties(collector);
     return collector.Defined;
 }
 
-void AppendStoredProperties(QObject& Object, const QByteArray& Prefix, QList<TStoredProperty>& Stored)
+void AppendStoredProperties(QObject& object, const QByteArray& prefix, QList<TStoredProperty>& stored)
 {
-    for (const QMetaProperty& property : OwnProperties(*Object.metaObject())) {
-        const QByteArray name = Prefix + property.name();
+    for (const QMetaProperty& property : OwnProperties(*object.metaObject())) {
+        const QByteArray name = prefix + property.name();
         if (HoldsSubObject(property)) {
-            if (QObject* sub = property.read(&Object).value<QObject*>())
-                AppendStoredProperties(*sub, name + '.', Stored);
+            if (QObject* sub = property.read(&object).value<QObject*>())
+                AppendStoredProperties(*sub, name + '.', stored);
             continue;
         }
-        TStoredValue value = StoredValue(Object, property);
-        if (!IsStoredDefault(*Object.metaObject(), property, value))
-            Stored.append({name, std::move(value)});
+        TStoredValue value = StoredValue(object, property);
+        if (!IsStoredDefault(*object.metaObject(), property, value))
+            stored.append({name, std::move(value)});
     }
-    for (const TDefinedProperty& defined : DefinedProperties(Object)) {
+    for (const TDefinedProperty& defined : DefinedProperties(object)) {
         if (!defined.HasData)
             continue;
         QBuffer payload;
         payload.open(QIODevice::WriteOnly);
         defined.WriteData(payload);
-        Stored.append({Prefix + defined.Name, TBinary{payload.data()}});
+        stored.append({prefix + defined.Name, TBinary{payload.data()}});
     }
 }
 
-void ApplyToObject(QObject& Object, const QByteArray& Name, const TStoredValue& Value, const QByteArray& FullName)
+void ApplyToObject(QObject& object, const QByteArray& name, const TStoredValue& value, const QByteArray& fullName)
 {
-    const auto noSuchProperty = [&] { return EReadError("Property " + FullName.toStdString() + " does not exist"); };
-    const int dot = Name.indexOf('.');
-    const QByteArray head = dot < 0 ? Name : Name.left(dot);
-    const QMetaObject& meta = *Object.metaObject();
+    const auto noSuchProperty = [&] { return EReadError("Property " + fullName.toStdString() + " does not exist"); };
+    const int dot = name.indexOf('.');
+    const QByteArray head = dot < 0 ? name : name.left(dot);
+    const QMetaObject& meta = *object.metaObject();
     const int index = meta.indexOfProperty(head.constData());
     const bool own = IsOwnStoredProperty(meta, index);
     if (dot >= 0) {
         if (!own || !HoldsSubObject(meta.property(index)))
             throw noSuchProperty();
-        QObject* sub = meta.property(index).read(&Object).value<QObject*>();
+        QObject* sub = meta.property(index).read(&object).value<QObject*>();
         if (sub == nullptr)
             throw noSuchProperty();
-        ApplyToObject(*sub, Name.mid(dot + 1), Value, FullName);
+        ApplyToObject(*sub, name.mid(dot + 1), value, fullName);
         return;
     }
     if (own && !HoldsSubObject(meta.property(index))) {
-        if (!meta.property(index).write(&Object, PropertyValue(meta.property(index), Value)))
-            throw EReadError("Invalid property value for " + FullName.toStdString());
+        if (!meta.property(index).write(&object, PropertyValue(meta.property(index), value)))
+            throw EReadError("Invalid property value for " + fullName.toStdString());
         return;
     }
-    for (const TDefinedProperty& defined : DefinedProperties(Object)) {
-        if (defined.Name != Name)
+    for (const TDefinedProperty& defined : DefinedProperties(object)) {
+        if (defined.Name != name)
             continue;
-        const auto* binary = std::get_if<TBinary>(&Value);
+        const auto* binary = std::get_if<TBinary>(&value);
         if (binary == nullptr)
-            throw EReadError("Invalid property value for " + FullName.toStdString());
+            throw EReadError("Invalid property value for " + fullName.toStdString());
         QBuffer payload;
         payload.setData(binary->Payload);
         payload.open(QIODevice::ReadOnly);
@@ -390,60 +391,60 @@ void ApplyToObject(QObject& Object, const QByteArray& Name, const TStoredValue& 
     throw noSuchProperty();
 }
 
-void ApplyToDescendants(QObject& Form, const TStoredComponent& Stored)
+void ApplyToDescendants(QObject& form, const TStoredComponent& stored)
 {
-    for (const TStoredComponent& child : Stored.Children) {
-        QObject* component = Form.findChild<QObject*>(QString::fromLatin1(child.Name));
+    for (const TStoredComponent& child : stored.Children) {
+        QObject* component = form.findChild<QObject*>(QString::fromLatin1(child.Name));
         if (component == nullptr || !component->inherits(child.ClassName.constData()))
             throw EReadError("Component " + child.Name.toStdString() + " of class " + child.ClassName.toStdString() +
-                             " not found in " + Stored.Name.toStdString());
+                             " not found in " + stored.Name.toStdString());
         for (const TStoredProperty& property : child.Properties)
             ApplyStoredProperty(*component, property);
-        ApplyToDescendants(Form, child);
+        ApplyToDescendants(form, child);
     }
 }
 
 }  // namespace
 
-qint64 StoredColour(const QColor& Colour)
+qint64 StoredColour(const QColor& colour)
 {
-    return qint64(Colour.red()) | qint64(Colour.green()) << 8 | qint64(Colour.blue()) << 16;
+    return qint64(colour.red()) | qint64(colour.green()) << 8 | qint64(colour.blue()) << 16;
 }
 
-QColor ColourOfStored(qint64 Stored)
+QColor ColourOfStored(qint64 stored)
 {
-    return QColor(int(Stored & 0xFF), int(Stored >> 8 & 0xFF), int(Stored >> 16 & 0xFF));
+    return QColor(int(stored & 0xFF), int(stored >> 8 & 0xFF), int(stored >> 16 & 0xFF));
 }
 
-QList<TStoredProperty> StoredProperties(const QObject& Component)
+QList<TStoredProperty> StoredProperties(const QObject& component)
 {
     QList<TStoredProperty> stored;
     // Writing reads properties only, but defined properties are declared through a non-const object.
-    AppendStoredProperties(const_cast<QObject&>(Component), QByteArray(), stored);
+    AppendStoredProperties(const_cast<QObject&>(component), QByteArray(), stored);
     return stored;
 }
 
-TStoredComponent StoredComponent(const QObject& Component)
+TStoredComponent StoredComponent(const QObject& component)
 {
-    return {Component.metaObject()->className(), Component.objectName().toLatin1(), StoredProperties(Component), {}};
+    return {component.metaObject()->className(), component.objectName().toLatin1(), StoredProperties(component), {}};
 }
 
-void ApplyStoredProperty(QObject& Component, const TStoredProperty& Property)
+void ApplyStoredProperty(QObject& component, const TStoredProperty& property)
 {
-    ApplyToObject(Component, Property.Name, Property.Value, Property.Name);
+    ApplyToObject(component, property.Name, property.Value, property.Name);
 }
 
-QByteArray WriteFormStream(const TStoredComponent& Form)
+QByteArray WriteFormStream(const TStoredComponent& form)
 {
     TWriter writer;
     writer.WriteBytes(Signature);
-    writer.WriteComponent(Form, 0);
+    writer.WriteComponent(form, 0);
     return writer.Out;
 }
 
-TStoredComponent ReadFormStream(const QByteArray& Stream)
+TStoredComponent ReadFormStream(const QByteArray& stream)
 {
-    TReader reader(Stream);
+    TReader reader(stream);
     if (reader.ReadBytes(Signature.size()) != Signature)
         throw EReadError("Invalid stream format");
     TStoredComponent form = reader.ReadComponent(0);
@@ -452,18 +453,18 @@ TStoredComponent ReadFormStream(const QByteArray& Stream)
     return form;
 }
 
-void ReadFormResource(const QString& ResourcePath, QObject& Form)
+void ReadFormResource(const QString& resourcePath, QObject& form)
 {
-    QFile file(ResourcePath);
+    QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
-        throw EReadError("Resource " + ResourcePath.toStdString() + " not found");
-    ReadForm(file.readAll(), Form);
+        throw EReadError("Resource " + resourcePath.toStdString() + " not found");
+    ReadForm(file.readAll(), form);
 }
 
-void ReadForm(const QByteArray& Stream, QObject& Form)
+void ReadForm(const QByteArray& stream, QObject& form)
 {
-    const TStoredComponent stored = ReadFormStream(Stream);
+    const TStoredComponent stored = ReadFormStream(stream);
     for (const TStoredProperty& property : stored.Properties)
-        ApplyStoredProperty(Form, property);
-    ApplyToDescendants(Form, stored);
+        ApplyStoredProperty(form, property);
+    ApplyToDescendants(form, stored);
 }

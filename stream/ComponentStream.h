@@ -55,8 +55,8 @@ struct TBinary {
 using TStoredValue = std::variant<bool, qint64, TIdent, QString, TBinary>;
 
 // A colour as it is stored, and back; the stored value must lie in 0..0xFFFFFF.
-qint64 StoredColour(const QColor& Colour);
-QColor ColourOfStored(qint64 Stored);
+qint64 StoredColour(const QColor& colour);
+QColor ColourOfStored(qint64 stored);
 
 struct TStoredProperty {
     QByteArray Name;  // "Caption", or through a sub-object "WaveData.Data"
@@ -76,43 +76,43 @@ struct TStoredComponent {
 // whose payload it reads and writes itself.
 class TFiler {
 public:
-    using TDataReader = std::function<void(QIODevice& Stream)>;
-    using TDataWriter = std::function<void(QIODevice& Stream)>;
+    using TDataReader = std::function<void(QIODevice& stream)>;
+    using TDataWriter = std::function<void(QIODevice& stream)>;
 
     virtual ~TFiler() = default;
     // HasData false: the property is left out of a stored form.
-    virtual void DefineBinaryProperty(const QByteArray& Name, TDataReader ReadData, TDataWriter WriteData,
-                                      bool HasData) = 0;
+    virtual void DefineBinaryProperty(const QByteArray& name, TDataReader readData, TDataWriter writeData,
+                                      bool hasData) = 0;
 };
 
 // An object with defined binary properties besides its Q_PROPERTYs.
 class TPersistent {
 public:
     virtual ~TPersistent() = default;
-    virtual void DefineProperties(TFiler& Filer) = 0;
+    virtual void DefineProperties(TFiler& filer) = 0;
 };
 
 // The properties that Component stores: the Q_PROPERTYs of its own classes (not Qt's), through
 // sub-objects with a dotted name, and its defined binary properties; values equal to the default
 // its class declares (class info "<Property>.StoredDefault") are left out.
-QList<TStoredProperty> StoredProperties(const QObject& Component);
+QList<TStoredProperty> StoredProperties(const QObject& component);
 
 // Component's class, objectName and stored properties, without children.
-TStoredComponent StoredComponent(const QObject& Component);
+TStoredComponent StoredComponent(const QObject& component);
 
 // Sets one stored property on Component. Properties it does not store keep their values.
-void ApplyStoredProperty(QObject& Component, const TStoredProperty& Property);
+void ApplyStoredProperty(QObject& component, const TStoredProperty& property);
 
 // The form stream: a signature, then the form as a component with its properties and children.
-QByteArray WriteFormStream(const TStoredComponent& Form);
-TStoredComponent ReadFormStream(const QByteArray& Stream);
+QByteArray WriteFormStream(const TStoredComponent& form);
+TStoredComponent ReadFormStream(const QByteArray& stream);
 
 // Applies each stored component's properties of a form stream to Form's descendant of that
 // objectName and class, and the form's own properties to Form. Throws EReadError when the stream
 // is malformed or does not fit Form; components read before the error keep what they read.
-void ReadForm(const QByteArray& Stream, QObject& Form);
+void ReadForm(const QByteArray& stream, QObject& form);
 
 // Reads the form stream at ResourcePath (e.g. ":/forms/frmMain") and applies each stored
 // component's properties to Form's descendant of that objectName and class. Throws EReadError
 // when the resource is missing or does not fit Form.
-void ReadFormResource(const QString& ResourcePath, QObject& Form);
+void ReadFormResource(const QString& resourcePath, QObject& form);

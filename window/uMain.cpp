@@ -1,27 +1,24 @@
-// The main window: the game's menu, the board and the status panel, and the hooks the engine draws through.
+// The main window: the game's menu, the board and the status panel, drawn and played from the game's events.
 #include "uMain.h"
 
 #include "AccessibleChanges.h"
-#include "AccessibleNarrator.h"
 #include "AudioPlayer.h"
 #include "BevelPanel.h"
 #include "ComponentStream.h"
 #include "LCDLabel.h"
+#include "MenuAltKeep.h"
 #include "PaintBox.h"
+#include "RulesText.h"
 #include "ScaledPicture.h"
-#include "StoreFailureBox.h"
 #include "uAbout.h"
 #include "uHighScores.h"
 #include "uNewHighScore.h"
 #include "UWave.h"
 #include "Version.h"
 
-#include <QAccessible>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,52 +41,14 @@ int BoardSide(int n)
     return n * CellPitch + 1;
 }
 
-// The paragraphs of the rules stand apart by line feed, carriage return, line feed, carriage return.
-QString Paragraphs(const QStringList& paragraphs)
-{
-    return paragraphs.join(QStringLiteral("\n\r\n\r"));
-}
-
-// The rules' paragraphs, translated when they are shown.
-constexpr const char* InstructionParagraphs[] = {
-    QT_TRANSLATE_NOOP(
-        "TfrmMain",
-        "The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, "
-        "vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears "
-        "and you get some points, if not, there will be three more balls thrown on the board. Longer lines will "
-        "give you (some) bonus points. The longer the line, the more points. The colors and position of the new "
-        "balls thrown on the board are random. The game ends when the board is filled up. "),
-    QT_TRANSLATE_NOOP(
-        "TfrmMain",
-        "You can move a ball by selecting the ball via a mouse click and then clicking on its destination on the "
-        "board. A ball can be moved only if there is a path to the destination cell not blocked by the other balls. "
-        "The more balls you remove at once the more bonus points you get. "),
-    QT_TRANSLATE_NOOP(
-        "TfrmMain", "The three balls below the board show you the colors of the next balls to be thrown on the board."),
-    QT_TRANSLATE_NOOP(
-        "TfrmMain",
-        "There are three levels of play: the larger the board, the longer line you need to create. The beginner "
-        "level requires lines of five balls, the intermediate level requires lines of six balls, and the expert "
-        "level requires lines of eight balls!"),
-    QT_TRANSLATE_NOOP("TfrmMain", "Good Luck!"),
-};
-
-QString Instructions(QString (*translate)(const char* text))
-{
-    QStringList paragraphs;
-    for (const char* paragraph : InstructionParagraphs)
-        paragraphs << translate(paragraph);
-    return Paragraphs(paragraphs);
-}
-
 }  // namespace
 
-const QString TfrmMain::InstructionsText = Instructions([](const char* text) { return QString::fromLatin1(text); });
+const QString TfrmMain::InstructionsText = RulesText::English();
 
 TfrmMain::TfrmMain(TfrmMainOptions options)
     : Options(std::move(options)),
-      Narrator(std::make_unique<TAccessibleNarrator>(this, Engine)),
-      Store(OpenUserHighScoreStore())
+      Announcer(this, Options.AssistiveTechnologyListens, Options.TellAssistiveTechnology),
+      Scores(this)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zenkle! "));
@@ -143,58 +102,31 @@ TfrmMain::TfrmMain(TfrmMainOptions options)
     Engine.SetBoardSize(LevelOf(Engine.Level).BoardSize);
     RandomSource.Seed(TRandomSource::StartSeed());
     Engine.ResetGame();
+    // Assistive technology meets the board as it stands now: nothing of it is news.
+    Announcer.ForgetNews();
 }
 
-TfrmMain::~TfrmMain()
-{
-    StartStoreOnce();
-    // Only this run's new entries can be lost here: all else is stored already, or was told of at start.
-    if (const StoreFailure failure = SaveHighScores(*Store, BestPlayers); failure && !BestPlayers.Unsaved().empty())
-        ShowHighScoreSaveFailure(nullptr, *failure);
-    // A store file set aside while the game ran.
-    if (const QStringList notices = Store->TakeNotices(); !notices.isEmpty())
-        ShowHighScoreLoadFailure(nullptr, notices.join(QStringLiteral("\n\n")));
-}
-
-void TfrmMain::StartStoreOnce()
-{
-    if (std::exchange(StoreStarted, true))
-        return;
-    // Trouble with the store is told once the window stands, in one box over it.
-    StoreTrouble = StartHighScores(*Store, BestPlayers);
-    if (Centred)
-        TellStoreTrouble();
-}
-
-void TfrmMain::TellStoreTrouble()
-{
-    if (StoreTrouble)
-        QTimer::singleShot(0, this,
-                           [this] { ShowHighScoreLoadFailure(this, *std::exchange(StoreTrouble, std::nullopt)); });
-}
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateMenu()
 {
     QMenu* mnuGame = menuBar()->addMenu(tr("&Game"));
-    mnuGame->installEventFilter(this);
+    new TMenuAltKeep(mnuGame);
     mnuGameNew = mnuGame->addAction(tr("&New"), QKeySequence(Qt::Key_F2), this, &TfrmMain::mnuGameNewClick);
     mnuGameRules = mnuGame->addAction(tr("&Instructions..."), this, &TfrmMain::mnuGameRulesClick);
     mnuGameAbout = mnuGame->addAction(tr("&About..."), this, &TfrmMain::mnuGameAboutClick);
     Hig1 = mnuGame->addAction(tr("&High Scores..."), this, &TfrmMain::Hig1Click);
     mnuGame->addSeparator();
     auto* levels = new QActionGroup(this);
-    const auto addLevel = [&](int tag) {
+    for (int tag = 1; tag <= LevelCount; ++tag) {
         QAction* item = mnuGame->addAction(QCoreApplication::translate("TfrmMain", LevelOf(tag).MenuCaption));
         item->setCheckable(true);
         item->setData(tag);
         levels->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { mnuGameExpertClick(item); });
-        return item;
-    };
-    mnuGameBeginner = addLevel(1);
-    mnuGameIntermediate = addLevel(2);
-    mnuGameExpert = addLevel(3);
-    mnuGameBeginner->setChecked(true);
+        mnuGameLevel[std::size_t(tag - 1)] = item;
+    }
+    mnuGameLevel.front()->setChecked(true);
     mnuGame->addSeparator();
     mnuGameExit = mnuGame->addAction(tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), this, &TfrmMain::mnuGameExitClick);
 }
@@ -205,7 +137,7 @@ void TfrmMain::showEvent(QShowEvent* event)
     if (Centred)
         return;
     Centred = true;
-    TellStoreTrouble();
+    Scores.WindowShown();
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -230,28 +162,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
             else
                 TAudioPlayer::Shared().Prepare(images);
             // After the sound has set off: its opening runs while the store waits for the disk.
-            StartStoreOnce();
+            Scores.StartOnce();
         });
-    }
-    // With a screen reader listening, Qt's accessibility bridge holds each key until the screen reader has
-    // seen it, and posts it late to the window it first came to; a shortcut is taken before the bridge,
-    // so Alt+G opens the menu at once, and the chord's own Alt press may follow. The window passes keys
-    // to its open popup, and a menu closes on an Alt press: the menu would shut as soon as it opened. A
-    // press of Alt while the Alt that opened the menu is still held is no new press, so the menu keeps it
-    // from closing itself; an Alt pressed after that Alt's release closes the menu as always.
-    if (qobject_cast<QMenu*>(watched)) {
-        switch (event->type()) {
-        case QEvent::Show: MenuOpenedAltHeld = QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier); break;
-        case QEvent::KeyRelease:
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
-                MenuOpenedAltHeld = false;
-            break;
-        case QEvent::KeyPress:
-            if (MenuOpenedAltHeld && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
-                return true;
-            break;
-        default: break;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -269,12 +181,14 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 void TfrmMain::RunTurn(const std::function<void()>& action)
 {
     TurnRunning = true;
-    Narrator->Begin();
     action();
+    Announcer.Announce(pbGrid);
+    Announcer.TellTurn();
+    // The end waits for the player, so it comes once everything the turn showed and played is out
+    // and told; a close asked for while its box is up still waits for it.
+    if (std::exchange(GameEnded, false))
+        EndGame();
     TurnRunning = false;
-    // A selection changes the engine's state only, after the frame drawn at the press.
-    Announce(pbGrid);
-    TellTurn();
     if (CloseRequested) {
         CloseRequested = false;
         close();
@@ -294,7 +208,6 @@ void TfrmMain::pbGridMouseUp(int x, int y)
 void TfrmMain::mnuGameNewClick()
 {
     RunTurn([&] {
-        Narrator->NewGame();
         Engine.NewNextColors();
         Engine.ResetGame();
         Engine.StartBoard();
@@ -303,8 +216,7 @@ void TfrmMain::mnuGameNewClick()
 
 void TfrmMain::mnuGameRulesClick()
 {
-    QMessageBox box(QMessageBox::Information, tr("Information"),
-                    Instructions([](const char* text) { return tr(text); }), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("Information"), RulesText::Translated(), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -320,8 +232,7 @@ void TfrmMain::mnuGameAboutClick()
 
 void TfrmMain::Hig1Click()
 {
-    StartStoreOnce();
-    TfrmScoreBoard board(this, BestPlayers, Engine.Level);
+    TfrmScoreBoard board(this, Scores.Table(), Engine.Level);
     board.exec();
 }
 
@@ -332,6 +243,7 @@ void TfrmMain::mnuGameExpertClick(QAction* sender)
     Engine.SetBoardSize(LevelOf(tag).BoardSize);
     Engine.Level = tag;
     CopyBoardToScreen();
+    Announcer.Announce(pbGrid);
 }
 
 void TfrmMain::mnuGameExitClick()
@@ -344,7 +256,6 @@ void TfrmMain::CopyBoardToScreen()
     // Only the changed cells are painted: a step of a moving ball is two cells, not the whole board.
     if (!BoardChanged.isEmpty())
         pbGrid->repaint(std::exchange(BoardChanged, QRegion()));
-    Announce(pbGrid);
 }
 
 void TfrmMain::CellChanged(std::int32_t cell)
@@ -359,7 +270,7 @@ void TfrmMain::CopyPreviewToScreen()
     pbTopBalls->repaint();
 }
 
-void TfrmMain::BoardResized(std::int32_t n)
+void TfrmMain::ResizeBoard(std::int32_t n)
 {
     const int side = BoardSide(n);
     Bitmaps.ResizeBoard(side);
@@ -381,7 +292,6 @@ void TfrmMain::DrawBall(std::int32_t cell)
 {
     Bitmaps.DrawBall(Engine.CellPos(cell), Engine.Board.Cells[cell]);
     CellChanged(cell);
-    Narrator->BallDrawn(cell);
     CopyBoardToScreen();
 }
 
@@ -390,7 +300,6 @@ void TfrmMain::EraseCell(std::int32_t cell)
     // Shown with the next copy, as a run's balls stay in sight through the pause after it is found.
     Bitmaps.EraseCell(Engine.CellPos(cell));
     CellChanged(cell);
-    Narrator->BallErased(cell);
 }
 
 void TfrmMain::ToggleCellFrame(std::int32_t cell)
@@ -403,7 +312,7 @@ void TfrmMain::ToggleCellFrame(std::int32_t cell)
 void TfrmMain::ShowScore()
 {
     lblScore->SetCaption(QString::number(Engine.Board.GameScore));
-    Announce(lblScore);
+    Announcer.Announce(lblScore);
 }
 
 void TfrmMain::RefreshStatus()
@@ -416,31 +325,99 @@ void TfrmMain::RefreshStatus()
         Bitmaps.DrawPreviewBall(Engine.Board.NextColors[slot], slot);
         CopyPreviewToScreen();
     }
-    Announce(pbTopBalls);
+    Announcer.Announce(pbTopBalls);
     CopyBoardToScreen();
 }
 
-bool TfrmMain::AssistiveTechnologyListens() const
+void TfrmMain::BoardResized(std::int32_t n)
 {
-    return Options.AssistiveTechnologyListens ? Options.AssistiveTechnologyListens() : QAccessible::isActive();
+    ResizeBoard(n);
+    ClearBoardImage();
+    Announcer.BoardResized(n);
 }
 
-void TfrmMain::Announce(QWidget* widget) const
+void TfrmMain::GameReset(const std::vector<std::int32_t>& emptied)
 {
-    // Without a listener no interface is made and nothing is compared: the turn costs the same.
-    if (AssistiveTechnologyListens())
-        AnnounceChanges(widget, Options.TellAssistiveTechnology
-                                    ? Options.TellAssistiveTechnology
-                                    : TAccessibleEventSink(QAccessible::updateAccessibility));
+    ShowScore();
+    Announcer.GameReset(emptied);
 }
 
-void TfrmMain::TellTurn()
+void TfrmMain::GameStarted()
 {
-    if (AssistiveTechnologyListens())
-        Narrator->Finish(Options.TellAssistiveTechnology ? Options.TellAssistiveTechnology
-                                                         : TAccessibleEventSink(QAccessible::updateAccessibility));
-    else
-        Narrator->Take();
+    ClearBoardImage();
+    Announcer.GameStarted();
+}
+
+void TfrmMain::NextColoursChanged(const TNextColours& colours)
+{
+    // The preview shows them at the next status refresh.
+    Announcer.NextColoursChanged(colours);
+}
+
+void TfrmMain::CellPressed(std::int32_t cell)
+{
+    ToggleCellFrame(cell);
+}
+
+void TfrmMain::PressWithdrawn(std::int32_t cell)
+{
+    ToggleCellFrame(cell);
+}
+
+void TfrmMain::PressRefused(std::int32_t cell, TRefusal why)
+{
+    Wave2->Play();
+    Announcer.PressRefused(cell, why);
+}
+
+void TfrmMain::BallSelected(std::int32_t cell, TCellValue colour, std::int32_t previous)
+{
+    // The frame drawn at the press stays: it is now the selection frame.
+    if (previous >= 0)
+        ToggleCellFrame(previous);
+    Announcer.BallSelected(cell, colour, previous);
+}
+
+void TfrmMain::MoveStarted(std::int32_t from, std::int32_t to, TCellValue colour)
+{
+    // The press frame of the destination goes, then the selection frame.
+    ToggleCellFrame(to);
+    ToggleCellFrame(from);
+    Announcer.MoveStarted(from, to, colour);
+}
+
+void TfrmMain::BallStepped(std::int32_t from, std::int32_t to, TCellValue colour)
+{
+    EraseCell(from);
+    DrawBall(to);
+    Announcer.BallStepped(from, to, colour);
+}
+
+void TfrmMain::RunCleared(const std::vector<std::int32_t>& cells, std::int32_t points, std::int32_t score)
+{
+    for (const std::int32_t cell : cells)
+        EraseCell(cell);
+    RefreshStatus();
+    Wave1->Play();
+    Announcer.RunCleared(cells, points, score);
+}
+
+void TfrmMain::BallDealt(std::int32_t cell, TCellValue colour)
+{
+    DrawBall(cell);
+    Announcer.BallDealt(cell, colour);
+}
+
+void TfrmMain::TurnEnded(std::int32_t score)
+{
+    RefreshStatus();
+    Announcer.TurnEnded(score);
+}
+
+void TfrmMain::GameOver(std::int32_t finalScore)
+{
+    GameEnded = true;
+    Announcer.GameOver(finalScore);
 }
 
 void TfrmMain::Pause(std::int32_t milliseconds)
@@ -460,32 +437,9 @@ std::int32_t TfrmMain::Random(std::int32_t n)
     return Options.Random ? Options.Random(n) : RandomSource.Next(n);
 }
 
-void TfrmMain::PlayLineCleared()
+void TfrmMain::EndGame()
 {
-    Wave1->Play();
-    Narrator->RunsCleared();
-}
-
-void TfrmMain::PlayRefusal()
-{
-    Wave2->Play();
-    Narrator->Refused();
-}
-
-void TfrmMain::CheckHighScore()
-{
-    // A close asked for while the final turn ran (a session ending, say) is carried out right after
-    // it, so nothing may wait for a person now: the entry is saved under the name box's default, and
-    // a failed save is tried again and told by the exit save.
-    StartStoreOnce();
-    // The player hears the game's end before its box or the name entry takes the focus.
-    Narrator->GameOver();
-    TellTurn();
-    GameOverHooks hooks;
-    if (CloseRequested) {
-        hooks.ShowGameOver = [](QWidget*, const QString&) {};
-        hooks.RunDialog = [](THighScoreForm&) {};
-        hooks.ShowSaveFailure = [](QWidget*, const QString&) {};
-    }
-    ::CheckHighScore(this, BestPlayers, Engine.Board.GameScore, Engine.Level, *Store, hooks);
+    // A close asked for while the final turn ran is carried out right after it.
+    CheckHighScore(this, Scores.Table(), Engine.Board.GameScore, Engine.Level, Scores.Store(),
+                   CloseRequested ? UnattendedGameOver() : GameOverHooks{});
 }

@@ -1,10 +1,11 @@
-// The main window: the game's menu, the board and the status panel, and the hooks the engine draws through.
+// The main window: the game's menu, the board and the status panel, drawn and played from the game's events.
 #pragma once
 
+#include "AccessibleAnnouncer.h"
 #include "BoardRenderer.h"
 #include "GameEngine.h"
-#include "HighScoreStore.h"
 #include "RandomSource.h"
+#include "ScoreKeeper.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,6 @@
 
 class QAccessibleEvent;
 class QAction;
-class TAccessibleNarrator;
 class QActionGroup;
 class TAboutBox;
 class TBevelPanel;
@@ -46,12 +46,9 @@ public:
 
     TGameEngine& Game() { return Engine; }
     // The tables, read from the store first where the window has not been painted yet.
-    const HighScoreTable& HighScores()
-    {
-        StartStoreOnce();
-        return BestPlayers;
-    }
+    const HighScoreTable& HighScores() { return Scores.Table(); }
     const TBoardRenderer& Renderer() const { return Bitmaps; }
+    TBoardNews& BoardChanges() { return Announcer.BoardNews(); }
 
     // The menu handlers, public so the tests can call them as the menu does.
     void mnuGameNewClick();
@@ -71,9 +68,8 @@ public:
     QAction* mnuGameRules = nullptr;
     QAction* mnuGameAbout = nullptr;
     QAction* Hig1 = nullptr;
-    QAction* mnuGameBeginner = nullptr;
-    QAction* mnuGameIntermediate = nullptr;
-    QAction* mnuGameExpert = nullptr;
+    // The level items, indexed by `Level` - 1.
+    std::array<QAction*, LevelCount> mnuGameLevel{};
     QAction* mnuGameExit = nullptr;
 
 protected:
@@ -83,39 +79,49 @@ protected:
 
 private:
     void CreateMenu();
-    // Reads the high scores from the store, the first time only: after the first paint, or before
-    // where the tables are needed sooner.
-    void StartStoreOnce();
-    // Puts up the box that tells of trouble with the store, over the window, from the event loop.
-    void TellStoreTrouble();
     void pbGridMouseDown(int x, int y);
     void pbGridMouseUp(int x, int y);
-    // Runs an engine action that may pause; a close asked for meanwhile is carried out after it.
+    // Runs an engine action that may pause; the game's end and a close asked for meanwhile are
+    // carried out after it.
     void RunTurn(const std::function<void()>& action);
+    // The end of the game: its box, or the name entry of a new high score.
+    void EndGame();
     // Puts on the screen what changed in the board image since the last copy.
     void CopyBoardToScreen();
     void BoardImageChanged(const QRect& logical) { BoardChanged += logical; }
     void CellChanged(std::int32_t cell);
     void CopyPreviewToScreen();
-    // Tells assistive technology, when one listens, what changed in the widget since it was last told.
-    void Announce(QWidget* widget) const;
-    bool AssistiveTechnologyListens() const;
-    // Tells assistive technology, when one listens, what the turn did so far, in words.
-    void TellTurn();
+    // The drawing of the board and the status panel.
+    void ResizeBoard(std::int32_t n);
+    // White board with a fresh grid, off screen only.
+    void ClearBoardImage();
+    // Draws the ball of the cell and shows the board at once.
+    void DrawBall(std::int32_t cell);
+    // Whitens the cell's interior, off screen only.
+    void EraseCell(std::int32_t cell);
+    // Inverts the cell's red frame (redrawing its ball) and shows the board at once.
+    void ToggleCellFrame(std::int32_t cell);
+    void ShowScore();
+    // Score, preview and board on the screen.
+    void RefreshStatus();
 
     // TGameHooks
     void BoardResized(std::int32_t n) override;
-    void ClearBoardImage() override;
-    void DrawBall(std::int32_t cell) override;
-    void EraseCell(std::int32_t cell) override;
-    void ToggleCellFrame(std::int32_t cell) override;
-    void ShowScore() override;
-    void RefreshStatus() override;
+    void GameReset(const std::vector<std::int32_t>& emptied) override;
+    void GameStarted() override;
+    void NextColoursChanged(const TNextColours& colours) override;
+    void CellPressed(std::int32_t cell) override;
+    void PressWithdrawn(std::int32_t cell) override;
+    void PressRefused(std::int32_t cell, TRefusal why) override;
+    void BallSelected(std::int32_t cell, TCellValue colour, std::int32_t previous) override;
+    void MoveStarted(std::int32_t from, std::int32_t to, TCellValue colour) override;
+    void BallStepped(std::int32_t from, std::int32_t to, TCellValue colour) override;
+    void RunCleared(const std::vector<std::int32_t>& cells, std::int32_t points, std::int32_t score) override;
+    void BallDealt(std::int32_t cell, TCellValue colour) override;
+    void TurnEnded(std::int32_t score) override;
+    void GameOver(std::int32_t finalScore) override;
     void Pause(std::int32_t milliseconds) override;
     std::int32_t Random(std::int32_t n) override;
-    void PlayLineCleared() override;
-    void PlayRefusal() override;
-    void CheckHighScore() override;
 
     const TfrmMainOptions Options;
     TBoardRenderer Bitmaps;
@@ -123,16 +129,12 @@ private:
     QRegion BoardChanged;
     TRandomSource RandomSource;
     TGameEngine Engine{*this};
-    std::unique_ptr<TAccessibleNarrator> Narrator;
-    const std::unique_ptr<HighScoreStore> Store;
-    HighScoreTable BestPlayers;
-    StoreFailure StoreTrouble;  // what went wrong with the store at start, until the player is told
-    bool StoreStarted = false;
+    TAccessibleAnnouncer Announcer;
+    TScoreKeeper Scores;
     TAboutBox* AboutBox = nullptr;
     QWidget* Client = nullptr;
     bool TurnRunning = false;
+    bool GameEnded = false;  // by the turn that runs, which shows its end when it is over
     bool CloseRequested = false;
     bool Centred = false;
-    // Whether the Alt that was down when the menu opened is still held, as far as the menu has been told.
-    bool MenuOpenedAltHeld = false;
 };

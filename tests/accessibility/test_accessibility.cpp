@@ -103,7 +103,7 @@ private slots:
         QAccessibleInterface* board = Interface(w.pbGrid);
         QAccessibleInterface* oldCorner = board->tableInterface()->cellAt(8, 8);
         const QAccessible::Id oldCornerId = QAccessible::uniqueId(oldCorner);
-        QAction* items[] = {w.mnuGameBeginner, w.mnuGameIntermediate, w.mnuGameExpert};
+        QAction* items[] = {w.mnuGameLevel[0], w.mnuGameLevel[1], w.mnuGameLevel[2]};
         items[tag - 1]->trigger();
         QCOMPARE(board->role(), QAccessible::Table);
         QCOMPARE(board->text(QAccessible::Name), QString("Board"));
@@ -233,11 +233,11 @@ private slots:
     void cellsOfAnotherLevelAreLetGo()
     {
         TWindowFixture f;
-        f.Window->mnuGameExpertClick(f.Window->mnuGameExpert);
+        f.Window->mnuGameExpertClick(f.Window->mnuGameLevel[2]);
         QAccessibleInterface* board = Interface(f.Window->pbGrid);
         const QAccessible::Id lastOfExpert = QAccessible::uniqueId(board->child(224));
         QVERIFY(QAccessible::accessibleInterface(lastOfExpert));
-        f.Window->mnuGameExpertClick(f.Window->mnuGameBeginner);
+        f.Window->mnuGameExpertClick(f.Window->mnuGameLevel[0]);
         QVERIFY(board->child(0));
         QCOMPARE(QAccessible::accessibleInterface(lastOfExpert), nullptr);
     }
@@ -309,6 +309,24 @@ private slots:
         const QStringList cells = ToldOf(nullptr, QAccessible::NameChanged);
         for (const char* emptied : {"row 1, column 5: empty", "row 9, column 1: empty", "row 9, column 5: empty"})
             QVERIFY2(cells.contains(emptied), qPrintable(cells.join(" | ")));
+    }
+
+    // A moving ball is told by the cells it changed, each once with what it holds at the turn's end,
+    // not at every step: the cells it crossed, where it landed, and the balls the move brought.
+    void aMoveTellsEachCellItChangedOnce()
+    {
+        TWindowFixture f;
+        f.Listener = Record;
+        f.Listening = true;
+        f.newGame();
+        f.click(40);
+        Told.clear();
+        f.click(44);
+        QCOMPARE(ToldOf(nullptr, QAccessible::NameChanged),
+                 (QStringList{"row 1, column 1: yellow ball", "row 1, column 3: black ball",
+                              "row 1, column 4: black ball", "row 5, column 5: empty", "row 5, column 6: empty",
+                              "row 5, column 7: empty", "row 5, column 8: empty", "row 5, column 9: purple ball"}));
+        QCOMPARE(ToldOf(nullptr, QAccessible::SelectionRemove), QStringList{"row 5, column 5: empty"});
     }
 
     // A game told turn by turn, each turn once, in one notification: the deal, a selection, refusals,
@@ -418,7 +436,7 @@ private slots:
         f.newGame();
         f.click(40);
         f.click(41);
-        f.Window->mnuGameExpert->trigger();
+        f.Window->mnuGameLevel[2]->trigger();
         QCOMPARE(Told.size(), std::size_t(0));
     }
 };

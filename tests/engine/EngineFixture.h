@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-// Records every hook call as a short text ("DrawBall 12", "Pause 50"), so a test can assert the
-// order of what the player would see and hear. Random numbers come from a script, or from a
-// fallback generator once the script runs out.
+// Records every event as a short text with its data ("BallDealt 12 colour 3", "Pause 50"), so a
+// test can assert the order of what the player would see and hear. Random numbers come from a
+// script, or from a fallback generator once the script runs out.
 class TRecordingHooks : public TGameHooks {
 public:
     std::vector<std::string> Calls;
@@ -21,22 +21,64 @@ public:
     std::deque<std::int32_t> ScriptedRandom;
     std::function<std::int32_t(std::int32_t)> FallbackRandom;
     std::vector<std::int32_t> RandomBounds;
-    // Called at every pause and status refresh: the moments between two steps of a turn,
+    // Called at every pause, cleared run and turn's end: the moments between two steps of a turn,
     // when the board must be consistent.
     std::function<void()> AtRest;
 
     void BoardResized(std::int32_t n) override { record("BoardResized " + std::to_string(n)); }
-    void ClearBoardImage() override { record("ClearBoardImage"); }
-    void DrawBall(std::int32_t cell) override { record("DrawBall " + std::to_string(cell)); }
-    void EraseCell(std::int32_t cell) override { record("EraseCell " + std::to_string(cell)); }
-    void ToggleCellFrame(std::int32_t cell) override { record("ToggleCellFrame " + std::to_string(cell)); }
-    void ShowScore() override { record("ShowScore"); }
-    void RefreshStatus() override
+    void GameReset(const std::vector<std::int32_t>& emptied) override
     {
-        record("RefreshStatus");
+        std::string call = "GameReset";
+        for (const std::int32_t cell : emptied)
+            call += " " + std::to_string(cell);
+        record(call);
+    }
+    void GameStarted() override { record("GameStarted"); }
+    void NextColoursChanged(const TNextColours& colours) override
+    {
+        record("NextColours " + std::to_string(colours[0]) + " " + std::to_string(colours[1]) + " " +
+               std::to_string(colours[2]));
+    }
+    void CellPressed(std::int32_t cell) override { record("CellPressed " + std::to_string(cell)); }
+    void PressWithdrawn(std::int32_t cell) override { record("PressWithdrawn " + std::to_string(cell)); }
+    void PressRefused(std::int32_t cell, TRefusal why) override
+    {
+        record("PressRefused " + std::to_string(cell) + (why == TRefusal::NoPath ? " NoPath" : " NothingSelected"));
+    }
+    void BallSelected(std::int32_t cell, TCellValue colour, std::int32_t previous) override
+    {
+        record("BallSelected " + std::to_string(cell) + " colour " + std::to_string(colour) + " previous " +
+               std::to_string(previous));
+    }
+    void MoveStarted(std::int32_t from, std::int32_t to, TCellValue colour) override
+    {
+        record("MoveStarted " + std::to_string(from) + " " + std::to_string(to) + " colour " + std::to_string(colour));
+    }
+    void BallStepped(std::int32_t from, std::int32_t to, TCellValue colour) override
+    {
+        record("BallStepped " + std::to_string(from) + " " + std::to_string(to) + " colour " + std::to_string(colour));
+    }
+    void RunCleared(const std::vector<std::int32_t>& cells, std::int32_t points, std::int32_t score) override
+    {
+        std::string call = "RunCleared";
+        for (const std::int32_t cell : cells)
+            call += " " + std::to_string(cell);
+        record(call + " points " + std::to_string(points) + " score " + std::to_string(score));
+        Cleared.insert(Cleared.end(), cells.begin(), cells.end());
         if (AtRest)
             AtRest();
     }
+    void BallDealt(std::int32_t cell, TCellValue colour) override
+    {
+        record("BallDealt " + std::to_string(cell) + " colour " + std::to_string(colour));
+    }
+    void TurnEnded(std::int32_t score) override
+    {
+        record("TurnEnded " + std::to_string(score));
+        if (AtRest)
+            AtRest();
+    }
+    void GameOver(std::int32_t finalScore) override { record("GameOver " + std::to_string(finalScore)); }
     void Pause(std::int32_t milliseconds) override
     {
         Pauses.push_back(milliseconds);
@@ -60,9 +102,8 @@ public:
             throw std::logic_error("scripted random value out of range");
         return value;
     }
-    void PlayLineCleared() override { record("PlayLineCleared"); }
-    void PlayRefusal() override { record("PlayRefusal"); }
-    void CheckHighScore() override { record("CheckHighScore"); }
+    // Every cell the cleared runs emptied, in the order told.
+    std::vector<std::int32_t> Cleared;
 
     int count(const std::string& call) const
     {
@@ -71,10 +112,19 @@ public:
             n += c == call;
         return n;
     }
+    // The calls that begin with the event's name.
+    int countOf(const std::string& event) const
+    {
+        int n = 0;
+        for (const auto& c : Calls)
+            n += c.rfind(event, 0) == 0;
+        return n;
+    }
     void clear()
     {
         Calls.clear();
         Pauses.clear();
+        Cleared.clear();
         RandomBounds.clear();
     }
 
@@ -124,6 +174,19 @@ struct TEngineFixture {
             result << row;
         }
         return result;
+    }
+
+    // A full 9 x 9 board of black and blue in a chequer, which holds no run.
+    static QStringList chequer()
+    {
+        QStringList rows;
+        for (int r = 0; r < 9; ++r) {
+            QString row;
+            for (int c = 0; c < 9; ++c)
+                row += QChar(u'0' + (r + c) % 2);
+            rows << row;
+        }
+        return rows;
     }
 
     // An empty N x N board with the given balls of one colour.

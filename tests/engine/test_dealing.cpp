@@ -27,7 +27,8 @@ private slots:
         QCOMPARE(f.Hooks.RandomBounds, (std::vector<std::int32_t>{79, 7, 78, 7}));
         QCOMPARE(f.rows()[0], QString("6261....."));
         QCOMPARE(f.Engine.Board.NextColors, (std::array<TCellValue, 3>{3, 4, 5}));
-        const std::vector<std::string> expected = {"DrawBall 3", "Pause 100", "DrawBall 1", "Pause 100"};
+        const std::vector<std::string> expected = {"NextColours 2 3 4", "BallDealt 3 colour 1", "Pause 100",
+                                                   "NextColours 3 4 5", "BallDealt 1 colour 2", "Pause 100"};
         QCOMPARE(f.Hooks.Calls, expected);
     }
 
@@ -43,13 +44,7 @@ private slots:
         QFETCH(int, freeCells);
         QFETCH(int, dealt);
         // A chequer of two colours never holds a run, so no dealt ball clears anything.
-        QStringList rows;
-        for (int r = 0; r < 9; ++r) {
-            QString row;
-            for (int c = 0; c < 9; ++c)
-                row += QChar(u'0' + (r + c) % 2);
-            rows << row;
-        }
+        QStringList rows = TEngineFixture::chequer();
         rows[8].replace(9 - freeCells, freeCells, QString(freeCells, u'.'));
         TEngineFixture f(rows);
         f.Engine.Board.NextColors = {4, 5, 6};
@@ -63,7 +58,7 @@ private slots:
         QCOMPARE(f.Engine.Board.NextColors, expectedQueue);
     }
 
-    // A dealt ball that completes a run clears it, plays the sound, and the deal goes on into the room it made.
+    // A dealt ball that completes a run clears it, and the deal goes on into the room it made.
     void dealtBallThatCompletesARunClearsItAndDealingGoesOn()
     {
         QStringList rows;
@@ -75,7 +70,8 @@ private slots:
         f.Hooks.ScriptedRandom = {0, 1, 0, 1};
         f.Engine.DealBalls(2);
         QCOMPARE(f.Engine.Board.GameScore, 10);
-        QCOMPARE(f.Hooks.count("PlayLineCleared"), 1);
+        QCOMPARE(f.Hooks.countOf("RunCleared"), 1);
+        QCOMPARE(f.Hooks.Cleared, (std::vector<std::int32_t>{3, 2, 1, 0, 4}));
         // The second ball lands in the first freed cell.
         QCOMPARE(f.rows()[0], QString("6....3434"));
         QCOMPARE(f.Engine.Board.FreeCells, 4);
@@ -94,8 +90,26 @@ private slots:
         QCOMPARE(f.Hooks.RandomBounds, (std::vector<std::int32_t>{7, 7, 7, 81, 7, 80, 7, 79, 7, 78, 7, 77, 7}));
         QCOMPARE(f.rows()[0], QString("12345...."));
         QCOMPARE(f.Engine.Board.NextColors, (std::array<TCellValue, 3>{6, 0, 0}));
-        QCOMPARE(f.Hooks.Calls.front(), std::string("ShowScore"));
-        QCOMPARE(f.Hooks.Calls.back(), std::string("RefreshStatus"));
+        const std::vector<std::string> expected = {"NextColours 1 2 3",
+                                                   "GameReset",
+                                                   "GameStarted",
+                                                   "NextColours 2 3 4",
+                                                   "BallDealt 0 colour 1",
+                                                   "Pause 100",
+                                                   "NextColours 3 4 5",
+                                                   "BallDealt 1 colour 2",
+                                                   "Pause 100",
+                                                   "NextColours 4 5 6",
+                                                   "BallDealt 2 colour 3",
+                                                   "Pause 100",
+                                                   "NextColours 5 6 0",
+                                                   "BallDealt 3 colour 4",
+                                                   "Pause 100",
+                                                   "NextColours 6 0 0",
+                                                   "BallDealt 4 colour 5",
+                                                   "Pause 100",
+                                                   "TurnEnded 0"};
+        QCOMPARE(f.Hooks.Calls, expected);
     }
 
     void fiveInALineOfOneColourClearThemselves()

@@ -72,9 +72,17 @@ private slots:
         QCOMPARE(e.Board.GameScore, 5 + points);
         QCOMPARE(e.Board.FreeCells, e.CellCount);
         QCOMPARE(f.rows().join(QString()).count(u'.'), e.CellCount);
+        // The run is told gone after its pause, once, with every ball it took and the landing ball last.
         QCOMPARE(f.Hooks.Pauses, std::vector<std::int32_t>{RunRemovedPause});
-        QCOMPARE(f.Hooks.count("EraseCell " + std::to_string(centre)), 1);
-        QCOMPARE(f.Hooks.Calls.back(), std::string("RefreshStatus"));
+        QCOMPARE(f.Hooks.Calls.size(), std::size_t(2));
+        QCOMPARE(f.Hooks.Calls.front(), std::string("Pause 200"));
+        QCOMPARE(f.Hooks.countOf("RunCleared"), 1);
+        QVERIFY(f.Hooks.Calls.back().ends_with(" points " + std::to_string(points) + " score " +
+                                               std::to_string(5 + points)));
+        QCOMPARE(int(f.Hooks.Cleared.size()), balls);
+        QCOMPARE(f.Hooks.Cleared.back(), centre);
+        for (const std::int32_t cell : f.Hooks.Cleared)
+            QCOMPARE(e.Board.Cells[cell], TCellValue(-1));
     }
 
     // A run stops where the board's row or side ends, and at any other colour or empty cell.

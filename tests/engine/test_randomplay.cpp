@@ -89,11 +89,11 @@ private slots:
             }
             if (targets.empty())
                 break;  // every ball is boxed in; the next deal never comes
-            const std::int32_t before = f.Hooks.count("CheckHighScore");
+            const std::int32_t before = f.Hooks.countOf("GameOver");
             click(targets[pick(static_cast<std::int32_t>(targets.size()))]);
             QCOMPARE(e.SelectedCell, NoCell);
             QCOMPARE(e.PressedCell, NoCell);
-            QCOMPARE(f.Hooks.count("CheckHighScore") - before, e.Board.FreeCells == 0 ? 1 : 0);
+            QCOMPARE(f.Hooks.countOf("GameOver") - before, e.Board.FreeCells == 0 ? 1 : 0);
             ++turns;
         }
         QVERIFY(turns > 10);

@@ -217,8 +217,8 @@ private slots:
         f.Hooks.clear();
         e.MoveBall(e.CellIndex(2, 2));
         const std::vector<std::string> expected = {
-            "EraseCell 0",  "DrawBall 9",  "Pause 50", "EraseCell 9",  "DrawBall 18", "Pause 50",
-            "EraseCell 18", "DrawBall 19", "Pause 50", "EraseCell 19", "DrawBall 20", "Pause 50",
+            "BallStepped 0 9 colour 4",   "Pause 50", "BallStepped 9 18 colour 4",  "Pause 50",
+            "BallStepped 18 19 colour 4", "Pause 50", "BallStepped 19 20 colour 4", "Pause 50",
         };
         QCOMPARE(f.Hooks.Calls, expected);
         QCOMPARE(e.SelectedCell, NoCell);

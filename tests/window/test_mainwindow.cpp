@@ -93,7 +93,7 @@ private slots:
         TWindowFixture f;
         TfrmMain& w = *f.Window;
         QCOMPARE(w.windowTitle(), QString("Zenkle! v1.14"));
-        QVERIFY(w.mnuGameBeginner->isChecked());
+        QVERIFY(w.mnuGameLevel[0]->isChecked());
         QCOMPARE(w.lblScore->Caption(), QString("0"));
         QCOMPARE(w.lblScore->geometry(), QRect(8, 5, 74, 32));
         QCOMPARE(w.Renderer().PreviewBitmap.size(), QSize(72, 26));
@@ -126,7 +126,7 @@ private slots:
         TfrmMain& w = *f.Window;
         f.newGame();
         const QImage preview = w.Renderer().PreviewBitmap.copy();
-        QAction* items[] = {w.mnuGameBeginner, w.mnuGameIntermediate, w.mnuGameExpert};
+        QAction* items[] = {w.mnuGameLevel[0], w.mnuGameLevel[1], w.mnuGameLevel[2]};
         items[tag - 1]->trigger();
         QVERIFY(items[tag - 1]->isChecked());
         QCOMPARE(std::count_if(std::begin(items), std::end(items), [](QAction* a) { return a->isChecked(); }), 1);
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(w.mnuGameRules->text(), QString("&Instructions..."));
         QCOMPARE(w.mnuGameAbout->text(), QString("&About..."));
         QCOMPARE(w.Hig1->text(), QString("&High Scores..."));
-        QCOMPARE(w.mnuGameIntermediate->text(), QString("Inter&mediate (11x11)"));
+        QCOMPARE(w.mnuGameLevel[1]->text(), QString("Inter&mediate (11x11)"));
         QCOMPARE(w.mnuGameExit->text(), QString("E&xit"));
         QCOMPARE(w.mnuGameExit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
     }
@@ -307,8 +307,15 @@ private slots:
             f.game().SetCell(cell, 4);
             --f.game().Board.FreeCells;
         }
+        // Through the run's pause its balls stand, unscored and silent.
+        QStringList atRunPause;
+        f.DuringPause = [&](int ms) {
+            if (ms == RunRemovedPause)
+                atRunPause << f.Window->lblScore->Caption() << f.Sounds;
+        };
         f.click(40);
         f.click(44);
+        QCOMPARE(atRunPause, QStringList{"0"});
         QCOMPARE(f.game().Board.GameScore, 10);
         QCOMPARE(f.Sounds, QStringList{"Wave1"});
         QCOMPARE(f.Pauses, (std::vector<int>{50, 50, 50, 50, 200}));
