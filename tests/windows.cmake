@@ -1,0 +1,19 @@
+# The suites of a cross build for Windows: the display-free ones, each run under Wine by
+# tests/windows/wine-run.sh (the build's CMAKE_CROSSCOMPILING_EMULATOR), in one Wine prefix of the build.
+# The suites that drive POSIX signals, processes or a sound server stay on Linux.
+set(zenkle_wave_test_definitions ZENKLE_SOUNDS_DIR="${PROJECT_SOURCE_DIR}/resources/sounds")
+include(${CMAKE_CURRENT_LIST_DIR}/engine.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/lcd.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/stream.cmake)
+foreach(suite wave_conversion wave_playback wave_silent)
+  zenkle_add_qtest(sound_${suite}
+    SOURCES sound/test_${suite}.cpp common/WaveFixtures.h
+    LIBS zenkle_wave SDL2::SDL2
+    LABELS components wave)
+  # The test's own main, not one SDL renames to SDL_main for its Windows entry.
+  target_compile_definitions(sound_${suite} PRIVATE ${zenkle_wave_test_definitions} SDL_MAIN_HANDLED)
+endforeach()
+
+get_property(zenkle_windows_tests DIRECTORY PROPERTY TESTS)
+set_property(TEST ${zenkle_windows_tests} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+  WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix ZENKLE_WINDOWS_PREFIX=set:${ZENKLE_WINDOWS_PREFIX})
