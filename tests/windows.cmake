@@ -1,11 +1,18 @@
 # The suites of a cross build for Windows: the display-free ones, each run under Wine by
 # tests/windows/wine-run.sh (the build's CMAKE_CROSSCOMPILING_EMULATOR), in one Wine prefix of the build.
-# The suites that drive POSIX signals, processes or a sound server stay on Linux.
+# The suites that drive POSIX signals, processes or a sound server stay on Linux, and so does the playback
+# suite: SDL 2.26's disk driver on Windows reads its file's name from a buffer that its next look into
+# the environment overwrites, so the device file it writes is not the one the suite names.
 set(zenkle_wave_test_definitions ZENKLE_SOUNDS_DIR="${PROJECT_SOURCE_DIR}/resources/sounds")
 include(${CMAKE_CURRENT_LIST_DIR}/engine.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/lcd.cmake)
+# Of the LCD suites the matrices' only: the label's suite shows message boxes, and under Wine, without
+# a display, Qt's offscreen platform was not taken up and the boxes' windows could not be made.
+zenkle_add_qtest(lcd_matrices
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/lcd/test_lcdmatrices.cpp
+  LIBS zenkle_lcd
+  LABELS lcd)
 include(${CMAKE_CURRENT_LIST_DIR}/stream.cmake)
-foreach(suite wave_conversion wave_playback wave_silent)
+foreach(suite wave_conversion wave_silent)
   zenkle_add_qtest(sound_${suite}
     SOURCES sound/test_${suite}.cpp common/WaveFixtures.h
     LIBS zenkle_wave SDL2::SDL2

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a Windows test program under Wine for CTest: in the build's own Wine prefix, made on first use,
+# Runs a Windows Qt Test program under Wine for CTest: in the build's own Wine prefix, made on first use,
 # with the Windows Qt and SDL and the compiler's libraries on the program's search path.
 set -euo pipefail
 : "${WINEPREFIX:?the test names its Wine prefix}"
@@ -18,4 +18,10 @@ mkdir -p "$(dirname "$WINEPREFIX")"
     wineserver -w
   fi
 ) 9>"$WINEPREFIX.lock"
-exec wine "$@"
+# The test's log goes through a file: what a Qt Test program writes to a pipe under Wine was seen lost.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
+wine "$@" -o "$log,txt" || status=$?
+tr -d '\r' <"$log"
+exit "$status"
