@@ -24,3 +24,14 @@ endforeach()
 get_property(zenkle_windows_tests DIRECTORY PROPERTY TESTS)
 set_property(TEST ${zenkle_windows_tests} APPEND PROPERTY ENVIRONMENT_MODIFICATION
   WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix ZENKLE_WINDOWS_PREFIX=set:${ZENKLE_WINDOWS_PREFIX})
+
+# The Windows program as it ships, from the folder and the installer scripts/build-windows makes
+# (ZENKLE_WINDOWS_FOLDER, ZENKLE_WINDOWS_INSTALLER), under Wine in a private X server and a private Wine
+# prefix each.
+if(ZENKLE_WINDOWS_FOLDER)
+  add_test(NAME windows_e2e_game
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_game.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
+  add_test(NAME windows_e2e_installer
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_installer.sh ${ZENKLE_WINDOWS_INSTALLER})
+  set_tests_properties(windows_e2e_game windows_e2e_installer PROPERTIES LABELS "e2e;windows" TIMEOUT 600)
+endif()

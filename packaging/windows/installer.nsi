@@ -1,7 +1,8 @@
 ; The Windows installer: the program folder for the user who runs it (no administrator rights), a Start
 ; menu entry, an entry in the user's list of apps, and an uninstaller that keeps the high scores.
 ; makensis -DVERSION=1.14 -DFOLDER=<program folder> -DOUTFILE=<setup.exe> installer.nsi
-Unicode true
+; A 64-bit installer for a 64-bit program: Wine runs it without its 32-bit half.
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define APPKEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zenkle"
@@ -11,7 +12,8 @@ OutFile "${OUTFILE}"
 RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\Zenkle"
 InstallDirRegKey HKCU "${APPKEY}" "InstallLocation"
-SetCompressor /SOLID lzma
+; zlib rather than LZMA: a third larger, but made in a fraction of the time.
+SetCompressor /SOLID zlib
 ; The same bytes from the same folder: no build time in the installer.
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=1033 "ProductName" "Zenkle"
