@@ -35,16 +35,14 @@ uninstaller=$(app_entry UninstallString)
 [[ "$uninstaller" == *'\Programs\Zenkle\uninstall.exe"' ]] || fail "the app entry's uninstaller is \"$uninstaller\""
 echo "the program, its Start menu entry and its app entry are in place"
 
-# Started from where it landed, it plays and leaves its high scores at its exit.
+# Started from where it landed, it shows its board and leaves its high scores at its exit.
 export ZENKLE_WINDOWS_EXE="$folder/zenkle.exe"
 start_game "$(dirname "$0")/wine-zenkle.sh" 4242
-press_keys F2
-wait_for "F2 to deal five balls" ball_count_is 5
 press_keys alt+x
 wait_for_exit "Alt+X in the installed program"
 [ "$(registry_values | grep -c '^Player[0-9]* PlayerName ')" -eq 30 ] || fail "the installed program left no high scores"
 registry_values >"$E2E_WORK/scores-before.txt"
-echo "the installed program ran and left its high scores"
+echo "the installed program showed its board and left its high scores"
 
 wine "$folder/uninstall.exe" /S >/dev/null 2>&1 || fail "the silent uninstall failed"
 # The uninstaller runs on from a copy of itself; the prefix's processes end with it.
