@@ -31,7 +31,9 @@ set_property(TEST ${zenkle_windows_tests} APPEND PROPERTY ENVIRONMENT_MODIFICATI
 if(ZENKLE_WINDOWS_FOLDER)
   add_test(NAME windows_e2e_game
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_game.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
+  add_test(NAME windows_e2e_session_end
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_session_end.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
   add_test(NAME windows_e2e_installer
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_installer.sh ${ZENKLE_WINDOWS_INSTALLER})
-  set_tests_properties(windows_e2e_game windows_e2e_installer PROPERTIES LABELS "e2e;windows" TIMEOUT 600)
+  set_tests_properties(windows_e2e_game windows_e2e_session_end windows_e2e_installer PROPERTIES LABELS "e2e;windows" TIMEOUT 600)
 endif()

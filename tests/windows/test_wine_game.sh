@@ -2,24 +2,19 @@
 # The Windows program under Wine, in a private X server and a private Wine prefix, played through the
 # helpers of the Linux end-to-end tests: its first run leaves the registry laid out as the game's high
 # scores are; a game played to its end asks for the name, which reaches HKCU\Zenkle at once, while a second
-# copy that runs beside it keeps it at its own exit; the tables show it after a restart; and the end of
-# the Windows session straight after a new entry loses nothing.
+# copy that runs beside it keeps it at its own exit; and the tables open after a restart.
 set -euo pipefail
 e2e=$(dirname "$0")/../e2e
 source "$e2e/lib.sh"
 source "$e2e/fill_board.sh"
-source "$(dirname "$0")/registry.sh"
+source "$(dirname "$0")/lib.sh"
 export ZENKLE_WINDOWS_EXE=${1:?usage: test_wine_game.sh path/to/zenkle.exe}
 wrapper=$(dirname "$0")/wine-zenkle.sh
-export WINEPREFIX="$E2E_WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 SEED=4242
 today() { LC_ALL=C date '+%-d-%b-%Y'; }
 
 start_xvfb
-started=$SECONDS
-DISPLAY= wine wineboot -i >/dev/null 2>&1
-DISPLAY= wineserver -w
-echo "a new Wine prefix in $((SECONDS - started)) s"
+new_wine_prefix
 
 # First run: the board, then the exit writes the whole layout.
 started=$SECONDS
@@ -72,21 +67,3 @@ tables=$(timeout "$E2E_DEADLINE" xdotool search --sync --onlyvisible --name '^Ze
 echo "the tables opened"
 xdotool key Escape
 stop_game
-
-# A new entry, and at once the end of the Windows session.
-start_game "$wrapper" "$SEED"
-press_keys F2
-wait_for "F2 to deal five balls" ball_count_is 5
-fill_board
-wait_for "the new-high-score dialog" winner_shown
-enter_name 'Grace'
-wine wineboot --end-session >/dev/null 2>&1 || true
-wait_for_exit "the end of the session"
-DISPLAY= wineserver -w
-registry_values >"$E2E_WORK/after-session.txt"
-grep -qx 'Player1 PlayerName REG_SZ Grace\|Player2 PlayerName REG_SZ Grace' "$E2E_WORK/after-session.txt" ||
-  fail "the end of the session lost the new entry"
-grep -q 'PlayerName REG_SZ Ada$' "$E2E_WORK/after-session.txt" || fail "the end of the session lost the earlier entry"
-[ "$(grep -c '^Player[0-9]* [A-Za-z]* REG_SZ' "$E2E_WORK/after-session.txt")" -eq 90 ] ||
-  fail "the end of the session left the entries incomplete"
-echo "the end of the session kept every entry"

@@ -6,14 +6,13 @@
 set -euo pipefail
 e2e=$(dirname "$0")/../e2e
 source "$e2e/lib.sh"
-source "$(dirname "$0")/registry.sh"
+source "$(dirname "$0")/lib.sh"
 installer=${1:?usage: test_wine_installer.sh path/to/zenkle-<version>-setup.exe}
-export WINEPREFIX="$E2E_WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+
 app_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zenkle'
 
 start_xvfb
-DISPLAY= wine wineboot -i >/dev/null 2>&1
-DISPLAY= wineserver -w
+new_wine_prefix
 user_folder="$WINEPREFIX/drive_c/users/$(id -un)"
 folder="$user_folder/AppData/Local/Programs/Zenkle"
 shortcut="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zenkle.lnk"

@@ -1,5 +1,14 @@
-# Reading and preparing the game's high scores in the registry of a Wine prefix: sourced by the Windows
-# end-to-end tests after tests/e2e/lib.sh.
+# A private Wine prefix, and reading and preparing the game's high scores in its registry: sourced by the
+# Windows end-to-end tests after tests/e2e/lib.sh.
+
+# Makes the test's own Wine prefix, in its work folder, with no window of Wine's own on the test's display.
+new_wine_prefix() {
+  export WINEPREFIX="$E2E_WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+  local started=$SECONDS
+  DISPLAY= wine wineboot -i >/dev/null 2>&1
+  DISPLAY= wineserver -w
+  echo "a new Wine prefix in $((SECONDS - started)) s"
+}
 
 # Every value under HKCU\Zenkle, one "key name type value" a line, as `wine reg query` reads them back,
 # and every key below it, as "key": the registry as the program left it, not as the program reads it.
