@@ -172,14 +172,18 @@ read_window_geometry() {
   WINDOW_X=$X WINDOW_Y=$Y WINDOW_W=$WIDTH WINDOW_H=$HEIGHT
 }
 
-# Finds the board's top-left corner below the menu bar, in the last screenshot.
+# Finds the board's top-left corner below the menu bar, in the last screenshot: the first black pixel
+# that the grid's left line continues downwards. (Windows underlines the menu title's mnemonic, a short
+# thin black line in the same column.)
 board_shown() {
   read_window_geometry
   scale_tenths
   BOARD_X=$((WINDOW_X + 8 * SCALE_TENTHS / 10))
-  local y
+  local y below=$((3 * SCALE_TENTHS / 10))
   for ((y = WINDOW_Y + 8 * SCALE_TENTHS / 10; y <= WINDOW_Y + 60 * SCALE_TENTHS / 10; y++)); do
     read_pixel "$BOARD_X" "$y"
+    [ "$PIXEL" = "#000000" ] || continue
+    read_pixel "$BOARD_X" $((y + below))
     if [ "$PIXEL" = "#000000" ]; then BOARD_Y=$y; return 0; fi
   done
   return 1

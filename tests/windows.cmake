@@ -1,0 +1,39 @@
+# The suites of a cross build for Windows: the display-free ones, each run under Wine by
+# tests/windows/wine-run.sh (the build's CMAKE_CROSSCOMPILING_EMULATOR), in one Wine prefix of the build.
+# The suites that drive POSIX signals, processes or a sound server stay on Linux, and so does the playback
+# suite: SDL 2.26's disk driver on Windows reads its file's name from a buffer that its next look into
+# the environment overwrites, so the device file it writes is not the one the suite names.
+set(zenkle_wave_test_definitions ZENKLE_SOUNDS_DIR="${PROJECT_SOURCE_DIR}/resources/sounds")
+include(${CMAKE_CURRENT_LIST_DIR}/engine.cmake)
+# Of the LCD suites the matrices' only: the label's suite shows message boxes, and under Wine, without
+# a display, Qt's offscreen platform was not taken up and the boxes' windows could not be made.
+zenkle_add_qtest(lcd_matrices
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/lcd/test_lcdmatrices.cpp
+  LIBS zenkle_lcd
+  LABELS lcd)
+include(${CMAKE_CURRENT_LIST_DIR}/stream.cmake)
+foreach(suite wave_conversion wave_silent)
+  zenkle_add_qtest(sound_${suite}
+    SOURCES sound/test_${suite}.cpp common/WaveFixtures.h
+    LIBS zenkle_wave SDL2::SDL2
+    LABELS components wave)
+  # The test's own main, not one SDL renames to SDL_main for its Windows entry.
+  target_compile_definitions(sound_${suite} PRIVATE ${zenkle_wave_test_definitions} SDL_MAIN_HANDLED)
+endforeach()
+
+get_property(zenkle_windows_tests DIRECTORY PROPERTY TESTS)
+set_property(TEST ${zenkle_windows_tests} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+  WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix ZENKLE_WINDOWS_PREFIX=set:${ZENKLE_WINDOWS_PREFIX})
+
+# The Windows program as it ships, from the folder and the installer scripts/build-windows makes
+# (ZENKLE_WINDOWS_FOLDER, ZENKLE_WINDOWS_INSTALLER), under Wine in a private X server and a private Wine
+# prefix each.
+if(ZENKLE_WINDOWS_FOLDER)
+  add_test(NAME windows_e2e_game
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_game.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
+  add_test(NAME windows_e2e_session_end
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_session_end.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
+  add_test(NAME windows_e2e_installer
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_installer.sh ${ZENKLE_WINDOWS_INSTALLER})
+  set_tests_properties(windows_e2e_game windows_e2e_session_end windows_e2e_installer PROPERTIES LABELS "e2e;windows" TIMEOUT 600)
+endif()

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, in a private X server and a private Wine prefix, played through the
+# helpers of the Linux end-to-end tests: its first run leaves the registry laid out as the game's high
+# scores are; a game played to its end asks for the name, which reaches HKCU\Zenkle at once, while a second
+# copy that runs beside it keeps it at its own exit; and the tables open after a restart.
+set -euo pipefail
+e2e=$(dirname "$0")/../e2e
+source "$e2e/lib.sh"
+source "$e2e/fill_board.sh"
+source "$(dirname "$0")/lib.sh"
+export ZENKLE_WINDOWS_EXE=${1:?usage: test_wine_game.sh path/to/zenkle.exe}
+wrapper=$(dirname "$0")/wine-zenkle.sh
+SEED=4242
+today() { LC_ALL=C date '+%-d-%b-%Y'; }
+
+start_xvfb
+new_wine_prefix
+
+# First run: the board, then the exit writes the whole layout.
+started=$SECONDS
+start_game "$wrapper" "$SEED"
+echo "the window showed the board $((SECONDS - started)) s after the start"
+press_keys alt+x
+wait_for_exit "Alt+X on the first run"
+diff <(first_run_layout) <(registry_values) >&2 || fail "the first run's exit left another registry layout"
+echo "the first run left RegCleared and Player1..Player30 with the default entries"
+
+# A game to its end beside a second copy started before it.
+beginner_registry_anyone_enters
+start_game "$wrapper"
+other=$GAME_PID other_window=$WINDOW
+day_before=$(today)
+start_game "$wrapper" "$SEED"
+press_keys F2
+wait_for "F2 to deal five balls" ball_count_is 5
+fill_board
+wait_for "the new-high-score dialog" winner_shown
+echo "the board filled after $TURNS turns"
+enter_name 'Ada'
+# Saved at once, before the program ends.
+[ "$(registry_value Player1 PlayerName)" = "Ada" ] || fail "the new entry's name is not in the registry"
+when=$(registry_value Player1 When)
+[ "$when" = "$day_before" ] || [ "$when" = "$(today)" ] || fail "the new entry is dated $when, not $(today)"
+score=$(registry_value Player1 Score)
+[[ $score =~ ^[0-9]+$ ]] || fail "the new entry's score is \"$score\", not a number"
+# The entry it pushed down is the one that was at place 1.
+[ "$(registry_value Player2 Score)" = "-1" ] && [ "$(registry_value Player2 PlayerName)" = "" ] ||
+  fail "the entry at place 1 did not move down to place 2"
+[ "$(registry_value Player10 Score)" = "-1" ] && [ "$(registry_value Player11 Score)" = "100" ] ||
+  fail "the new entry reached beyond the Beginner table"
+echo "Player1 holds Ada, $when, $score"
+press_keys alt+x
+wait_for_exit "Alt+X after the game"
+[ "$(registry_value Player1 PlayerName)" = "Ada" ] || fail "the exit save lost the new entry"
+# The second copy read the tables before the entry was placed; its exit keeps it.
+GAME_PID=$other WINDOW=$other_window
+press_keys alt+x
+wait_for_exit "Alt+X on the second copy"
+[ "$(registry_value Player1 PlayerName)" = "Ada" ] || fail "the second copy's exit lost the first copy's entry"
+echo "two copies at once kept each other's entries"
+
+# After a restart the tables show the entry: its name on row 1 of the Beginner table.
+start_game "$wrapper"
+press_keys alt+g h
+tables=$(timeout "$E2E_DEADLINE" xdotool search --sync --onlyvisible --name '^Zenkle! - High Score Tables$' | head -n 1) ||
+  fail "the high-score tables did not open"
+echo "the tables opened"
+xdotool key Escape
+stop_game
