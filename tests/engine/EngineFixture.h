@@ -30,7 +30,7 @@ public:
     {
         std::string call = "GameReset";
         for (const std::int32_t cell : emptied)
-            call += " " + std::to_string(cell);
+            AppendNumber(call, cell);
         record(call);
     }
     void GameStarted() override { record("GameStarted"); }
@@ -62,7 +62,7 @@ public:
     {
         std::string call = "RunCleared";
         for (const std::int32_t cell : cells)
-            call += " " + std::to_string(cell);
+            AppendNumber(call, cell);
         record(call + " points " + std::to_string(points) + " score " + std::to_string(score));
         Cleared.insert(Cleared.end(), cells.begin(), cells.end());
         if (AtRest)
@@ -130,6 +130,13 @@ public:
 
 private:
     void record(std::string call) { Calls.push_back(std::move(call)); }
+    // Appended in two steps: GCC 12 for mingw-w64 warns of an overlap that cannot happen (-Wrestrict) when
+    // " " + std::to_string(n) is inlined into a loop.
+    static void AppendNumber(std::string& call, std::int32_t number)
+    {
+        call += ' ';
+        call += std::to_string(number);
+    }
 };
 
 // An engine on a board given as text rows: '.' empty, '0'..'6' a ball of that colour,
