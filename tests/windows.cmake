@@ -12,6 +12,12 @@ zenkle_add_qtest(lcd_matrices
   LIBS zenkle_lcd
   LABELS lcd)
 include(${CMAKE_CURRENT_LIST_DIR}/stream.cmake)
+# The high scores through the registry store the program uses; the file store's suite drives POSIX
+# processes and signals and stays on Linux.
+zenkle_add_qtest(highscores_registry
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/highscores/test_registrystore.cpp
+  LIBS zenkle_store
+  LABELS highscores)
 foreach(suite wave_conversion wave_silent)
   zenkle_add_qtest(sound_${suite}
     SOURCES sound/test_${suite}.cpp common/WaveFixtures.h
