@@ -15,7 +15,11 @@ unset WAYLAND_DISPLAY
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 
 started=$(date +%s%N)
-wine wineboot -i >"$work/wineboot.log" 2>&1
+wine wineboot -i >"$work/wineboot.log" 2>&1 || {
+  echo "wineboot could not make the prefix:" >&2
+  cat "$work/wineboot.log" >&2
+  exit 1
+}
 wineserver -w
 booted=$(date +%s%N)
 echo "new Wine prefix: $(( (booted - started) / 1000000 )) ms"
