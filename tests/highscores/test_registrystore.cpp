@@ -70,12 +70,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("expectedScore");
         QTest::addColumn<QString>("expectedName");
-        QTest::newRow("both set") << "250" << "Ada" << 250 << "Ada";
+        QTest::newRow("both set") << "250"
+                                  << "Ada" << 250 << "Ada";
         QTest::newRow("score only") << "250" << QString() << 250 << "Quib!";
         QTest::newRow("name only") << QString() << "Ada" << 100 << "Ada";
-        QTest::newRow("score not a number") << "many" << "Ada" << 100 << "Ada";
-        QTest::newRow("score with a tail") << "250 points" << "Ada" << 100 << "Ada";
-        QTest::newRow("empty name") << "250" << "" << 250 << "";
+        QTest::newRow("score not a number") << "many"
+                                            << "Ada" << 100 << "Ada";
+        QTest::newRow("score with a tail") << "250 points"
+                                           << "Ada" << 100 << "Ada";
+        QTest::newRow("empty name") << "250"
+                                    << "" << 250 << "";
     }
     void valuesAreReadWithDefaults()
     {
