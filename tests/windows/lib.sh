@@ -5,7 +5,11 @@
 new_wine_prefix() {
   export WINEPREFIX="$E2E_WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
   local started=$SECONDS
-  DISPLAY= wine wineboot -i >/dev/null 2>&1
+  # Wine's own words stay in a log, shown only when it could not make the prefix.
+  DISPLAY= wine wineboot -i >"$E2E_WORK/wineboot.log" 2>&1 || {
+    cat "$E2E_WORK/wineboot.log" >&2
+    fail "Wine could not make the test's prefix"
+  }
   DISPLAY= wineserver -w
   echo "a new Wine prefix in $((SECONDS - started)) s"
 }
