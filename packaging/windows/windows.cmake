@@ -24,3 +24,111 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/windows/zenkle.rc PROPER
   OBJECT_DEPENDS "${zenkle_icon};${zenkle_manifest}")
 # A program of the desktop: no console window opens beside the game.
 set_target_properties(zenkle PROPERTIES WIN32_EXECUTABLE ON)
+
+# The program folder: the program, every library it loads and the two Qt plugins it needs, Qt's own texts
+# for the game's languages and the qt.conf that points Qt at them; the same tree goes into the zip and
+# the installer (cpack, from this build folder).
+set(zenkle_windows_libraries ${ZENKLE_WINDOWS_PREFIX}/bin /usr/x86_64-w64-mingw32/lib)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name OUTPUT_VARIABLE zenkle_libgcc
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+cmake_path(GET zenkle_libgcc PARENT_PATH zenkle_libgcc_folder)
+list(APPEND zenkle_windows_libraries ${zenkle_libgcc_folder})
+# A library in none of these folders is Windows' own and stays out: the dependency search takes only the
+# names it can find here.
+set(zenkle_shipped_libraries)
+foreach(folder IN LISTS zenkle_windows_libraries)
+  file(GLOB dlls RELATIVE ${folder} ${folder}/*.dll)
+  foreach(dll IN LISTS dlls)
+    string(TOLOWER ${dll} dll)
+    string(REGEX REPLACE "([.+])" "\\\\\\1" dll ${dll})
+    list(APPEND zenkle_shipped_libraries "^${dll}$")
+  endforeach()
+endforeach()
+install(TARGETS zenkle RUNTIME DESTINATION . RUNTIME_DEPENDENCY_SET zenkle_runtime)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin RUNTIME_DEPENDENCY_SET zenkle_runtime
+  LIBRARY DESTINATION plugins/platforms)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin RUNTIME_DEPENDENCY_SET zenkle_runtime
+  LIBRARY DESTINATION plugins/styles)
+# The sound library is loaded when the player first gets ready, not imported.
+install(IMPORTED_RUNTIME_ARTIFACTS SDL2::SDL2 RUNTIME_DEPENDENCY_SET zenkle_runtime RUNTIME DESTINATION .)
+install(RUNTIME_DEPENDENCY_SET zenkle_runtime DESTINATION .
+  PRE_INCLUDE_REGEXES ${zenkle_shipped_libraries} PRE_EXCLUDE_REGEXES ".*"
+  DIRECTORIES ${zenkle_windows_libraries})
+
+# Qt's own texts (the buttons of message boxes, the edit box's menu) for the languages the game speaks,
+# where Qt has them.
+get_directory_property(zenkle_languages DIRECTORY ${PROJECT_SOURCE_DIR}/app DEFINITION ZENKLE_LANGUAGES)
+set(zenkle_qt_translations /usr/share/qt6/translations)
+foreach(language IN LISTS zenkle_languages)
+  foreach(catalogue qtbase qt)
+    if(EXISTS ${zenkle_qt_translations}/${catalogue}_${language}.qm)
+      install(FILES ${zenkle_qt_translations}/${catalogue}_${language}.qm DESTINATION translations)
+      break()
+    endif()
+  endforeach()
+endforeach()
+# Qt looks for its plugins and translations beside the program.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/windows/qt.conf "[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n")
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/windows/qt.conf DESTINATION .)
+
+# The installer's languages: every language of the game that NSIS's Modern UI has, by NSIS's name for it;
+# "-" where it has none, and the installer stays English there. A language missing here fails the build.
+set(zenkle_nsis_languages
+  de German es Spanish fr French it Italian nl Dutch pl Polish pt_BR PortugueseBR ru Russian ja Japanese
+  zh_CN SimpChinese zh_TW TradChinese ko Korean ar Arabic he Hebrew fa Farsi hi Hindi tr Turkish
+  uk Ukrainian el Greek cs Czech sv Swedish da Danish nb Norwegian fi Finnish hu Hungarian ro Romanian
+  bg Bulgarian ca Catalan vi Vietnamese id Indonesian th Thai bn - ta - ms Malay sk Slovak sl Slovenian
+  hr Croatian sr Serbian lt Lithuanian pt_PT Portuguese)
+set(zenkle_installer_languages English)
+set(zenkle_installer_qms)
+foreach(language IN LISTS zenkle_languages)
+  list(FIND zenkle_nsis_languages ${language} index)
+  if(index LESS 0)
+    message(FATAL_ERROR "packaging/windows/windows.cmake names no NSIS language for ${language} (\"-\" if NSIS has none)")
+  endif()
+  math(EXPR index "${index} + 1")
+  list(GET zenkle_nsis_languages ${index} nsis_language)
+  if(NOT nsis_language STREQUAL "-")
+    list(APPEND zenkle_installer_languages ${nsis_language}=${CMAKE_BINARY_DIR}/app/zenkle_${language}.qm)
+    list(APPEND zenkle_installer_qms ${CMAKE_BINARY_DIR}/app/zenkle_${language}.qm)
+  endif()
+endforeach()
+set(zenkle_installer_texts ${CMAKE_CURRENT_BINARY_DIR}/windows/installer-languages.nsh)
+add_custom_command(OUTPUT ${zenkle_installer_texts}
+  COMMAND zenkle_installer_texts ${zenkle_installer_texts} ${zenkle_installer_languages}
+  DEPENDS zenkle_installer_texts zenkle_language_lrelease ${zenkle_installer_qms}
+  COMMENT "Writing the installer's texts from the game's translations"
+  VERBATIM)
+add_custom_target(zenkle_installer_texts_nsh ALL DEPENDS ${zenkle_installer_texts})
+
+# The zip and the installer. The installer is CPack's NSIS one made from the project's own template
+# (packaging/windows/NSIS.template.in): per user, in the player's language, over an older version and
+# never over a running game.
+set(ZENKLE_WINDOWS_PACKAGES ${CMAKE_BINARY_DIR} CACHE PATH "Folder of the Windows zip, its unpacked folder and the installer")
+set(ZENKLE_WINDOWS_FOLDER ${ZENKLE_WINDOWS_PACKAGES}/zenkle-${PROJECT_VERSION}-win64)
+set(ZENKLE_WINDOWS_INSTALLER ${ZENKLE_WINDOWS_PACKAGES}/zenkle-${PROJECT_VERSION}-setup.exe)
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_DIRECTORY ${ZENKLE_WINDOWS_PACKAGES})
+set(CPACK_PACKAGE_NAME Zenkle)
+set(CPACK_PACKAGE_VENDOR "Zenkle developers")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Zenkle)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Zenkle)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-generator.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/record-files.cmake)
+set(CPACK_NSIS_MUI_ICON ${zenkle_icon})
+set(CPACK_NSIS_MUI_UNIICON ${zenkle_icon})
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/resources/installer/welcome.bmp)
+set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/resources/installer/welcome.bmp)
+set(CPACK_NSIS_MUI_HEADERIMAGE ${PROJECT_SOURCE_DIR}/resources/installer/header.bmp)
+set(CPACK_NSIS_BRANDING_TEXT "Zenkle ${PROJECT_VERSION} - zenkle.invalid")
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
+set(CPACK_NSIS_HELP_LINK ${PROJECT_HOMEPAGE_URL}help/)
+set(CPACK_NSIS_UNINSTALL_NAME uninstall)
+# zlib rather than LZMA: a third larger, but made in a fraction of the time.
+set(CPACK_NSIS_COMPRESSOR "/SOLID zlib")
+set(CPACK_NSIS_ZENKLE_LANGUAGES ${zenkle_installer_texts})
+set(CPACK_NSIS_ZENKLE_FILES_LIST installed-files.txt)
+include(CPack)
