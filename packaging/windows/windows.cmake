@@ -33,27 +33,17 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name OUTPUT_VAR
   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 cmake_path(GET zenkle_libgcc PARENT_PATH zenkle_libgcc_folder)
 list(APPEND zenkle_windows_libraries ${zenkle_libgcc_folder})
-# A library in none of these folders is Windows' own and stays out: the dependency search takes only the
-# names it can find here.
-set(zenkle_shipped_libraries)
-foreach(folder IN LISTS zenkle_windows_libraries)
-  file(GLOB dlls RELATIVE ${folder} ${folder}/*.dll)
-  foreach(dll IN LISTS dlls)
-    string(TOLOWER ${dll} dll)
-    string(REGEX REPLACE "([.+])" "\\\\\\1" dll ${dll})
-    list(APPEND zenkle_shipped_libraries "^${dll}$")
-  endforeach()
-endforeach()
-install(TARGETS zenkle RUNTIME DESTINATION . RUNTIME_DEPENDENCY_SET zenkle_runtime)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin RUNTIME_DEPENDENCY_SET zenkle_runtime
-  LIBRARY DESTINATION plugins/platforms)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin RUNTIME_DEPENDENCY_SET zenkle_runtime
-  LIBRARY DESTINATION plugins/styles)
+install(TARGETS zenkle RUNTIME DESTINATION .)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin LIBRARY DESTINATION plugins/platforms)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin LIBRARY DESTINATION plugins/styles)
 # The sound library is loaded when the player first gets ready, not imported.
-install(IMPORTED_RUNTIME_ARTIFACTS SDL2::SDL2 RUNTIME_DEPENDENCY_SET zenkle_runtime RUNTIME DESTINATION .)
-install(RUNTIME_DEPENDENCY_SET zenkle_runtime DESTINATION .
-  PRE_INCLUDE_REGEXES ${zenkle_shipped_libraries} PRE_EXCLUDE_REGEXES ".*"
-  DIRECTORIES ${zenkle_windows_libraries})
+install(IMPORTED_RUNTIME_ARTIFACTS SDL2::SDL2 RUNTIME DESTINATION .)
+install(CODE "
+  set(zenkle_library_folders [[${zenkle_windows_libraries}]])
+  set(zenkle_objdump [[${CMAKE_OBJDUMP}]])
+  set(zenkle_strip [[${CMAKE_STRIP}]])
+")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/runtime-dependencies.cmake)
 
 # Qt's own texts (the buttons of message boxes, the edit box's menu) for the languages the game speaks,
 # where Qt has them.
