@@ -31,15 +31,24 @@ get_property(zenkle_windows_tests DIRECTORY PROPERTY TESTS)
 set_property(TEST ${zenkle_windows_tests} APPEND PROPERTY ENVIRONMENT_MODIFICATION
   WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix ZENKLE_WINDOWS_PREFIX=set:${ZENKLE_WINDOWS_PREFIX})
 
-# The Windows program as it ships, from the folder and the installer scripts/build-windows makes
-# (ZENKLE_WINDOWS_FOLDER, ZENKLE_WINDOWS_INSTALLER), under Wine in a private X server and a private Wine
-# prefix each.
-if(ZENKLE_WINDOWS_FOLDER)
-  add_test(NAME windows_e2e_game
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_game.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
-  add_test(NAME windows_e2e_session_end
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_session_end.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
-  add_test(NAME windows_e2e_installer
-    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_installer.sh ${ZENKLE_WINDOWS_INSTALLER})
-  set_tests_properties(windows_e2e_game windows_e2e_session_end windows_e2e_installer PROPERTIES LABELS "e2e;windows" TIMEOUT 600)
-endif()
+# The Windows program as it ships, from the folder and the installer CPack makes (ZENKLE_WINDOWS_FOLDER,
+# ZENKLE_WINDOWS_INSTALLER: scripts/build-windows), under Wine in a private X server and a private Wine
+# prefix each. The installer's suites read its pages through window_texts, and make an older version's
+# installer from this build's CPack configuration.
+add_executable(window_texts ${CMAKE_CURRENT_LIST_DIR}/windows/window-texts.cpp)
+# Linked whole, so it runs in any prefix without the compiler's libraries on its path.
+target_link_options(window_texts PRIVATE -static)
+set_target_properties(window_texts PROPERTIES AUTOMOC OFF)
+set(zenkle_installer_test_arguments ${ZENKLE_WINDOWS_INSTALLER} $<TARGET_FILE:window_texts>
+  ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${PROJECT_SOURCE_DIR})
+add_test(NAME windows_e2e_game
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_game.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
+add_test(NAME windows_e2e_session_end
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_session_end.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
+set(zenkle_windows_e2e_tests windows_e2e_game windows_e2e_session_end)
+foreach(suite installer installer_languages installer_running installer_upgrade)
+  add_test(NAME windows_e2e_${suite}
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_${suite}.sh ${zenkle_installer_test_arguments})
+  list(APPEND zenkle_windows_e2e_tests windows_e2e_${suite})
+endforeach()
+set_tests_properties(${zenkle_windows_e2e_tests} PROPERTIES LABELS "e2e;windows" TIMEOUT 600)

@@ -59,3 +59,108 @@ beginner_registry_anyone_enters() {
 registry_value() {
   registry_values | awk -v key="$1" -v name="$2" '$1 == key && $2 == name { sub(/^[^ ]+ [^ ]+ [^ ]+ /, ""); print; exit }'
 }
+
+# The installer's suites: test_wine_installer*.sh <setup.exe> <window-texts.exe> <CPackConfig.cmake> <source folder>.
+# Sets INSTALLER, WINDOW_TEXTS, CPACK_CONFIG, SOURCE_DIR, VERSION (from the installer's name) and the places
+# a per-user install lands in: PROGRAM_FOLDER, SHORTCUT; starts the private X server and Wine prefix, and
+# ends the prefix's processes (its own wineserver) with the test.
+APP_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zenkle'
+installer_suite() {
+  INSTALLER=${1:?usage: $0 setup.exe window-texts.exe CPackConfig.cmake source-folder}
+  WINDOW_TEXTS=${2:?} CPACK_CONFIG=${3:?} SOURCE_DIR=${4:?}
+  VERSION=$(basename "$INSTALLER" | sed -n 's/^zenkle-\(.*\)-setup\.exe$/\1/p')
+  [ -n "$VERSION" ] || fail "$INSTALLER is not named zenkle-<version>-setup.exe"
+  start_xvfb 800x600
+  new_wine_prefix
+  trap 'status=$?; end_prefix_processes; (exit $status); e2e_cleanup' EXIT
+  local user_folder="$WINEPREFIX/drive_c/users/$(id -un)"
+  PROGRAM_FOLDER="$user_folder/AppData/Local/Programs/Zenkle"
+  SHORTCUT="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zenkle.lnk"
+}
+
+# One value of the app entry, as `wine reg query` reads it: app_entry DisplayName.
+app_entry() {
+  wine reg query "$APP_KEY" /v "$1" 2>/dev/null | tr -d '\r' |
+    awk -v name="$1" '$1 == name { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print }'
+}
+
+# Everything an install, upgrade or uninstall may change, to compare before and after: each file of the
+# program folder with its checksum, the Start menu entry, the app entry and the high scores.
+install_state() {
+  if [ -d "$PROGRAM_FOLDER" ]; then
+    (cd "$PROGRAM_FOLDER" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum)
+  else
+    echo "no program folder"
+  fi
+  [ -e "$SHORTCUT" ] && echo "Start menu entry" || echo "no Start menu entry"
+  wine reg query "$APP_KEY" 2>/dev/null | tr -d '\r' | LC_ALL=C sort
+  registry_values
+}
+
+# The installer's (or uninstaller's) windows as window_texts lists them, in WINDOW_LINES: "top|class|text"
+# and "child|id|class|left|width|exstyle|text".
+read_windows() {
+  wine "$WINDOW_TEXTS" list "$(winepath -w "$E2E_WORK/windows.txt")" >/dev/null 2>&1 || return 1
+  WINDOW_LINES=$(cat "$E2E_WORK/windows.txt")
+}
+# The text of the control with this id, from WINDOW_LINES.
+control_text() {
+  awk -F'|' -v id="$1" '$1 == "child" && $2 == id {
+    line = $0; for (i = 0; i < 6; i++) line = substr(line, index(line, "|") + 1); print line; exit }' <<<"$WINDOW_LINES"
+}
+control_field() { awk -F'|' -v id="$1" -v field="$2" '$1 == "child" && $2 == id { print $field; exit }' <<<"$WINDOW_LINES"; }
+has_control_text() { read_windows && [ "$(control_text "$1")" = "$2" ]; }
+# Waits until the control with id $2 shows the text $3.
+wait_for_control() {
+  local what=$1 deadline=$((SECONDS + E2E_DEADLINE))
+  until has_control_text "$2" "$3"; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "$WINDOW_LINES" >&2; fail "gave up waiting for $what: control $2 showing \"$3\""; }
+    sleep 0.2
+  done
+}
+# Clicks the button with this control id in the window that takes input.
+click_control() { wine "$WINDOW_TEXTS" click "$1" >/dev/null 2>&1 || fail "no button $1 to click"; }
+
+# Starts the installer (or uninstaller) with its pages, in the locale $1 (a glibc locale; Wine takes the
+# display language from it), in the background; its process in PAGES_PID.
+start_with_pages() {
+  local locale=$1
+  shift
+  env LC_ALL="$locale" LANGUAGE= wine "$@" >>"$E2E_WORK/installer.log" 2>&1 &
+  PAGES_PID=$!
+  E2E_PIDS+=("$PAGES_PID")
+}
+# Waits for the program started by start_with_pages to end; its exit status in PAGES_STATUS.
+wait_for_pages_exit() {
+  local deadline=$((SECONDS + E2E_DEADLINE))
+  while still_running "$PAGES_PID"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$1: the installer is still running"
+    sleep 0.1
+  done
+  PAGES_STATUS=0
+  wait "$PAGES_PID" 2>/dev/null || PAGES_STATUS=$?
+}
+
+# A translation of the installer's texts (context Installer) from the game's .ts file: translation de "Zenkle".
+translation() {
+  python3 - "$SOURCE_DIR/translations/zenkle_$1.ts" "$2" <<'PY'
+import sys, xml.etree.ElementTree as tree
+for context in tree.parse(sys.argv[1]).getroot().iter("context"):
+    if context.findtext("name") == "Installer":
+        for message in context.iter("message"):
+            if message.findtext("source") == sys.argv[2]:
+                print(message.findtext("translation"))
+PY
+}
+# A text of NSIS's own language file, with the installer's name in place of $(^NameDA) and line breaks as
+# window_texts shows them: nsis_text German MUI_TEXT_WELCOME_INFO_TITLE "Zenkle 1.14".
+nsis_text() {
+  sed -n "s/^[[:space:]]*\${LangFileString} $2 \"\(.*\)\"\r\?$/\1/p" "/usr/share/nsis/Contrib/Language files/$1.nsh" |
+    sed 's/\$\\r\$\\n/\\n/g; s/\$(^NameDA)/'"$3"'/g'
+}
+# With ZENKLE_SCREENSHOTS set, the screen as a picture there, to look at: screenshot <name>.
+screenshot() {
+  [ -z "${ZENKLE_SCREENSHOTS:-}" ] || { mkdir -p "$ZENKLE_SCREENSHOTS" && import -window root "$ZENKLE_SCREENSHOTS/$1.png"; }
+}
+# Ends every process of the test's Wine prefix (and only of it): wineserver -k fails where none runs.
+end_prefix_processes() { DISPLAY= wineserver -k 2>/dev/null || true; }
