@@ -121,6 +121,12 @@ wait_for_control() {
 # Clicks the button with this control id in the window that takes input.
 click_control() { wine "$WINDOW_TEXTS" click "$1" >/dev/null 2>&1 || fail "no button $1 to click"; }
 
+# Closes the game as its title bar's close button does, whichever window has the keyboard.
+close_game() {
+  wine "$WINDOW_TEXTS" close 'Zenkle! v1.14' >/dev/null 2>&1 || fail "no game window to close"
+  wait_for_exit "$1"
+}
+
 # Starts the installer (or uninstaller) with its pages, in the locale $1 (a glibc locale; Wine takes the
 # display language from it), in the background; its process in PAGES_PID.
 start_with_pages() {

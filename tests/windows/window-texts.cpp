@@ -6,6 +6,8 @@
 //   window-texts click <id>    clicks (BM_CLICK) the button with that control id in the enabled top-level
 //                              window that has one: a message box's Retry while its owner waits, disabled
 //                              behind it
+//   window-texts close <title> asks the visible top-level window with that title to close (WM_CLOSE), as
+//                              its title bar's close button does
 #include <windows.h>
 
 #include <cstdio>
@@ -117,6 +119,25 @@ int Click(int id)
     return 1;
 }
 
+int Close(const std::wstring& title)
+{
+    for (HWND top : TopLevelWindows()) {
+        if (Text(top) == title) {
+            PostMessageW(top, WM_CLOSE, 0, 0);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+std::wstring Wide(const char* text)
+{
+    std::wstring wide(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), static_cast<int>(wide.size()));
+    wide.resize(wide.size() - 1);
+    return wide;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -125,6 +146,8 @@ int main(int argc, char* argv[])
         return List(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "click")
         return Click(std::atoi(argv[2]));
-    std::fprintf(stderr, "usage: window-texts list <file> | click <id>\n");
+    if (argc == 3 && std::string(argv[1]) == "close")
+        return Close(Wide(argv[2]));
+    std::fprintf(stderr, "usage: window-texts list <file> | click <id> | close <title>\n");
     return 2;
 }
