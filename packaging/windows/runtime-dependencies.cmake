@@ -1,5 +1,5 @@
-# Run while installing the Windows program: installs every library the installed program and its
-# plugins import, and those libraries' own, found in the folders of the Windows Qt and SDL and of the
+# Run while installing the Windows program: installs every library the installed program, its plugins and
+# the sound library (zenkle_imports_of, relative to the prefix) import, and those libraries' own, found in the folders of the Windows Qt and SDL and of the
 # compiler (zenkle_library_folders); a library in none of them is Windows' own and stays out.
 # CMake's own install(RUNTIME_DEPENDENCY_SET) cannot do this on a Linux build machine: it looks a
 # library up by its name in lower case, which finds no Qt6Core.dll there.
@@ -9,7 +9,7 @@ foreach(zenkle_folder IN LISTS zenkle_library_folders)
   file(GLOB zenkle_dlls "${zenkle_folder}/*.dll")
   list(APPEND zenkle_available ${zenkle_dlls})
 endforeach()
-file(GLOB_RECURSE zenkle_pending "${zenkle_root}/*.exe" "${zenkle_root}/*.dll")
+list(TRANSFORM zenkle_imports_of PREPEND "${zenkle_root}/" OUTPUT_VARIABLE zenkle_pending)
 while(zenkle_pending)
   list(POP_FRONT zenkle_pending zenkle_file)
   execute_process(COMMAND "${zenkle_objdump}" -p "${zenkle_file}" OUTPUT_VARIABLE zenkle_headers

@@ -42,6 +42,7 @@ install(CODE "
   set(zenkle_library_folders [[${zenkle_windows_libraries}]])
   set(zenkle_objdump [[${CMAKE_OBJDUMP}]])
   set(zenkle_strip [[${CMAKE_STRIP}]])
+  set(zenkle_imports_of zenkle.exe plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll SDL2.dll)
 ")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/runtime-dependencies.cmake)
 
