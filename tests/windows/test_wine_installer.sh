@@ -7,15 +7,8 @@ set -euo pipefail
 e2e=$(dirname "$0")/../e2e
 source "$e2e/lib.sh"
 source "$(dirname "$0")/lib.sh"
-installer=${1:?usage: test_wine_installer.sh path/to/zenkle-<version>-setup.exe}
-
-app_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zenkle'
-
-start_xvfb
-new_wine_prefix
-user_folder="$WINEPREFIX/drive_c/users/$(id -un)"
-folder="$user_folder/AppData/Local/Programs/Zenkle"
-shortcut="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zenkle.lnk"
+installer_suite "$@"
+installer=$INSTALLER folder=$PROGRAM_FOLDER shortcut=$SHORTCUT app_key=$APP_KEY
 
 started=$SECONDS
 wine "$installer" /S >/dev/null 2>&1 || fail "the silent install failed"
@@ -24,10 +17,9 @@ echo "installed in $((SECONDS - started)) s"
 [ -f "$folder/zenkle.exe" ] || fail "no zenkle.exe in the user's programs folder"
 [ -f "$folder/plugins/platforms/qwindows.dll" ] || fail "the install lacks Qt's Windows plugin"
 [ -f "$shortcut" ] || fail "no Start menu entry"
-# The user's list of apps: name, version, publisher and icon, value by value.
-app_entry() { wine reg query "$app_key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print }'; }
+# The user's list of apps: name, version, publisher and icon, value by value (every value: the upgrade's suite).
 [ "$(app_entry DisplayName)" = "Zenkle" ] || fail "the app entry's name is \"$(app_entry DisplayName)\""
-[ "$(app_entry DisplayVersion)" = "1.14" ] || fail "the app entry's version is \"$(app_entry DisplayVersion)\""
+[ "$(app_entry DisplayVersion)" = "$VERSION" ] || fail "the app entry's version is \"$(app_entry DisplayVersion)\""
 [ "$(app_entry Publisher)" = "Zenkle developers" ] || fail "the app entry's publisher is \"$(app_entry Publisher)\""
 [[ "$(app_entry DisplayIcon)" == *'\Programs\Zenkle\zenkle.exe,0' ]] || fail "the app entry's icon is \"$(app_entry DisplayIcon)\""
 uninstaller=$(app_entry UninstallString)
