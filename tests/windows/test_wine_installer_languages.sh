@@ -42,7 +42,7 @@ for row in "${cases[@]}"; do
   check_layout "the first page under $locale" "$rtl"
   intro=$(nsis_text "$language" MUI_TEXT_WELCOME_INFO_TEXT "$name $VERSION" | sed 's/\$_CLICK/\\n\\n/')
   [[ "$(control_text 1202)" == "${intro%%\\n*}"* ]] || fail "the first page under $locale reads \"$(control_text 1202)\""
-  screenshot "installer-$code-welcome"
+  screenshot "installer-${locale%%.*}-welcome"
   echo "under $locale the installer's first page is $language: \"$title\""
   end_prefix_processes
   wait_for_pages_exit "the installer under $locale"
@@ -59,7 +59,7 @@ for row in "${cases[@]:0:3}"; do
   start_with_pages "$locale" "$PROGRAM_FOLDER/uninstall.exe"
   # The header's title.
   wait_for_control "the uninstaller's first page under $locale" 1037 "$title"
-  screenshot "uninstaller-$code-confirm"
+  screenshot "uninstaller-${locale%%.*}-confirm"
   echo "under $locale the uninstaller's first page is $language: \"$title\""
   end_prefix_processes
 done

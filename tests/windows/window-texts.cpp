@@ -21,11 +21,10 @@ std::string Utf8(const std::wstring& text)
 {
     if (text.empty())
         return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size, nullptr,
-                        nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size, nullptr, nullptr);
     // One line a window: a text's own line breaks are shown as "\n".
     std::string flat;
     for (const char c : utf8) {
@@ -95,8 +94,8 @@ int List(const char* path)
             MapWindowPoints(nullptr, top, corners, 2);
             const LONG left = corners[0].x < corners[1].x ? corners[0].x : corners[1].x;
             const LONG width = std::labs(corners[1].x - corners[0].x);
-            std::fprintf(out, "child|%d|%s|%ld|%ld|%#lx|%s\n", GetDlgCtrlID(child), Utf8(ClassOf(child)).c_str(),
-                         left, width, static_cast<unsigned long>(GetWindowLongW(child, GWL_EXSTYLE)),
+            std::fprintf(out, "child|%d|%s|%ld|%ld|%#lx|%s\n", GetDlgCtrlID(child), Utf8(ClassOf(child)).c_str(), left,
+                         width, static_cast<unsigned long>(GetWindowLongW(child, GWL_EXSTYLE)),
                          Utf8(Text(child)).c_str());
         }
     }
