@@ -18,6 +18,9 @@ zenkle_add_qtest(highscores_registry
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/highscores/test_registrystore.cpp
   LIBS zenkle_store
   LABELS highscores)
+# What assistive technology reads of the main window and how each turn is told, on Qt's offscreen
+# platform as on Linux: on Windows a turn is a text value change of the window.
+include(${CMAKE_CURRENT_LIST_DIR}/accessibility.cmake)
 foreach(suite wave_conversion wave_silent)
   zenkle_add_qtest(sound_${suite}
     SOURCES sound/test_${suite}.cpp common/WaveFixtures.h
