@@ -34,6 +34,17 @@ get_property(zenkle_windows_tests DIRECTORY PROPERTY TESTS)
 set_property(TEST ${zenkle_windows_tests} APPEND PROPERTY ENVIRONMENT_MODIFICATION
   WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix ZENKLE_WINDOWS_PREFIX=set:${ZENKLE_WINDOWS_PREFIX})
 
+# A stand-in of UI Automation's core, which records what the program hands to Windows' screen readers, and a
+# client's first question to a window (tests/windows/uia/): Wine's own cannot serve the test of it. Linked
+# whole, so that nothing it needs is looked for beside the program it is loaded into.
+add_library(uiautomationcore SHARED ${CMAKE_CURRENT_LIST_DIR}/windows/uia/uiautomationcore.cpp)
+set_target_properties(uiautomationcore PROPERTIES PREFIX "" AUTOMOC OFF)
+target_link_libraries(uiautomationcore PRIVATE ole32 oleaut32)
+target_link_options(uiautomationcore PRIVATE -static)
+add_executable(uia_ask_window ${CMAKE_CURRENT_LIST_DIR}/windows/uia/ask_window.cpp)
+target_link_options(uia_ask_window PRIVATE -static)
+set_target_properties(uia_ask_window PROPERTIES AUTOMOC OFF)
+
 # The Windows program as it ships, from the folder and the installer scripts/build-windows makes
 # (ZENKLE_WINDOWS_FOLDER, ZENKLE_WINDOWS_INSTALLER), under Wine in a private X server and a private Wine
 # prefix each.
@@ -44,5 +55,10 @@ if(ZENKLE_WINDOWS_FOLDER)
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_session_end.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
   add_test(NAME windows_e2e_installer
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_installer.sh ${ZENKLE_WINDOWS_INSTALLER})
-  set_tests_properties(windows_e2e_game windows_e2e_session_end windows_e2e_installer PROPERTIES LABELS "e2e;windows" TIMEOUT 600)
+  add_test(NAME windows_e2e_uia
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_uia.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe
+      $<TARGET_FILE:uiautomationcore> $<TARGET_FILE:uia_ask_window>)
+  set_tests_properties(windows_e2e_game windows_e2e_session_end windows_e2e_installer windows_e2e_uia PROPERTIES
+    LABELS "e2e;windows" TIMEOUT 600)
+  set_tests_properties(windows_e2e_uia PROPERTIES LABELS "e2e;windows;accessibility")
 endif()
