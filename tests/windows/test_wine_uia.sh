@@ -72,7 +72,14 @@ check_tree() {
   local grid
   grid=$(awk -F'\t' '$1 == "grid" { print prev "\t" $2 "x" $3 } { prev = $3 }' "$TREE")
   [ "$grid" = $'Table\t9x9' ] || fail "the tree's grids are '$grid', not one table of 9 x 9"
-  wait_for "the screen to show the board the tree names" tree_shows_screen
+  local deadline=$((SECONDS + E2E_DEADLINE))
+  until shot && tree_shows_screen; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      diff <(screen_items) <(tree_items) >&2 || true
+      fail "GetItem names the cells otherwise than the screen shows them (<: the screen, >: GetItem)"
+    fi
+    sleep 0.05
+  done
   local cell
   SHOWN=""
   for ((cell = 0; cell < 81; cell++)); do
