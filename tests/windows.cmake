@@ -5,10 +5,14 @@
 # the environment overwrites, so the device file it writes is not the one the suite names.
 set(zenkle_wave_test_definitions ZENKLE_SOUNDS_DIR="${PROJECT_SOURCE_DIR}/resources/sounds")
 include(${CMAKE_CURRENT_LIST_DIR}/engine.cmake)
-# Of the LCD suites the matrices' only: the label's suite shows message boxes, and under Wine, without
-# a display, Qt's offscreen platform was not taken up and the boxes' windows could not be made.
+# Both LCD suites: the label's shows message boxes, which Qt's offscreen platform makes without a display
+# (wine-run.sh hands the suites CTest's QT_QPA_PLATFORM).
 zenkle_add_qtest(lcd_matrices
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/lcd/test_lcdmatrices.cpp
+  LIBS zenkle_lcd
+  LABELS lcd)
+zenkle_add_qtest(lcd_label
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/lcd/test_lcdlabel.cpp
   LIBS zenkle_lcd
   LABELS lcd)
 include(${CMAKE_CURRENT_LIST_DIR}/stream.cmake)
