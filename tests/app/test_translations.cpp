@@ -307,7 +307,7 @@ private:
         "ja:ja_JP", "zh_CN:zh_CN", "zh_TW:zh_TW", "ko:ko_KR", "ar:ar_EG", "he:he_IL", "fa:fa_IR",    "hi:hi_IN",
         "tr:tr_TR", "uk:uk_UA",    "el:el_GR",    "cs:cs_CZ", "sv:sv_SE", "da:da_DK", "nb:nb_NO",    "fi:fi_FI",
         "hu:hu_HU", "ro:ro_RO",    "bg:bg_BG",    "ca:ca_ES", "vi:vi_VN", "id:id_ID", "th:th_TH",    "bn:bn_BD",
-        "ta:ta_IN", "ms:ms_MY",    "sk:sk_SK",    "sl:sl_SI", "hr:hr_HR", "sr:sr_RS", "lt:lt_LT",    "pt_PT:pt_PT", "kn:kn_IN", "pa:pa_IN", "ml:ml_IN", "uz:uz_UZ"};
+        "ta:ta_IN", "ms:ms_MY",    "sk:sk_SK",    "sl:sl_SI", "hr:hr_HR", "sr:sr_RS", "lt:lt_LT",    "pt_PT:pt_PT", "kn:kn_IN", "pa:pa_IN", "ml:ml_IN", "uz:uz_UZ", "am:am_ET"};
 
     // How a language counts: its number of plural forms and the form of each of the scores 1, 2, 22, 5 and 12
     // (-1 its last). Most languages have one form for 1, another for 2 and 22, and their last for 5 and 12;
@@ -346,7 +346,7 @@ private:
     }
 
     // Languages Qt (Debian 12's qt6-translations-l10n) has no translation for: its own texts stay English.
-    static constexpr const char* QtSpeaksEnglish[] = {"el", "hi", "nb", "ro", "vi", "id", "th", "bn", "ta", "ms", "sr", "kn", "pa", "ml", "uz"};
+    static constexpr const char* QtSpeaksEnglish[] = {"el", "hi", "nb", "ro", "vi", "id", "th", "bn", "ta", "ms", "sr", "kn", "pa", "ml", "uz", "am"};
 
     static bool QtSpeaksEnglishIn(const QString& language)
     {
