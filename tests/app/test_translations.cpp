@@ -869,8 +869,9 @@ private slots:
                 const QString after = text.mid(at + 2);
                 QVERIFY2(after.isEmpty() || after == QLatin1String("...") || after == QStringLiteral("\u2026"), where);
             } else {
-                // Outside brackets the key is a letter of a text written in Latin letters.
-                QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[^\\p{Latin}\\P{L}]"))), where);
+                // Outside brackets the key is a letter of a text written in Latin letters, which may hold the
+                // modifier letters that every script shares (Uzbek's oʻ and gʻ, U+02BB).
+                QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[^\\p{Latin}\\p{Common}\\P{L}]"))), where);
             }
             if (context == QLatin1String("TfrmMain") && source != QLatin1String("&Game")) {
                 QVERIFY2(
