@@ -1000,7 +1000,8 @@ private slots:
         QTest::newRow("Kannada conjuncts") << QStringLiteral("ಕ್ಕ ಕ್ಷ ಸ್ತ್ರ ದ್ಧ ನ್ನ ಷ್ಟ") << true;
         QTest::newRow("Gurmukhi vowel signs") << QStringLiteral("ਕਾ ਕਿ ਕੀ ਕੁ ਕੂ ਕੇ ਕੈ ਕੋ ਕੌ ਕੰ ਕਾਂ ਕੱਕ ਖ਼ ਸ਼") << false;
         QTest::newRow("Gurmukhi conjuncts") << QStringLiteral("ਪ੍ਰ ਸ੍ਵ ੜ੍ਹ ਕ੍ਰ") << true;
-        QTest::newRow("Malayalam vowel signs") << QStringLiteral("കാ കി കീ കു കൂ കൃ കെ കേ കൈ കൊ കോ കൗ കം ൻ ർ ൽ ൾ ൺ") << false;
+        QTest::newRow("Malayalam vowel signs")
+            << QStringLiteral("കാ കി കീ കു കൂ കൃ കെ കേ കൈ കൊ കോ കൗ കം ൻ ർ ൽ ൾ ൺ") << false;
         QTest::newRow("Malayalam conjuncts") << QStringLiteral("ക്ക ന്റ ക്ഷ ന്ന ങ്ങ ഞ്ഞ ന്ത") << true;
         QTest::newRow("Ethiopic") << QStringLiteral("ሀ ሁ ሂ ሃ ሄ ህ ሆ ኳ ጓ ቋ ሏ ። ፣ ፤ ፦ «ኳስ»") << false;
         QTest::newRow("Uzbek Latin") << QStringLiteral("oʻ gʻ Oʻ Gʻ maʼlumot") << false;
