@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>it holds a JSON list where the object of entries belongs</source>
-        <translation>ನಮೂದುಗಳ ಆಬ್ಜೆಕ್ಟ್ ಇರಬೇಕಾದ ಜಾಗದಲ್ಲಿ ಅದರಲ್ಲಿ JSON ಪಟ್ಟಿ ಇದೆ</translation>
+        <translation>ನಮೂದುಗಳ ಆಬ್ಜೆಕ್ಟ್ ಇರಬೇಕಾದ ಜಾಗದಲ್ಲಿ ಅದು JSON ಪಟ್ಟಿಯನ್ನು ಹೊಂದಿದೆ</translation>
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 ಅದನ್ನು ಬದಲಾಯಿಸದೆ %2 ಆಗಿ ಇರಿಸಲಾಗಿದೆ, ಮತ್ತು Zenkle ಪೂರ್ವನಿಯೋಜಿತ ಉನ್ನತ ಸ್ಕೋರ್‌ಗಳೊಂದಿಗೆ ಮುಂದುವರಿಯುತ್ತದೆ.</translation>
+        <translation>%1 ಅದನ್ನು ಬದಲಾಯಿಸದೆ %2 ಎಂಬ ಹೆಸರಿನಲ್ಲಿ ಇರಿಸಲಾಗಿದೆ, ಮತ್ತು Zenkle ಪೂರ್ವನಿಯೋಜಿತ ಉನ್ನತ ಸ್ಕೋರ್‌ಗಳೊಂದಿಗೆ ಮುಂದುವರಿಯುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
-        <translation>%1 ಅದನ್ನು %2 ಆಗಿ ಬದಿಗಿರಿಸಲಾಗಲಿಲ್ಲ (%3), ಆದ್ದರಿಂದ Zenkle ಅದನ್ನು ಇದ್ದಂತೆಯೇ ಬಿಡುತ್ತದೆ ಮತ್ತು ಈ ಬಾರಿ ಯಾವುದೇ ಉನ್ನತ ಸ್ಕೋರ್‌ಗಳನ್ನು ಬರೆಯುವುದಿಲ್ಲ; ಅದು ಪೂರ್ವನಿಯೋಜಿತ ಉನ್ನತ ಸ್ಕೋರ್‌ಗಳೊಂದಿಗೆ ಮುಂದುವರಿಯುತ್ತದೆ.</translation>
+        <translation>%1 ಅದನ್ನು %2 ಎಂಬ ಹೆಸರಿನಲ್ಲಿ ಬದಿಗಿರಿಸಲಾಗಲಿಲ್ಲ (%3), ಆದ್ದರಿಂದ Zenkle ಅದನ್ನು ಇದ್ದಂತೆಯೇ ಬಿಡುತ್ತದೆ ಮತ್ತು ಈ ಬಾರಿ ಯಾವುದೇ ಉನ್ನತ ಸ್ಕೋರ್‌ಗಳನ್ನು ಬರೆಯುವುದಿಲ್ಲ; ಅದು ಪೂರ್ವನಿಯೋಜಿತ ಉನ್ನತ ಸ್ಕೋರ್‌ಗಳೊಂದಿಗೆ ಮುಂದುವರಿಯುತ್ತದೆ.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 ಅದು %2 ಗೆ ಒಂದು ಲಿಂಕ್, ಅದನ್ನು Zenkle ಬದಲಾಯಿಸುವುದಿಲ್ಲ; ಲಿಂಕ್ ಅನ್ನು %3 ಆಗಿ ಬದಿಗೆ ಸರಿಸಲಾಗಿದೆ, ಮತ್ತು Zenkle ಪೂರ್ವನಿಯೋಜಿತ ಉನ್ನತ ಸ್ಕೋರ್‌ಗಳೊಂದಿಗೆ ಮುಂದುವರಿಯುತ್ತದೆ.</translation>
+        <translation>%1 ಅದು %2 ಗೆ ಒಂದು ಲಿಂಕ್, ಅದನ್ನು Zenkle ಬದಲಾಯಿಸುವುದಿಲ್ಲ; ಲಿಂಕ್ ಅನ್ನು %3 ಎಂಬ ಹೆಸರಿನಲ್ಲಿ ಬದಿಗೆ ಸರಿಸಲಾಗಿದೆ, ಮತ್ತು Zenkle ಪೂರ್ವನಿಯೋಜಿತ ಉನ್ನತ ಸ್ಕೋರ್‌ಗಳೊಂದಿಗೆ ಮುಂದುವರಿಯುತ್ತದೆ.</translation>
     </message>
 </context>
 <context>

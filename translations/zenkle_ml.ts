@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 അത് മാറ്റമൊന്നും കൂടാതെ %2 ആയി സൂക്ഷിച്ചിരിക്കുന്നു, Zenkle സ്ഥിരസ്ഥിതി ഉയർന്ന സ്കോറുകളുമായി തുടരുന്നു.</translation>
+        <translation>%1 അത് മാറ്റമൊന്നും കൂടാതെ %2 എന്ന പേരിൽ സൂക്ഷിച്ചിരിക്കുന്നു, Zenkle സ്ഥിരസ്ഥിതി ഉയർന്ന സ്കോറുകളുമായി തുടരുന്നു.</translation>
     </message>
     <message>
         <source>%1 It could not be set aside as %2 (%3), so Zenkle leaves it as it is and writes no high scores during this run; it goes on with the default high scores.</source>
-        <translation>%1 അത് %2 ആയി മാറ്റിവയ്ക്കാനായില്ല (%3), അതിനാൽ Zenkle അത് അതേപടി വിടുന്നു, ഇത്തവണ ഉയർന്ന സ്കോറുകളൊന്നും എഴുതുകയുമില്ല; സ്ഥിരസ്ഥിതി ഉയർന്ന സ്കോറുകളുമായി അത് തുടരുന്നു.</translation>
+        <translation>%1 അത് %2 എന്ന പേരിൽ മാറ്റിവയ്ക്കാനായില്ല (%3), അതിനാൽ Zenkle അത് അതേപടി വിടുന്നു, ഇത്തവണ ഉയർന്ന സ്കോറുകളൊന്നും എഴുതുകയുമില്ല; സ്ഥിരസ്ഥിതി ഉയർന്ന സ്കോറുകളുമായി അത് തുടരുന്നു.</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 അത് %2-ലേക്കുള്ള ഒരു ലിങ്കാണ്, അതിനെ Zenkle മാറ്റുന്നില്ല; ലിങ്ക് %3 ആയി മാറ്റിവച്ചിരിക്കുന്നു, Zenkle സ്ഥിരസ്ഥിതി ഉയർന്ന സ്കോറുകളുമായി തുടരുന്നു.</translation>
+        <translation>%1 അത് %2-ലേക്കുള്ള ഒരു ലിങ്കാണ്, അതിനെ Zenkle മാറ്റുന്നില്ല; ലിങ്ക് %3 എന്ന പേരിൽ മാറ്റിവച്ചിരിക്കുന്നു, Zenkle സ്ഥിരസ്ഥിതി ഉയർന്ന സ്കോറുകളുമായി തുടരുന്നു.</translation>
     </message>
 </context>
 <context>
@@ -240,7 +240,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>grey ball</source>
-        <translation>ചാരനിറ പന്ത്</translation>
+        <translation>ചാരനിറമുള്ള പന്ത്</translation>
     </message>
     <message>
         <source>purple ball</source>

@@ -345,7 +345,7 @@ Biz bilan bogʻlanish uchun oʻyin bilan birga keladigan README faylini koʻring
     <message>
         <source>No ball selected: choose a ball first.</source>
         <extracomment>A click on an empty cell refused, as no ball is selected to go there.</extracomment>
-        <translation>Toʻp tanlanmagan: avval toʻpni tanlang.</translation>
+        <translation>Toʻp tanlanmagan: avval biror toʻpni tanlang.</translation>
     </message>
     <message>
         <source>Game over. Final score: %1.</source>
