@@ -120,6 +120,9 @@ start_pulseaudio() {
 # Qt's scale factor for the game, a whole number or one with up to two decimals (1.5, 1.25); every board
 # position below is in device pixels of that scale.
 SCALE=1
+# Set when the desktop itself scales the game by SCALE (Windows' display scale), so that Qt is not asked to
+# scale it again.
+SCREEN_SCALES=
 # SCALE in hundredths, in SCALE_HUNDREDTHS, for bash's whole-number arithmetic: a logical length L is
 # about L * SCALE_HUNDREDTHS / 100 device pixels (at a fractional scale the board's cells share the
 # rounding, so a position may be a pixel off: aim at a cell's middle, not its edge).
@@ -138,7 +141,7 @@ start_game() {
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   local settings=()
   [ -z "$seed" ] || settings+=("ZENKLE_SEED=$seed")
-  [ "$SCALE" = 1 ] || settings+=("QT_SCALE_FACTOR=$SCALE")
+  [ "$SCALE" = 1 ] || [ -n "$SCREEN_SCALES" ] || settings+=("QT_SCALE_FACTOR=$SCALE")
   env "${settings[@]}" "$binary" >>"$E2E_WORK/game.log" 2>&1 &
   GAME_PID=$!
   E2E_PIDS+=("$GAME_PID")
