@@ -375,8 +375,8 @@ Biz bilan bogʻlanish uchun oʻyin bilan birga keladigan README faylini koʻring
         <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
-            <numerusform>Siz %n ball toʻpladingiz! Siz “%2” darajasidagi eng yaxshi natijalar jadvalida %1-oʻrindasiz!</numerusform>
-            <numerusform>Siz %n ball toʻpladingiz! Siz “%2” darajasidagi eng yaxshi natijalar jadvalida %1-oʻrindasiz!</numerusform>
+            <numerusform>Siz %n ball toʻpladingiz! Siz “%2” darajasidagi eng yaxshi natijalar jadvalida %1‑oʻrindasiz!</numerusform>
+            <numerusform>Siz %n ball toʻpladingiz! Siz “%2” darajasidagi eng yaxshi natijalar jadvalida %1‑oʻrindasiz!</numerusform>
         </translation>
     </message>
     <message>
