@@ -1,5 +1,6 @@
-// Every language the game speaks, tried on the real window and dialogs: each text is its translation from the
-// language's .ts file, the menu keeps unique keys and its shortcuts, Qt's own texts follow, and no text is cut off.
+// Every language of translations/languages.tsv, tried on the real window and dialogs: each text is its translation
+// from the language's .ts file, Qt's own texts follow, no text is cut off, and the table's words, plural forms and
+// menu keys hold.
 #include "AccessibleTexts.h"
 #include "DialogLook.h"
 #include "DialogTestKit.h"
