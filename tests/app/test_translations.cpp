@@ -1,6 +1,5 @@
-// Every language of translations/languages.tsv, tried on the real window and dialogs: each text is its translation
-// from the language's .ts file, Qt's own texts follow, no text is cut off, and the table's words, plural forms and
-// menu keys hold.
+// Every language of translations/languages.tsv on the real window and dialogs: each text the .ts file's, Qt's own
+// texts in the language too, none cut off, and the table's row and line words, plural forms and menu keys kept.
 #include "AccessibleTexts.h"
 #include "DialogLook.h"
 #include "DialogTestKit.h"
