@@ -34,11 +34,11 @@ foreach(level beginner expert)
   set_tests_properties(e2e_accessibility_${level} PROPERTIES LABELS "e2e;accessibility" COST 40 TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()
 # The real program under a German, an Arabic (right to left), a Japanese, a Thai and a Bengali desktop:
-# its menu, name entry and tables in the language.
-foreach(run "german;de;de_DE" "arabic;ar;ar_EG" "japanese;ja;ja_JP" "thai;th;th_TH" "bengali;bn;bn_BD")
+# its menu, name entry and tables in the language, under the language's locale of translations/languages.tsv.
+foreach(run "german;de" "arabic;ar" "japanese;ja" "thai;th" "bengali;bn")
   list(GET run 0 name)
   list(GET run 1 language)
-  list(GET run 2 locale)
+  set(locale ${ZENKLE_LANGUAGE_${language}_LOCALE})
   add_test(NAME e2e_${name} COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_language.sh $<TARGET_FILE:zenkle> ${language} ${locale})
   set_tests_properties(e2e_${name} PROPERTIES LABELS "e2e;language" COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()
