@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>it is not valid JSON (%1 at byte %2)</source>
-        <translation>ಅದು ಮಾನ್ಯ JSON ಅಲ್ಲ (ಬೈಟ್ %2 ರಲ್ಲಿ %1)</translation>
+        <translation>ಅದು ಮಾನ್ಯ JSON ಅಲ್ಲ (ಬೈಟ್ %2ರಲ್ಲಿ %1)</translation>
     </message>
     <message>
         <source>it holds a JSON list where the object of entries belongs</source>
@@ -314,7 +314,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
         <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
-        <translation>%1 ಅನ್ನು ಸಾಲು %2, ಕಾಲಮ್ %3 ರಿಂದ ಸಾಲು %4, ಕಾಲಮ್ %5 ಕ್ಕೆ ಸರಿಸಲಾಯಿತು.</translation>
+        <translation>%1 ಅನ್ನು ಸಾಲು %2, ಕಾಲಮ್ %3ರಿಂದ ಸಾಲು %4, ಕಾಲಮ್ %5ಕ್ಕೆ ಸರಿಸಲಾಯಿತು.</translation>
     </message>
     <message>
         <source>Selected: %1.</source>
@@ -340,7 +340,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>No path to row %1, column %2.</source>
         <extracomment>A move refused: no way through empty cells leads from the selected ball to row %1, column %2.</extracomment>
-        <translation>ಸಾಲು %1, ಕಾಲಮ್ %2 ಕ್ಕೆ ದಾರಿ ಇಲ್ಲ.</translation>
+        <translation>ಸಾಲು %1, ಕಾಲಮ್ %2ಕ್ಕೆ ದಾರಿ ಇಲ್ಲ.</translation>
     </message>
     <message>
         <source>No ball selected: choose a ball first.</source>
