@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>The folder %1 could not be created.</source>
-        <translation>ਫੋਲਡਰ %1 ਬਣਾਇਆ ਨਹੀਂ ਜਾ ਸਕਿਆ।</translation>
+        <translation>ਫ਼ੋਲਡਰ %1 ਬਣਾਇਆ ਨਹੀਂ ਜਾ ਸਕਿਆ।</translation>
     </message>
     <message>
         <source>The file %1 is in use by another copy of Zenkle.</source>
