@@ -13,7 +13,7 @@
 // Speaks one text a turn from the window. On Linux the words are a notification object of their own,
 // shown, which Orca reads through AT-SPI. On Windows they are a text value change of the window, which
 // Qt's UI Automation bridge raises as a notification carrying the words themselves: it raises nothing
-// for a shown object, and AT-SPI takes no text value.
+// for a shown object, and Qt's AT-SPI bridge only warns for a value change of an object with no value.
 class TAccessibleSpeech {
 public:
     explicit TAccessibleSpeech(QWidget* window);
