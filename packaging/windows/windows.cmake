@@ -47,16 +47,23 @@ install(CODE "
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/runtime-dependencies.cmake)
 
 # Qt's own texts (the buttons of message boxes, the edit box's menu) for the languages the game speaks,
-# where Qt has them.
-get_directory_property(zenkle_languages DIRECTORY ${PROJECT_SOURCE_DIR}/app DEFINITION ZENKLE_LANGUAGES)
+# where translations/languages.tsv says Qt has them.
 set(zenkle_qt_translations /usr/share/qt6/translations)
-foreach(language IN LISTS zenkle_languages)
+foreach(language IN LISTS ZENKLE_LANGUAGES)
+  if(NOT ZENKLE_LANGUAGE_${language}_QT_TEXTS STREQUAL "yes")
+    continue()
+  endif()
+  set(qm)
   foreach(catalogue qtbase qt)
     if(EXISTS ${zenkle_qt_translations}/${catalogue}_${language}.qm)
-      install(FILES ${zenkle_qt_translations}/${catalogue}_${language}.qm DESTINATION translations)
+      set(qm ${zenkle_qt_translations}/${catalogue}_${language}.qm)
       break()
     endif()
   endforeach()
+  if(NOT qm)
+    message(FATAL_ERROR "Qt has no translation for ${language} (qt6-translations-l10n), though languages.tsv says so")
+  endif()
+  install(FILES ${qm} DESTINATION translations)
 endforeach()
 # Qt looks for its plugins and translations beside the program.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/windows/qt.conf "[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n")
@@ -72,7 +79,7 @@ set(zenkle_nsis_languages
   hr Croatian sr Serbian lt Lithuanian pt_PT Portuguese)
 set(zenkle_installer_languages English)
 set(zenkle_installer_qms)
-foreach(language IN LISTS zenkle_languages)
+foreach(language IN LISTS ZENKLE_LANGUAGES)
   list(FIND zenkle_nsis_languages ${language} index)
   if(index LESS 0)
     message(FATAL_ERROR "packaging/windows/windows.cmake names no NSIS language for ${language} (\"-\" if NSIS has none)")
