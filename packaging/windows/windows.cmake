@@ -1,4 +1,4 @@
-# The Windows program's own resources: its icon, its version record and its manifest, linked into zenkle.exe.
+# The Windows program: its resources (icon, version record, manifest), its folder, and CPack's zip and installer.
 enable_language(RC)
 
 # The icon holds every size the Linux desktop gets, made from the same pictures.

@@ -1,5 +1,5 @@
-# A private Wine prefix, and reading and preparing the game's high scores in its registry: sourced by the
-# Windows end-to-end tests after tests/e2e/lib.sh.
+# A private Wine prefix, reading and preparing the game's high scores in its registry, and driving the installer
+# and reading its windows: sourced by the Windows end-to-end tests after tests/e2e/lib.sh.
 
 # Makes the test's own Wine prefix, in its work folder, with no window of Wine's own on the test's display.
 new_wine_prefix() {
