@@ -118,7 +118,7 @@
     <message>
         <source>&amp;Play Zenkle now</source>
         <extracomment>The check box on the installer&apos;s last page that starts the game; &amp; marks the key that ticks it.</extracomment>
-        <translation>&amp;Žaisti Zenkle dabar</translation>
+        <translation>Ž&amp;aisti Zenkle dabar</translation>
     </message>
     <message>
         <source>Zenkle is running. Close Zenkle, then choose Retry. Cancel leaves everything as it is.</source>

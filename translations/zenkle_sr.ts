@@ -118,7 +118,7 @@
     <message>
         <source>&amp;Play Zenkle now</source>
         <extracomment>The check box on the installer&apos;s last page that starts the game; &amp; marks the key that ticks it.</extracomment>
-        <translation>&amp;Играј Zenkle сада</translation>
+        <translation>Играј Zenkle сада (&amp;P)</translation>
     </message>
     <message>
         <source>Zenkle is running. Close Zenkle, then choose Retry. Cancel leaves everything as it is.</source>
