@@ -228,6 +228,62 @@ private slots:
         }
     }
 
+    // Every cell a board loses its ball from is told renamed "empty", or a reader following the change
+    // events keeps the old names, however the board is emptied.
+    void anEmptiedBoardTellsEachCellThatHeldABall_data()
+    {
+        QTest::addColumn<int>("level");  // index on the Game menu
+        QTest::addColumn<bool>("newGame");
+        QTest::addColumn<QStringList>("emptied");
+        // The fixture's deal lands on cells 1, 9, 10, 40 and 80 at either size.
+        const QStringList beginner{"row 1, column 2: empty", "row 2, column 1: empty", "row 2, column 2: empty",
+                                   "row 5, column 5: empty", "row 9, column 9: empty"};
+        QTest::newRow("Beginner chosen again") << 0 << false << beginner;
+        QTest::newRow("Intermediate chosen again")
+            << 1 << false
+            << QStringList{"row 1, column 2: empty", "row 1, column 10: empty", "row 1, column 11: empty",
+                           "row 4, column 8: empty", "row 8, column 4: empty"};
+        QTest::newRow("Game > New") << 0 << true << beginner;
+    }
+    void anEmptiedBoardTellsEachCellThatHeldABall()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, newGame);
+        QFETCH(QStringList, emptied);
+        TWindowFixture f;
+        f.Listener = Record;
+        f.Listening = true;
+        f.Window->mnuGameLevel[std::size_t(level)]->trigger();
+        f.newGame();
+        Told.clear();
+        QStringList dealt;
+        if (newGame) {
+            // Blue, green, grey, purple and red on row 3 from its third column, clear of the old balls.
+            f.Script = {1, 2, 3, 20, 4, 20, 5, 20, 6, 20, 0, 20, 1};
+            f.Window->mnuGameNew->trigger();
+            dealt =
+                QStringList{"row 3, column 3: blue ball", "row 3, column 4: green ball", "row 3, column 5: grey ball",
+                            "row 3, column 6: purple ball", "row 3, column 7: red ball"};
+        } else {
+            f.Window->mnuGameLevel[std::size_t(level)]->trigger();
+        }
+        QStringList renamed = ToldOf(nullptr, QAccessible::NameChanged);
+        renamed.sort();
+        QStringList expected = emptied + dealt;
+        expected.sort();
+        QCOMPARE(renamed, expected);
+        // Asked again, the cells say the same.
+        QAccessibleInterface* board = Interface(f.Window->pbGrid);
+        QStringList names;
+        for (int cell = 0; cell < board->childCount(); ++cell) {
+            const QString name = board->child(cell)->text(QAccessible::Name);
+            if (!name.endsWith(": empty") || emptied.contains(name))
+                names << name;
+        }
+        names.sort();
+        QCOMPARE(names, expected);
+    }
+
     // A level changed while no listener is told of it: the cells of the larger board are let go
     // once the table is read again, not left registered to the end of the program.
     void cellsOfAnotherLevelAreLetGo()
