@@ -432,6 +432,31 @@ private slots:
                 "green ball moved from row 2, column 9 to row 8, column 5. 9 balls cleared. 82 points, score 92."});
     }
 
+    // A dealt ball that completes a run is told before the run it made, and the balls dealt after it
+    // into the room the run left after that: never a ball already gone, or two in one cell.
+    void aRunMadeByADealtBallIsToldAfterThatBall()
+    {
+        TWindowFixture f;
+        f.Listener = Record;
+        f.Listening = true;
+        // Yellow on the first four cells and purple on cell 40; yellow, black and blue come next.
+        f.Script = {6, 6, 6, 0, 6, 0, 4, 0, 6, 0, 0, 36, 1};
+        f.Window->mnuGameNew->trigger();
+        QCOMPARE(Spoken(), QStringList{"New game. New balls: row 1, column 1: yellow ball; row 1, column 2: yellow "
+                                       "ball; row 1, column 3: yellow ball; row 1, column 4: yellow ball; row 5, "
+                                       "column 5: purple ball. Next balls: yellow, black, blue."});
+        f.click(40);
+        // The move clears nothing; the yellow dealt to the first empty cell completes the row, and black
+        // and blue go to the first two of the cells it emptied.
+        f.Script = {0, 2, 0, 3, 0, 5};
+        Told.clear();
+        f.click(41);
+        QCOMPARE(Spoken(), QStringList{"purple ball moved from row 5, column 5 to row 5, column 6. New balls: row 1, "
+                                       "column 5: yellow ball. 5 balls cleared. 10 points, score 10. New balls: row "
+                                       "1, column 1: black ball; row 1, column 2: blue ball. Next balls: green, "
+                                       "grey, red."});
+    }
+
     // The end is told before the box that says it waits for the player.
     void theGamesEndIsToldBeforeItsBox()
     {
