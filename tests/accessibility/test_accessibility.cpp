@@ -509,6 +509,39 @@ private slots:
         }
     }
 
+    // A screen reader that starts mid-game hears the turns from its first on, each alone: nothing of
+    // the turns played while no one listened is held back for it.
+    void aListenerArrivingMidGameHearsOnlyItsTurn_data()
+    {
+        QTest::addColumn<int>("cell");  // clicked, or -1 for Game > New
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a ball picked up") << 1 << "Selected: row 1, column 2: blue ball.";
+        QTest::newRow("a press refused") << 50 << "No ball selected: choose a ball first.";
+        QTest::newRow("Game > New") << -1
+                                    << "New game. New balls: row 1, column 2: blue ball; row 2, column 1: green "
+                                       "ball; row 2, column 2: grey ball; row 5, column 5: purple ball; row 9, "
+                                       "column 9: red ball. Next balls: yellow, black, black.";
+    }
+    void aListenerArrivingMidGameHearsOnlyItsTurn()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, told);
+        TWindowFixture f;
+        f.Listener = Record;
+        // Three deals unheard: the new game's, and two moves'.
+        f.newGame();
+        f.click(40);
+        f.click(42);
+        f.click(80);
+        f.click(70);
+        f.Listening = true;
+        if (cell < 0)
+            f.newGame();
+        else
+            f.click(cell);
+        QCOMPARE(Spoken(), QStringList{told});
+    }
+
     // Nothing is told to assistive technology that does not listen, whatever happens.
     void silentWithoutAListener()
     {
