@@ -133,8 +133,15 @@ wait_for_control() {
     sleep 0.2
   done
 }
-# Clicks the button with this control id in the window that takes input.
-click_control() { wine "$WINDOW_TEXTS" click "$1" >/dev/null 2>&1 || fail "no button $1 to click"; }
+# Clicks the button with this control id in the window that takes input, once it is there and enabled
+# (the uninstaller's Close only once it is done).
+click_control() {
+  local deadline=$((SECONDS + E2E_DEADLINE))
+  until wine "$WINDOW_TEXTS" click "$1" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no button $1 to click"
+    sleep 0.2
+  done
+}
 
 # Closes the game as its title bar's close button does, whichever window has the keyboard.
 close_game() {
