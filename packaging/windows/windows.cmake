@@ -121,7 +121,8 @@ set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/resources/inst
 set(CPACK_NSIS_MUI_UNWELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/resources/installer/welcome.bmp)
 set(CPACK_NSIS_MUI_HEADERIMAGE ${PROJECT_SOURCE_DIR}/resources/installer/header.bmp)
 set(CPACK_NSIS_ZENKLE_HEADER_RTL ${PROJECT_SOURCE_DIR}/resources/installer/header-rtl.bmp)
-set(CPACK_NSIS_BRANDING_TEXT "Zenkle ${PROJECT_VERSION} - zenkle.invalid")
+# The line under the pages: the version CPack packs and the project's site.
+set(CPACK_NSIS_BRANDING_TEXT zenkle.invalid)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
 set(CPACK_NSIS_HELP_LINK ${PROJECT_HOMEPAGE_URL}help/)
