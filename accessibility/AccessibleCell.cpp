@@ -2,6 +2,7 @@
 #include "AccessibleCell.h"
 
 #include "AccessiblePixels.h"
+#include "BoardGeometry.h"
 #include "AccessibleTexts.h"
 
 bool TAccessibleCellContent::isValid() const
@@ -39,7 +40,7 @@ QAccessible::State TAccessibleCellContent::state() const
     return state;
 }
 
-TAccessibleCell::TAccessibleCell(QWidget* grid, const TGameEngine& engine, std::int32_t index)
+TAccessibleCell::TAccessibleCell(QWidget* grid, const TGameState& engine, std::int32_t index)
     : Board(grid), Engine(engine), CellIndex(index)
 {
 }

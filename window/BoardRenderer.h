@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DevicePixels.h"
+#include "BoardGeometry.h"
 #include "GameEngine.h"
 
 #include <array>

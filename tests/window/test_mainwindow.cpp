@@ -310,7 +310,7 @@ private slots:
         // Through the run's pause its balls stand, unscored and silent.
         QStringList atRunPause;
         f.DuringPause = [&](int ms) {
-            if (ms == RunRemovedPause)
+            if (ms == 200)
                 atRunPause << f.Window->lblScore->Caption() << f.Sounds;
         };
         f.click(40);
