@@ -80,8 +80,11 @@ SCREEN_WIDTH=640 SCREEN_HEIGHT=560
 
 # Starts the desktop's accessibility bus and its registry, on the session bus the test runs in: the bus
 # launcher publishes the bus on the X display and the session bus; the registry on it tells the game
-# which events someone listens to.
+# which events someone listens to. The launcher names the bus's socket after the display's number alone, in
+# the runtime folder: the test's own, never one shared with another suite.
 start_accessibility_bus() {
+  export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$E2E_WORK/bus.log" 2>&1 &
   E2E_PIDS+=($!)
   E2E_LOGS+=("$E2E_WORK/bus.log")
