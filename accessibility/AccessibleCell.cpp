@@ -2,8 +2,8 @@
 #include "AccessibleCell.h"
 
 #include "AccessiblePixels.h"
-#include "BoardGeometry.h"
 #include "AccessibleTexts.h"
+#include "BoardGeometry.h"
 
 bool TAccessibleCellContent::isValid() const
 {

@@ -90,7 +90,10 @@ QString TAccessibleNarrator::Words(const TTurn& turn)
             Messages << (e.Why == TRefusal::NoPath ? TAccessibleTexts::NoPath(Narrator.Place(e.Cell))
                                                    : TAccessibleTexts::NothingToMove());
         }
-        void operator()(const TBallSelected& e) { Messages << TAccessibleTexts::Selected(Narrator.Place(e.Cell), e.Colour); }
+        void operator()(const TBallSelected& e)
+        {
+            Messages << TAccessibleTexts::Selected(Narrator.Place(e.Cell), e.Colour);
+        }
         void operator()(const TMoveStarted& e)
         {
             Messages << TAccessibleTexts::Moved(e.Colour, Narrator.Place(e.From), Narrator.Place(e.To));

@@ -100,8 +100,7 @@ public:
 
 // Visits an event with the derived listener's own overloads, one for each kind of event: a listener
 // built on it that leaves a kind out does not compile, so a new event cannot go unheard by it.
-template <class TDerived>
-class TEveryEventListener : public TGameListener {
+template <class TDerived> class TEveryEventListener : public TGameListener {
 public:
     void Heard(const TGameEvent& event) final { std::visit(static_cast<TDerived&>(*this), event); }
 };

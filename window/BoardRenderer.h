@@ -1,8 +1,8 @@
 // Drawing the board and the preview strip into their off-screen images, at the screen's pixel ratio.
 #pragma once
 
-#include "DevicePixels.h"
 #include "BoardGeometry.h"
+#include "DevicePixels.h"
 #include "GameEngine.h"
 
 #include <array>

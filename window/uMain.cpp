@@ -104,14 +104,14 @@ TfrmMain::TfrmMain(TfrmMainOptions options)
 
     // Each hears every turn on its own, in this order: what is seen, what is heard, what assistive
     // technology is told.
-    View = std::make_unique<TBoardView>(TBoardView::TParts{
-        Bitmaps, pbGrid, pbTopBalls, lblScore, [this](int side) { ResizeBoard(side); },
-        [this](QWidget* widget) { Announcer.Announce(widget); }});
+    View = std::make_unique<TBoardView>(TBoardView::TParts{Bitmaps, pbGrid, pbTopBalls, lblScore,
+                                                           [this](int side) { ResizeBoard(side); },
+                                                           [this](QWidget* widget) { Announcer.Announce(widget); }});
     Sounds = std::make_unique<TGameSounds>(*this);
     News = std::make_unique<TBoardNews>(pbGrid, Announcer);
     Narrator = std::make_unique<TAccessibleNarrator>(this, Announcer);
-    for (TGameListener* listener : std::initializer_list<TGameListener*>{View.get(), Sounds.get(), News.get(),
-                                                                           Narrator.get()})
+    for (TGameListener* listener :
+         std::initializer_list<TGameListener*>{View.get(), Sounds.get(), News.get(), Narrator.get()})
         Player.Listen(*listener);
     PlayTurn([this] { return Engine.ChooseLevel(1); });
 }

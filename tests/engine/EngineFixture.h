@@ -101,7 +101,6 @@ inline std::vector<std::string> Describe(const TTurn& turn)
     return texts;
 }
 
-
 // The rules on a board given as text rows: '.' empty, '0'..'6' a ball of that colour, blanks
 // ignored. The board is the level's of that size, so the level's run length applies.
 struct TEngineFixture {

@@ -95,20 +95,11 @@ private slots:
         QCOMPARE(f.Random.Bounds, (std::vector<std::int32_t>{7, 7, 7, 81, 7, 80, 7, 79, 7, 78, 7, 77, 7}));
         QCOMPARE(f.rows()[0], QString("12345...."));
         QCOMPARE(f.Engine.Board.NextColors, (std::array<TCellValue, 3>{6, 0, 0}));
-        const std::vector<std::string> expected = {"NextColours 1 2 3",
-                                                   "GameReset",
-                                                   "GameStarted",
-                                                   "NextColours 2 3 4",
-                                                   "BallDealt 0 colour 1",
-                                                   "NextColours 3 4 5",
-                                                   "BallDealt 1 colour 2",
-                                                   "NextColours 4 5 6",
-                                                   "BallDealt 2 colour 3",
-                                                   "NextColours 5 6 0",
-                                                   "BallDealt 3 colour 4",
-                                                   "NextColours 6 0 0",
-                                                   "BallDealt 4 colour 5",
-                                                   "TurnEnded 0"};
+        const std::vector<std::string> expected = {
+            "NextColours 1 2 3",    "GameReset",         "GameStarted",          "NextColours 2 3 4",
+            "BallDealt 0 colour 1", "NextColours 3 4 5", "BallDealt 1 colour 2", "NextColours 4 5 6",
+            "BallDealt 2 colour 3", "NextColours 5 6 0", "BallDealt 3 colour 4", "NextColours 6 0 0",
+            "BallDealt 4 colour 5", "TurnEnded 0"};
         QCOMPARE(f.calls(), expected);
     }
 
