@@ -78,7 +78,7 @@ private:
 void windowSystemKey(QWidget& window, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QWidget* popup = QApplication::activePopupWidget();
-    const QString text = key == Qt::Key_G ? QStringLiteral("g") : QString();
+    const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(u'a' + (key - Qt::Key_A))) : QString();
     qt_handleKeyEvent((popup ? popup : &window)->windowHandle(), type, key, modifiers, text);
 }
 
@@ -381,6 +381,76 @@ private slots:
         };
         QCOMPARE(paints.Regions.mid(firstTurn), expectedWithRun);
         QCOMPARE(onScreen(), board.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // Each row: input sent by the window system while a move is shown, at its first pause. It does
+    // nothing while the move is shown, which the player sees whole, and is handled once it is over, a
+    // key with its modifiers.
+    void inputSentDuringATurnIsHandledAfterIt_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("a click on another ball") << "click";
+        QTest::newRow("F2") << "F2";
+        QTest::newRow("Alt+G, then M") << "Alt+G M";
+        QTest::newRow("Alt+X") << "Alt+X";
+        QTest::newRow("a close") << "close";
+    }
+    void inputSentDuringATurnIsHandledAfterIt()
+    {
+        QFETCH(QString, input);
+        TWindowFixture f;
+        TfrmMain& w = *f.Window;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        f.newGame();
+        f.click(40);
+        const auto chord = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            if (modifiers & Qt::AltModifier)
+                windowSystemKey(w, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+            windowSystemKey(w, QEvent::KeyPress, key, modifiers);
+            windowSystemKey(w, QEvent::KeyRelease, key, modifiers);
+            if (modifiers & Qt::AltModifier)
+                windowSystemKey(w, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        };
+        // What the player has on the screen and in the game, as the move's turn left it.
+        const auto state = [&] {
+            return QStringList{QString::number(f.game().SelectedCell), QString::number(f.game().Board.FreeCells),
+                               QString::number(f.game().Level), w.isVisible() ? "shown" : "closed"};
+        };
+        const QStringList afterMove{"-1", "73", "1", "shown"};
+        QStringList whileShown;
+        f.DuringPause = [&](int) {
+            if (!whileShown.isEmpty())
+                return;
+            if (input == "click") {
+                f.click(80);
+            } else if (input == "F2") {
+                // The new game's deal of the fixture, drawn once the move's turn is over.
+                f.Script = {1, 2, 3, 1, 4, 8, 5, 8, 6, 37, 0, 76, 0};
+                chord(Qt::Key_F2, Qt::NoModifier);
+            } else if (input == "Alt+G M") {
+                chord(Qt::Key_G, Qt::AltModifier);
+                chord(Qt::Key_M, Qt::NoModifier);
+            } else if (input == "Alt+X") {
+                chord(Qt::Key_X, Qt::AltModifier);
+            } else {
+                w.close();
+            }
+            whileShown = state();
+        };
+        f.click(44);
+        QCOMPARE(whileShown, afterMove);
+        // The move was shown whole, then its deal.
+        QCOMPARE(std::vector<int>(f.Pauses.begin(), f.Pauses.begin() + 7),
+                 (std::vector<int>{50, 50, 50, 50, 100, 100, 100}));
+        const QStringList expected = input == "click"     ? QStringList{"80", "73", "1", "shown"}
+                                     : input == "F2"      ? QStringList{"-1", "76", "1", "shown"}
+                                     : input == "Alt+G M" ? QStringList{"-1", "121", "2", "shown"}
+                                                          : QStringList{"-1", "73", "1", "closed"};
+        QCOMPARE(state(), expected);
+        if (input == "click")
+            QCOMPARE(f.framedCells(), QList<int>{80});
     }
 
     void turnThatFillsTheBoardEndsTheGameOnce()
