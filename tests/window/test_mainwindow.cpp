@@ -323,6 +323,36 @@ private slots:
         QCOMPARE(f.game().Board.FreeCells, 81 - 4);
     }
 
+    // A dealt ball that completes a run is seen, then the run stays in sight, unscored, before it goes,
+    // and the deal goes on into the room it left: each dealt ball and the run keep their own pauses.
+    void aRunMadeByADealtBallIsSeenBeforeItGoes()
+    {
+        TWindowFixture f;
+        // Yellow on the first four cells and purple on cell 40; yellow, black and blue come next.
+        f.Script = {6, 6, 6, 0, 6, 0, 4, 0, 6, 0, 0, 36, 1};
+        f.Window->mnuGameNew->trigger();
+        f.click(40);
+        f.Pauses.clear();
+        f.Script = {0, 2, 0, 3, 0, 5};
+        const QImage& board = f.Window->Renderer().BoardBitmap;
+        const QRgb yellow = f.Window->Renderer().imgDots(6).pixel(11, 11);
+        QStringList atRunPause;
+        f.DuringPause = [&](int ms) {
+            if (ms != 200)
+                return;
+            // The run of five, the dealt ball at its end included, and the score before it.
+            for (const int cell : {0, 1, 2, 3, 4})
+                if (board.pixel(f.centre(cell)) != yellow)
+                    atRunPause << QString("cell %1 not yellow").arg(cell);
+            atRunPause << f.Window->lblScore->Caption();
+        };
+        f.click(41);
+        QCOMPARE(f.Pauses, (std::vector<int>{50, 100, 200, 100, 100}));
+        QCOMPARE(atRunPause, QStringList{"0"});
+        QCOMPARE(f.Window->lblScore->Caption(), QString("10"));
+        QCOMPARE(f.Sounds, QStringList{"Wave1"});
+    }
+
     // Each copy to the screen paints what changed since the last one, not the whole board: the frames
     // one cell each, a step of the moving ball the cell it left and the one it entered, a dealt ball
     // its cell, a run cleared all its cells once the pause after it ends; the status at the turn's end
