@@ -64,7 +64,7 @@ bool TInputHold::eventFilter(QObject* watched, QEvent* event)
     // A key that would fire a shortcut is first offered as an override: taken here, it comes as a key
     // press, which is held, and fires its shortcut when it is sent again.
     case QEvent::ShortcutOverride:
-        if (!IsWindows(watched))
+        if (!IsWindows(watched) || QApplication::activeModalWidget())
             return false;
         event->accept();
         return true;
@@ -75,8 +75,9 @@ bool TInputHold::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::Wheel: {
-        // What comes from the window system; input sent again by the hold is not.
-        if (!event->spontaneous() || !IsWindows(watched))
+        // What comes from the window system; input sent again by the hold is not. Under a modal box,
+        // such as the game's end, the window takes no input at all, which Qt sees to.
+        if (!event->spontaneous() || !IsWindows(watched) || QApplication::activeModalWidget())
             return false;
         Defer([target = QPointer<QObject>(watched), held = std::shared_ptr<QEvent>(event->clone())] {
             if (target)
