@@ -37,7 +37,7 @@ void TInputHold::Defer(std::function<void()> action)
     Held.push_back(std::move(action));
 }
 
-bool TInputHold::IsWindows(const QObject* object) const
+bool TInputHold::IsOfWindow(const QObject* object) const
 {
     if (!Window || !object)
         return false;
@@ -51,7 +51,7 @@ bool TInputHold::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Close:
         // However it was asked for: by the window's system, a shortcut or the program.
-        if (watched != Window && watched != Window->windowHandle())
+        if (!Window || (watched != Window && watched != Window->windowHandle()))
             return false;
         event->ignore();
         ++ClosesHeld;
@@ -64,7 +64,7 @@ bool TInputHold::eventFilter(QObject* watched, QEvent* event)
     // A key that would fire a shortcut is first offered as an override: taken here, it comes as a key
     // press, which is held, and fires its shortcut when it is sent again.
     case QEvent::ShortcutOverride:
-        if (!IsWindows(watched) || QApplication::activeModalWidget())
+        if (!IsOfWindow(watched) || QApplication::activeModalWidget())
             return false;
         event->accept();
         return true;
@@ -77,7 +77,7 @@ bool TInputHold::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel: {
         // What comes from the window system; input sent again by the hold is not. Under a modal box,
         // such as the game's end, the window takes no input at all, which Qt sees to.
-        if (!event->spontaneous() || !IsWindows(watched) || QApplication::activeModalWidget())
+        if (!event->spontaneous() || !IsOfWindow(watched) || QApplication::activeModalWidget())
             return false;
         Defer([target = QPointer<QObject>(watched), held = std::shared_ptr<QEvent>(event->clone())] {
             if (target)

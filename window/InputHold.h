@@ -31,7 +31,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool IsWindows(const QObject* object) const;
+    // The window itself, a widget in it, or its window on the screen.
+    bool IsOfWindow(const QObject* object) const;
 
     const QPointer<QWidget> Window;
     bool IsHolding = false;
