@@ -6,15 +6,6 @@
 #include <optional>
 #include <utility>
 
-namespace {
-
-// A screen reader reads a notification's words only when it comes to its event, and on a busy
-// desktop it was seen a dozen turns behind, speaking bare "notification" for words already let go.
-// Each is a few bytes: keeping the last turns' for far longer than any reader lags costs nothing.
-constexpr std::size_t KeptNotifications = 100;
-
-}  // namespace
-
 TAccessibleAnnouncement::TAccessibleAnnouncement(QWidget* window, QString message)
     : Window(window), Message(std::move(message))
 {
@@ -42,15 +33,9 @@ QAccessible::State TAccessibleAnnouncement::state() const
     return state;
 }
 
-TAccessibleNarrator::TAccessibleNarrator(QWidget* window, const TAccessibleAnnouncer& announcer)
-    : Window(window), Announcer(announcer)
+TAccessibleNarrator::TAccessibleNarrator(const TAccessibleAnnouncer& announcer, TTurnWordsSink speak)
+    : Announcer(announcer), Speak(std::move(speak))
 {
-}
-
-TAccessibleNarrator::~TAccessibleNarrator()
-{
-    for (const QAccessible::Id id : Told)
-        QAccessible::deleteAccessibleInterface(id);
 }
 
 QString TAccessibleNarrator::Words(const TTurn& turn)
@@ -119,7 +104,7 @@ QString TAccessibleNarrator::Words(const TTurn& turn)
         messages << TAccessibleTexts::PreviewText(next.value_or(NextColoursTold));
     if (next)
         NextColoursTold = *next;
-    // One notification a turn: a screen reader names the role of each before its words.
+    // One text a turn: a screen reader names the kind of each thing it is told before its words.
     QStringList sentences;
     for (const QString& message : messages)
         sentences << (message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.'));
@@ -138,15 +123,6 @@ void TAccessibleNarrator::TurnShown(const TTurn& turn)
         }
         return;
     }
-    const QString words = Words(turn);
-    if (words.isEmpty())
-        return;
-    const QAccessible::Id id = QAccessible::registerAccessibleInterface(new TAccessibleAnnouncement(Window, words));
-    Told.push_back(id);
-    QAccessibleEvent shown(QAccessible::accessibleInterface(id), QAccessible::ObjectShow);
-    Announcer.Tell()(&shown);
-    if (Told.size() > KeptNotifications) {
-        QAccessible::deleteAccessibleInterface(Told.front());
-        Told.pop_front();
-    }
+    if (const QString words = Words(turn); !words.isEmpty())
+        Speak(words);
 }

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <deque>
+#include <functional>
 #include <vector>
 
 // Words to speak once: an object of the notification role, which a screen reader reads out when it
@@ -33,29 +33,27 @@ private:
     const QString Message;
 };
 
+// Where a turn's words go: one text a turn, the whole of what the turn did.
+using TTurnWordsSink = std::function<void(const QString& words)>;
+
 // Puts what a turn did into words, from the turn's events alone, once the turn has been shown, and
-// tells them as one notification. One animation step is never a message: a moving ball is told once,
-// from where to where.
+// hands them on as one text. One animation step is never a message: a moving ball is told once, from
+// where to where.
 class TAccessibleNarrator final : public TGameListener {
 public:
-    TAccessibleNarrator(QWidget* window, const TAccessibleAnnouncer& announcer);
-    ~TAccessibleNarrator() override;
-    TAccessibleNarrator(const TAccessibleNarrator&) = delete;
-    TAccessibleNarrator& operator=(const TAccessibleNarrator&) = delete;
+    TAccessibleNarrator(const TAccessibleAnnouncer& announcer, TTurnWordsSink speak);
 
     // The turn's words, its sentences in order, empty when it did nothing to tell; what follows from
     // the turns before (the board's size, the preview told last) is taken as it stands.
     QString Words(const TTurn& turn);
-    // Tells the turn's words, as one notification, when one listens.
+    // Speaks the turn's words when one listens; a turn that did nothing says nothing.
     void TurnShown(const TTurn& turn) override;
 
 private:
     TCellPos Place(std::int32_t cell) const { return {cell % Columns, cell / Columns}; }
 
-    const QPointer<QWidget> Window;
     const TAccessibleAnnouncer& Announcer;
+    const TTurnWordsSink Speak;
     std::int32_t Columns = 1;
     TNextColours NextColoursTold{};
-    // The last notifications told, kept a while for a screen reader to read.
-    std::deque<QAccessible::Id> Told;
 };

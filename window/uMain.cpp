@@ -109,7 +109,8 @@ TfrmMain::TfrmMain(TfrmMainOptions options)
                                                            [this](QWidget* widget) { Announcer.Announce(widget); }});
     Sounds = std::make_unique<TGameSounds>(*this);
     News = std::make_unique<TBoardNews>(pbGrid, Announcer);
-    Narrator = std::make_unique<TAccessibleNarrator>(this, Announcer);
+    Narrator = std::make_unique<TAccessibleNarrator>(
+        Announcer, [this](const QString& words) { Speech.Speak(words, Announcer.Tell()); });
     for (TGameListener* listener :
          std::initializer_list<TGameListener*>{View.get(), Sounds.get(), News.get(), Narrator.get()})
         Player.Listen(*listener);

@@ -4,6 +4,7 @@
 #include "AccessibleAnnouncer.h"
 #include "AccessibleBoardNews.h"
 #include "AccessibleNarrator.h"
+#include "AccessibleSpeech.h"
 #include "BoardRenderer.h"
 #include "BoardView.h"
 #include "GameEngine.h"
@@ -101,6 +102,7 @@ private:
     TInputHold Input;
     TTurnPlayer Player;
     TAccessibleAnnouncer Announcer;
+    TAccessibleSpeech Speech{this};
     std::unique_ptr<TBoardView> View;
     std::unique_ptr<TGameSounds> Sounds;
     std::unique_ptr<TBoardNews> News;
