@@ -53,6 +53,7 @@ start_accessibility_bus
 echo ClickToFocus >"$E2E_WORK/ctwmrc"
 ctwm -f "$E2E_WORK/ctwmrc" >>"$E2E_WORK/wm.log" 2>&1 &
 E2E_PIDS+=($!)
+WM_PID=$!
 E2E_LOGS+=("$E2E_WORK/wm.log" "$E2E_WORK/orca.log")
 # Orca speaks in the language of the test's own settings; only the game is told another.
 /usr/bin/python3 "$here/orca_unbuffered.py" --debug-file="$SAID" >>"$E2E_WORK/orca.log" 2>&1 &
@@ -60,6 +61,8 @@ E2E_PIDS+=($!)
 orca_up() { grep -q "ORCA: Startup complete" "$SAID" 2>/dev/null; }
 deadline=$((SECONDS + E2E_DEADLINE))
 until orca_up; do [ "$SECONDS" -lt "$deadline" ] || { cat "$E2E_WORK/orca.log" >&2; grep -a "ORCA|Traceback|Error" "$SAID" | tail -8 >&2; fail "Orca did not start"; }; sleep 0.05; done
+# Without the window manager, mouse review finds no window under the pointer and stays silent.
+still_running "$WM_PID" || fail "the window manager ended: $(cat "$E2E_WORK/wm.log")"
 
 # Waits until Orca has said something holding the text, from line FROM of its log on.
 heard() {
