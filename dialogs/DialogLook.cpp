@@ -4,6 +4,7 @@
 #include "Levels.h"
 #include "ScaledPicture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -17,14 +18,60 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
 namespace DialogLook {
 
-QFont Font(const QString& family, int pixelSize, bool bold)
+namespace {
+
+// A sans font draws Urdu's letters in Naskh, if at all: DejaVu Sans, many desktops' own, lacks Urdu's heh and
+// yeh (ہ, ے), which then come from another font in the middle of a word and break its joins. Noto Nastaliq Urdu
+// (fonts-noto-core) draws every letter, and the Latin letters and digits between them. (Awami Nastaliq, in
+// Debian 12, places its dots through Graphite alone, which Qt 6.4 draws below the letters.)
+struct ScriptFamily {
+    const char* Language;
+    const char* Family;
+};
+constexpr ScriptFamily ScriptFamilies[] = {{"ur", "Noto Nastaliq Urdu"}};
+
+QStringList& FamiliesOfScript()
+{
+    static QStringList families;
+    return families;
+}
+
+}  // namespace
+
+void UseScriptOf(const QString& language)
+{
+    QStringList families;
+    for (const ScriptFamily& script : ScriptFamilies)
+        if (language == QLatin1String(script.Language))
+            families << QString::fromLatin1(script.Family);
+    FamiliesOfScript() = families;
+    // The desktop's font, kept the first time it changes, so that another language gets it back.
+    static std::optional<QFont> desktop;
+    if (!desktop && families.isEmpty())
+        return;
+    if (!desktop)
+        desktop = QApplication::font();
+    QFont font = *desktop;
+    font.setFamilies(families + desktop->families());
+    QApplication::setFont(font);
+}
+
+QFont LatinFont(const QString& family, int pixelSize, bool bold)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    return font;
+}
+
+QFont Font(const QString& family, int pixelSize, bool bold)
+{
+    QFont font = LatinFont(family, pixelSize, bold);
+    font.setFamilies(FamiliesOfScript() + QStringList{family});
     return font;
 }
 

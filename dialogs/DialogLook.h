@@ -22,8 +22,16 @@ inline const QColor clBlue{0, 0, 255};
 inline const QColor clPurple{128, 0, 128};
 inline const QColor clWhite{255, 255, 255};
 
-// A font by family name and pixel height; where the family is missing, Qt substitutes one.
+// A font by family name and pixel height; where the family is missing, Qt substitutes one. The families of
+// the language's script (UseScriptOf) come first.
 QFont Font(const QString& family, int pixelSize, bool bold = false);
+// The same for a text that stays Latin in every language, the game's name: without the script's families.
+QFont LatinFont(const QString& family, int pixelSize, bool bold = false);
+// Some scripts are written in a style no family the game names draws: Urdu in Nastaliq. For the language of
+// the installed translation ("ur"; empty for English) every font of Font() and FormFont(), and the
+// application's own font (message boxes, menus), ask first for a family that writes it so; for any other
+// language they are as they were.
+void UseScriptOf(const QString& language);
 // The dialogs' own font: "MS Sans Serif", 11 pixels high.
 QFont FormFont();
 

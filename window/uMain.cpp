@@ -5,6 +5,7 @@
 #include "AudioPlayer.h"
 #include "BevelPanel.h"
 #include "ComponentStream.h"
+#include "DialogLook.h"
 #include "LCDLabel.h"
 #include "MenuAltKeep.h"
 #include "PaintBox.h"
@@ -55,9 +56,7 @@ TfrmMain::TfrmMain(TfrmMainOptions options)
     setWindowIcon(IconAtEveryScale(QStringLiteral(":/icons/zenkle-32.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(DialogLook::Font(QStringLiteral("MS Sans Serif"), 11));
 
     Client = new QWidget(this);
     setCentralWidget(Client);

@@ -113,18 +113,20 @@ QString TsPath(const QString& language)
     return QStringLiteral(ZENKLE_TRANSLATIONS_DIR "/zenkle_%1.ts").arg(language);
 }
 
-// The game's and Qt's translations for one locale, installed as the program installs them at start, and
-// taken away again at the end of the test. The C library runs under the locale meanwhile, as it does for a
-// player of the language; LocaleGenerated says whether glibc has it (scripts/install-deps generates it).
+// The game's and Qt's translations for one locale and the fonts of its script, installed as the program
+// installs them at start, and taken away again at the end of the test. The C library runs under the locale
+// meanwhile, as it does for a player of the language; LocaleGenerated says whether glibc has it (scripts/install-deps generates it).
 class Speaking {
 public:
     explicit Speaking(const QString& locale)
         : Language(InstallTranslations(*qApp, QLocale(locale))),
           LocaleGenerated(std::setlocale(LC_ALL, qPrintable(locale + QStringLiteral(".UTF-8"))) != nullptr)
     {
+        DialogLook::UseScriptOf(Language);
     }
     ~Speaking()
     {
+        DialogLook::UseScriptOf({});
         std::setlocale(LC_ALL, "C.UTF-8");
         for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);
@@ -264,6 +266,23 @@ QString UndrawnTexts(QWidget* top)
             if (!circle.isEmpty() && circle[0] != 0 && glyphs.contains(circle[0]))
                 wrong << QStringLiteral("%1: a mark of \"%2\" on a dotted circle in %3")
                              .arg(widget->objectName(), text, font.familyName());
+        }
+        // Each word of a script is drawn by one font: letters that one font lacks and another brings (Urdu's heh
+        // and yeh in DejaVu Sans) stand apart from their neighbours, unjoined, in another style.
+        for (qsizetype start = 0; start < text.size();) {
+            qsizetype end = start;
+            while (end < text.size() && (text[end].isLetter() || text[end].isMark()) &&
+                   (text[end].script() == text[start].script() || text[end].script() == QChar::Script_Inherited))
+                ++end;
+            end = std::max(end, start + 1);
+            QSet<QString> families;
+            for (const QGlyphRun& run : layout.glyphRuns(int(start), int(end - start)))
+                families << run.rawFont().familyName();
+            if (families.size() > 1)
+                wrong << QStringLiteral("%1: \"%2\" of \"%3\" in %4 fonts")
+                             .arg(widget->objectName(), text.mid(start, end - start), text)
+                             .arg(families.size());
+            start = end;
         }
     };
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
@@ -959,8 +978,8 @@ private slots:
         for (const char* name : {"pbGrid", "pbTopBalls", "lblScore"}) {
             const auto* drawn = window.findChild<QWidget*>(QLatin1String(name));
             const auto* original = english.findChild<QWidget*>(QLatin1String(name));
-            QCOMPARE(QRect(drawn->mapTo(&window, QPoint(0, 0)), drawn->size()),
-                     QRect(original->mapTo(&english, QPoint(0, 0)), original->size()));
+            QCOMPARE(QRect(drawn->mapTo(window.centralWidget(), QPoint(0, 0)), drawn->size()),
+                     QRect(original->mapTo(english.centralWidget(), QPoint(0, 0)), original->size()));
         }
         const QMenuBar* bar = window.menuBar();
         QVERIFY2(bar->actionGeometry(bar->actions().value(0)).center().x() > bar->width() / 2,
