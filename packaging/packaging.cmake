@@ -59,8 +59,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ball puzzle: line up coloured balls to cl
 set(CPACK_PACKAGE_DESCRIPTION [[
 Zenkle is a puzzle for one player on a square board of coloured balls.
 Move a ball to any empty cell it can reach through empty cells and line
-up enough balls of one colour in a straight row, across, down or
-diagonally: the row vanishes and scores. After each move that clears
+up enough balls of one colour in a straight line, across, down or
+diagonally: the line vanishes and scores. After each move that clears
 nothing, three new balls arrive in colours shown in advance; the game
 ends when the board is full.
 

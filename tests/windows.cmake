@@ -42,4 +42,12 @@ if(ZENKLE_WINDOWS_FOLDER)
   add_test(NAME windows_e2e_installer
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_installer.sh ${ZENKLE_WINDOWS_INSTALLER})
   set_tests_properties(windows_e2e_game windows_e2e_session_end windows_e2e_installer PROPERTIES LABELS "e2e;windows" TIMEOUT 600)
+  # The grid at Windows' display scales: 125 % and 150 %, the common ones of laptops, and 200 %.
+  foreach(run "120;1" "144;2" "192;2")
+    list(GET run 0 dpi)
+    list(GET run 1 width)
+    add_test(NAME windows_e2e_scale_${dpi}
+      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_scale.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe ${dpi} ${width})
+    set_tests_properties(windows_e2e_scale_${dpi} PROPERTIES LABELS "e2e;windows;hidpi" TIMEOUT 600)
+  endforeach()
 endif()

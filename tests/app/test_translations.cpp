@@ -557,6 +557,25 @@ const CountedLanguage* CountedMessagesOf(const QString& code)
     return nullptr;
 }
 
+// Where a text's menu key is: the index of the character after its single "&" ("&&" is an ampersand),
+// or -1 where it has none; -2 where it has two.
+qsizetype KeyAt(const QString& text)
+{
+    qsizetype at = -1;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        if (at >= 0)
+            return -2;
+        at = i + 1;
+    }
+    return at;
+}
+
 }  // namespace
 
 class TestTranslations : public QObject {
@@ -836,6 +855,50 @@ private slots:
             QCOMPARE(TAccessibleTexts::RunsCleared(texts.Count, texts.Count, 4321),
                      QString::fromUtf8(texts.Balls) + QLatin1Char(' ') +
                          QString::fromUtf8(texts.Points).arg(QStringLiteral("4321")));
+    }
+
+    void menuKeysAreOnEveryKeyboard_data() { Languages(); }
+    // Alt and a menu key work whatever layout the keyboard is switched to, a Latin one too: every key is a
+    // letter A to Z. A text written in Latin letters takes one of its own letters, without a mark (not
+    // Lithuanian "&Žaidimas"); a text written otherwise keeps the English text's key in brackets at its end
+    // ("Игра (&G)", "遊び方(&I)..."). No two texts of the Game menu share a key.
+    void menuKeysAreOnEveryKeyboard()
+    {
+        QFETCH(QString, language);
+        const TsFile ts(TsPath(language));
+        QHash<QChar, QString> gameMenuKeys;
+        int keys = 0;
+        for (auto message = ts.Messages().cbegin(); message != ts.Messages().cend(); ++message) {
+            const QString context = message.key().section(QLatin1Char('\n'), 0, 0);
+            const QString source = message.key().section(QLatin1Char('\n'), 1);
+            const qsizetype englishAt = KeyAt(source);
+            if (englishAt < 0)
+                continue;
+            ++keys;
+            const QString text = message.value().value(0);
+            const QByteArray where = (source + QStringLiteral(" -> ") + text).toUtf8();
+            const qsizetype at = KeyAt(text);
+            QVERIFY2(at >= 0, where);
+            const QChar key = text[at].toUpper();
+            QVERIFY2(key >= QLatin1Char('A') && key <= QLatin1Char('Z'), where);
+            const bool bracketed =
+                at >= 2 && text[at - 2] == QLatin1Char('(') && text.mid(at + 1, 1) == QLatin1String(")");
+            if (bracketed) {
+                QVERIFY2(key == source[englishAt].toUpper(), where);
+                const QString after = text.mid(at + 2);
+                QVERIFY2(after.isEmpty() || after == QLatin1String("...") || after == QStringLiteral("\u2026"), where);
+            } else {
+                // Outside brackets the key is a letter of a text written in Latin letters.
+                QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[^\\p{Latin}\\P{L}]"))), where);
+            }
+            if (context == QLatin1String("TfrmMain") && source != QLatin1String("&Game")) {
+                QVERIFY2(
+                    !gameMenuKeys.contains(key),
+                    qPrintable(QStringLiteral("%1 and %2 share the key %3").arg(gameMenuKeys.value(key), text, key)));
+                gameMenuKeys.insert(key, text);
+            }
+        }
+        QVERIFY(keys > 0);
     }
 
     void storeErrorsSpeakTheLanguage_data() { Languages(); }
