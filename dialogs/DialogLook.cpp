@@ -175,6 +175,25 @@ QFrame* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry)
     return panel;
 }
 
+namespace {
+
+// Qt measures a text's ink from the glyphs' metrics as far as it has drawn them yet, so the same text can
+// measure a few pixels narrower before it is drawn than after. Latin's glyphs keep within their advances;
+// Nastaliq's long strokes reach far beyond them, and a label sized to its text keeps a seventh of a line's
+// height more room where a script's own family draws it.
+int InkSlack(const QWidget* label)
+{
+    return FamiliesOfScript().isEmpty() ? 0 : label->fontMetrics().height() / 7;
+}
+
+}  // namespace
+
+void SizeToText(QLabel* label)
+{
+    label->adjustSize();
+    label->resize(label->width() + InkSlack(label), label->height());
+}
+
 QLabel* PlainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
     auto* label = new QLabel(parent);
@@ -183,7 +202,7 @@ QLabel* PlainLabel(QWidget* parent, const QString& name, const QString& text, co
     label->setText(text);
     if (geometry.size().isEmpty()) {
         label->move(geometry.topLeft());
-        label->adjustSize();
+        SizeToText(label);
     } else {
         label->setGeometry(geometry);
     }
@@ -244,7 +263,7 @@ void FitLabel(QDialog* dialog, QLabel* label, int rightEdge)
     int needed = 0;
     if (!label->wordWrap()) {
         const QRect text = label->fontMetrics().boundingRect(QRect(), 0, label->text());
-        const int width = text.width() + frame.width();
+        const int width = text.width() + InkSlack(label) + frame.width();
         if (label->x() + width <= rightEdge) {
             label->resize(std::max(width, label->width()), label->height());
             needed = text.height() + frame.height();

@@ -50,6 +50,8 @@ QFrame* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry);
 // A label that shows its text as it stands: never markup, never a mnemonic. With an empty size it
 // sizes itself to its text.
 QLabel* PlainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
+// Sizes a label to its text, as QLabel::adjustSize does, with the room a script's long strokes need.
+void SizeToText(QLabel* label);
 void SetTextColor(QWidget* widget, const QColor& color);
 
 // A picture from the program's resources that sizes itself to the picture, drawn for the screen's

@@ -72,7 +72,7 @@ void TAboutBox::FormCreate()
 {
     //: %1 is the version, %2 the build date, as in "Version v1.14 - 29-Nov-2000".
     lblVersion->setText(tr("Version %1 - %2").arg(QLatin1String(ProgramVersion), QLatin1String(BuildDate)));
-    lblVersion->adjustSize();
+    SizeToText(lblVersion);
 }
 
 void TAboutBox::ShowAbout()

@@ -167,7 +167,7 @@ void TfrmScoreBoard::FormCreate(const HighScoreTable& table)
             QFont font = heading->font();
             font.setBold(true);
             heading->setFont(font);
-            heading->adjustSize();
+            SizeToText(heading);
             headingsBottom = std::max(headingsBottom, heading->geometry().bottom());
         }
         // The rule runs under the headings, and the rows under the rule: a script whose font stands taller
