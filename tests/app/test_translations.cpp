@@ -276,8 +276,10 @@ QString UndrawnTexts(QWidget* top)
                 ++end;
             end = std::max(end, start + 1);
             QSet<QString> families;
+            // Qt's empty boxes come in a font that is no font at all, and that has no family; they are told above.
             for (const QGlyphRun& run : layout.glyphRuns(int(start), int(end - start)))
-                families << run.rawFont().familyName();
+                if (const QRawFont font = run.rawFont(); font.isValid() && !font.fontTable("cmap").isEmpty())
+                    families << font.familyName();
             if (families.size() > 1)
                 wrong << QStringLiteral("%1: \"%2\" of \"%3\" in %4 fonts")
                              .arg(widget->objectName(), text.mid(start, end - start), text)
