@@ -260,6 +260,11 @@ QString UndrawnTexts(QWidget* top)
                              .arg(widget->objectName())
                              .arg(boxes)
                              .arg(text, font.familyName());
+            // A font that places its marks through Graphite alone, without OpenType's tables, comes out of Qt 6.4
+            // with them below the letters (Awami Nastaliq 2.200 drew Urdu without its dots).
+            if (!font.fontTable("Silf").isEmpty() && font.fontTable("GSUB").isEmpty())
+                wrong << QStringLiteral("%1: \"%2\" in %3, which only Graphite shapes")
+                             .arg(widget->objectName(), text, font.familyName());
             // A vowel sign or mark the shaper cannot join to a letter (Thai, Bengali, Tamil, Devanagari) stands
             // on a dotted circle that no text of the game holds.
             const QList<quint32> circle = font.glyphIndexesForString(QStringLiteral("\u25CC"));
