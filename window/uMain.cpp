@@ -20,12 +20,16 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -128,6 +132,15 @@ void TfrmMain::CreateMenu()
     mnuGameLevel.front()->setChecked(true);
     mnuGame->addSeparator();
     mnuGameExit = mnuGame->addAction(tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), this, &TfrmMain::mnuGameExitClick);
+    // The style shortens an item that does not fit to an ellipsis in its middle, and Qt 6.4 counts the '&' of
+    // its key in the text's width when it checks, though not when it sizes the menu: Urdu's widest item lost
+    // "(11x" to it. The menu keeps room for the '&'.
+    const QFontMetricsF metrics(mnuGame->font());
+    int keyWidth = 0;
+    for (const QAction* action : mnuGame->actions())
+        keyWidth = std::max(keyWidth, int(std::ceil(metrics.horizontalAdvance(action->text()))) -
+                                          mnuGame->fontMetrics().size(Qt::TextShowMnemonic, action->text()).width());
+    mnuGame->setMinimumWidth(mnuGame->sizeHint().width() + keyWidth);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

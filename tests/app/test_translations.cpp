@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -38,6 +39,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <climits>
 #include <clocale>
 #include <vector>
 
@@ -310,6 +312,47 @@ QString UndrawnTexts(QWidget* top)
     }
     return wrong.join(QStringLiteral("; "));
 }
+
+// A paint device that draws nothing and keeps the texts painted on it, as the style shapes them to draw.
+class TextRecorder final : public QPaintDevice {
+public:
+    explicit TextRecorder(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    QStringList Texts() const { return engine_.Texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        case PdmNumColors: return INT_MAX;
+        case PdmWidthMM: return size_.width() * 254 / 960;
+        case PdmHeightMM: return size_.height() * 254 / 960;
+        default:  // the dots per inch of a screen at 96 dpi
+            return 96;
+        }
+    }
+
+private:
+    class Engine final : public QPaintEngine {
+    public:
+        QStringList Texts;
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        // Qt's own drawPolygon()s call each other: one of them must draw.
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { Texts << item.text(); }
+        Type type() const override { return User; }
+    };
+    QSize size_;
+    mutable Engine engine_;
+};
 
 // With ZENKLE_SCREENSHOTS set to a folder, a picture of each dialog in each language, to look at.
 void Keep(QWidget* widget, const QString& what)
@@ -677,6 +720,20 @@ private slots:
         menu->popup(window.mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         Keep(menu, QStringLiteral("menu"));
+        // Every item drawn whole: the style shortens a text that does not fit to an ellipsis in its middle. The
+        // style draws a text in pieces, by script and around its key, so the characters are compared, not the
+        // order.
+        TextRecorder drawn(menu->size());
+        menu->render(&drawn);
+        QString items;
+        for (const QAction* action : menu->actions())
+            items += Plain(action->text()) + action->shortcut().toString(QKeySequence::NativeText);
+        const auto characters = [](QString text) {
+            text.remove(QLatin1Char(' '));
+            std::sort(text.begin(), text.end());
+            return text;
+        };
+        QCOMPARE(characters(drawn.Texts().join(QString())), characters(items));
         menu->hide();
 
         QString title, text, button;
