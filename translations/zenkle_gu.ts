@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>it is UTF-16 text, and Zenkle reads this file as UTF-8</source>
-        <translation>તે UTF-16 લખાણ છે, અને Zenkle આ ફાઇલને UTF-8 તરીકે વાંચે છે</translation>
+        <translation>તેમાં UTF-16 લખાણ છે, અને Zenkle આ ફાઇલને UTF-8 તરીકે વાંચે છે</translation>
     </message>
     <message>
         <source>it is not valid JSON (%1 at byte %2)</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>it is %1 bytes long, far more than a table of scores</source>
-        <translation>તે %1 બાઇટ લાંબી છે, સ્કોરના કોષ્ટક કરતાં ઘણી વધારે</translation>
+        <translation>તેનું કદ %1 બાઇટ છે, સ્કોરના કોષ્ટક કરતાં ઘણું વધારે</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2), so it is left as it is.</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Expert</source>
-        <translation>નિપુણ</translation>
+        <translation>અદ્યતન</translation>
     </message>
 </context>
 <context>
@@ -370,7 +370,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Please, type in your name below to keep it forever!</source>
-        <translation>કૃપા કરીને નીચે તમારું નામ લખો, જેથી તે હંમેશ માટે રહે!</translation>
+        <translation>કૃપા કરીને નીચે તમારું નામ લખો, જેથી તે હંમેશાં માટે રહે!</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -410,7 +410,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>નિપુણ (15x15)(&amp;E)</translation>
+        <translation>અદ્યતન (15x15)(&amp;E)</translation>
     </message>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
@@ -426,7 +426,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>રમતના ત્રણ સ્તર છે: બોર્ડ જેટલું મોટું, તેટલી લાંબી રેખા બનાવવી પડે. પ્રારંભિક સ્તરે પાંચ દડાની, મધ્યમ સ્તરે છ દડાની અને નિપુણ સ્તરે આઠ દડાની રેખાઓ જોઈએ!</translation>
+        <translation>રમતના ત્રણ સ્તર છે: બોર્ડ જેટલું મોટું, તેટલી લાંબી રેખા બનાવવી પડે. પ્રારંભિક સ્તરે પાંચ દડાની, મધ્યમ સ્તરે છ દડાની અને અદ્યતન સ્તરે આઠ દડાની રેખાઓ જોઈએ!</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -473,7 +473,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>ટોચના દસ Zenkle ખેલાડીઓ - નિપુણ સ્તર:</translation>
+        <translation>ટોચના દસ Zenkle ખેલાડીઓ - અદ્યતન સ્તર:</translation>
     </message>
     <message>
         <source>Name</source>

@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>it is UTF-16 text, and Zenkle reads this file as UTF-8</source>
-        <translation>ती UTF-16 मजकूर आहे, आणि Zenkle ही फाइल UTF-8 म्हणून वाचतो</translation>
+        <translation>तिच्यातील मजकूर UTF-16 आहे, आणि Zenkle ही फाइल UTF-8 म्हणून वाचतो</translation>
     </message>
     <message>
         <source>it is not valid JSON (%1 at byte %2)</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>it is %1 bytes long, far more than a table of scores</source>
-        <translation>ती %1 बाइट लांब आहे, गुणसंख्यांच्या तक्त्यापेक्षा कितीतरी जास्त</translation>
+        <translation>तिचा आकार %1 बाइट आहे, गुणसंख्यांच्या तक्त्यापेक्षा कितीतरी जास्त</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2), so it is left as it is.</source>
@@ -189,7 +189,7 @@ Thank you for playing, and for all your ideas!
 To reach us, see the README that comes with it.</source>
         <translation>Zenkle हा आमचा स्वतःचा कोड्यांचा खेळ आहे, Zenkle चमूकडून.
 
-तो मुक्त आहे: तो खेळा, त्याची प्रत करा, इतरांना द्या.
+तो मुक्त आहे: तो खेळा, त्याच्या प्रती काढा, इतरांना द्या.
 
 खेळल्याबद्दल आणि तुमच्या सर्व कल्पनांबद्दल धन्यवाद!
 
@@ -366,7 +366,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Well done! You have achieved a High Score!</source>
-        <translation>शाब्बास! तुम्ही उच्च गुणसंख्येच्या तक्त्यात पोहोचलात!</translation>
+        <translation>शाब्बास! तुम्ही उच्च गुणसंख्यांच्या तक्त्यात पोहोचलात!</translation>
     </message>
     <message>
         <source>Please, type in your name below to keep it forever!</source>

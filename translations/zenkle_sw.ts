@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>%1 It is a link to %2, which Zenkle leaves unchanged; the link was moved aside as %3, and Zenkle goes on with the default high scores.</source>
-        <translation>%1 Ni kiungo cha %2, ambacho Zenkle haikibadilishi; kiungo kimehamishwa kando kama %3, na Zenkle inaendelea na alama za juu za chaguo-msingi.</translation>
+        <translation>%1 Ni kiungo kinachoelekeza kwa %2, ambacho Zenkle haikibadilishi; kiungo kimehamishwa kando kama %3, na Zenkle inaendelea na alama za juu za chaguo-msingi.</translation>
     </message>
     <message>
         <source>%1 It was kept, unchanged, as %2, and Zenkle goes on with the default high scores.</source>
@@ -385,8 +385,8 @@ Ili kuwasiliana nasi, soma faili ya README inayokuja pamoja nao.</translation>
         <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
-            <numerusform>Umepata alama %n! Uko nafasi ya %1 katika jedwali la alama za juu la “%2”!</numerusform>
-            <numerusform>Umepata alama %n! Uko nafasi ya %1 katika jedwali la alama za juu la “%2”!</numerusform>
+            <numerusform>Umepata alama %n! Uko katika nafasi ya %1 kwenye jedwali la alama za juu la “%2”!</numerusform>
+            <numerusform>Umepata alama %n! Uko katika nafasi ya %1 kwenye jedwali la alama za juu la “%2”!</numerusform>
         </translation>
     </message>
     <message>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>it is %1 bytes long, far more than a table of scores</source>
-        <translation>అది %1 బైట్ల పొడవు ఉంది, స్కోర్ల పట్టిక కంటే చాలా ఎక్కువ</translation>
+        <translation>దాని పరిమాణం %1 బైట్లు, స్కోర్ల పట్టిక కంటే చాలా ఎక్కువ</translation>
     </message>
     <message>
         <source>The file %1 could not be read (%2), so it is left as it is.</source>
@@ -112,7 +112,7 @@
     <name>Level</name>
     <message>
         <source>Beginner</source>
-        <translation>ప్రారంభ</translation>
+        <translation>ప్రాథమిక</translation>
     </message>
     <message>
         <source>Intermediate</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Expert</source>
-        <translation>నిపుణ</translation>
+        <translation>అధునాతన</translation>
     </message>
 </context>
 <context>
@@ -402,7 +402,7 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmMain</name>
     <message>
         <source>&amp;Beginner (9x9)</source>
-        <translation>ప్రారంభ (9x9)(&amp;B)</translation>
+        <translation>ప్రాథమిక (9x9)(&amp;B)</translation>
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
@@ -410,7 +410,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>నిపుణ (15x15)(&amp;E)</translation>
+        <translation>అధునాతన (15x15)(&amp;E)</translation>
     </message>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
@@ -426,7 +426,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>ఆటలో మూడు స్థాయిలు ఉన్నాయి: బోర్డు ఎంత పెద్దదైతే, అంత పొడవైన రేఖను ఏర్పరచాలి. ప్రారంభ స్థాయికి ఐదు బంతుల రేఖలు, మధ్యస్థ స్థాయికి ఆరు బంతుల రేఖలు, నిపుణ స్థాయికి ఎనిమిది బంతుల రేఖలు కావాలి!</translation>
+        <translation>ఆటలో మూడు స్థాయిలు ఉన్నాయి: బోర్డు ఎంత పెద్దదైతే, అంత పొడవైన రేఖను ఏర్పరచాలి. ప్రాథమిక స్థాయికి ఐదు బంతుల రేఖలు, మధ్యస్థ స్థాయికి ఆరు బంతుల రేఖలు, అధునాతన స్థాయికి ఎనిమిది బంతుల రేఖలు కావాలి!</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -465,7 +465,7 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmScoreBoard</name>
     <message>
         <source>Top Ten Zenklers - Beginner Level:</source>
-        <translation>అగ్ర పది Zenkle ఆటగాళ్లు - ప్రారంభ స్థాయి:</translation>
+        <translation>అగ్ర పది Zenkle ఆటగాళ్లు - ప్రాథమిక స్థాయి:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
@@ -473,7 +473,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>అగ్ర పది Zenkle ఆటగాళ్లు - నిపుణ స్థాయి:</translation>
+        <translation>అగ్ర పది Zenkle ఆటగాళ్లు - అధునాతన స్థాయి:</translation>
     </message>
     <message>
         <source>Name</source>

@@ -252,11 +252,11 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>grey ball</source>
-        <translation>سلیٹی گیند</translation>
+        <translation>سرمئی گیند</translation>
     </message>
     <message>
         <source>grey</source>
-        <translation>سلیٹی</translation>
+        <translation>سرمئی</translation>
     </message>
     <message>
         <source>purple ball</source>
@@ -385,8 +385,8 @@ To reach us, see the README that comes with it.</source>
         <source>You scored %n points! You are in position %1 in the &quot;%2&quot; high score table!</source>
         <extracomment>%n is the score, %1 the place from 1 to 10, %2 the level&apos;s name, quoted as the language quotes.</extracomment>
         <translation>
-            <numerusform>آپ نے %n پوائنٹ بنایا! آپ ”%2“ کے ہائی اسکور جدول میں مقام %1 پر ہیں!</numerusform>
-            <numerusform>آپ نے %n پوائنٹس بنائے! آپ ”%2“ کے ہائی اسکور جدول میں مقام %1 پر ہیں!</numerusform>
+            <numerusform>آپ نے %n پوائنٹ حاصل کیا! آپ ”%2“ کے ہائی اسکور جدول میں مقام %1 پر ہیں!</numerusform>
+            <numerusform>آپ نے %n پوائنٹس حاصل کیے! آپ ”%2“ کے ہائی اسکور جدول میں مقام %1 پر ہیں!</numerusform>
         </translation>
     </message>
     <message>
