@@ -14,7 +14,7 @@ zenkle_add_qtest(language_translations
   SOURCES app/test_translations.cpp common/DialogTestKit.h
   LIBS zenkle_window zenkle_language LABELS language)
 target_compile_definitions(language_translations PRIVATE ZENKLE_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations"
-  ZENKLE_LANGUAGES_TABLE="${ZENKLE_LANGUAGES_TABLE}")
+  ZENKLE_LANGUAGES_TABLE="${ZENKLE_LANGUAGES_TABLE}" ZENKLE_PACKAGING_DIR="${PROJECT_SOURCE_DIR}/packaging")
 set_property(TEST language_translations APPEND PROPERTY ENVIRONMENT "ZENKLE_TEST_ARIAL=Liberation Sans")
 # No text cut in English or any translation where Arial is missing: on a minimal desktop with DejaVu
 # alone, and with the Nimbus Sans that Ghostscript brings in Arial's place, which runs taller.

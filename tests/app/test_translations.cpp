@@ -1,5 +1,5 @@
-// Every language the game speaks, tried on the real window and dialogs: each text is its translation from the
-// language's .ts file, the menu keeps unique keys and its shortcuts, Qt's own texts follow, and no text is cut off.
+// Every language of translations/languages.tsv on the real window and dialogs: each text the .ts file's, Qt's own
+// texts in the language too, none cut off, and the table's row and line words, plural forms and menu keys kept.
 #include "AccessibleTexts.h"
 #include "DialogLook.h"
 #include "DialogTestKit.h"
@@ -626,6 +626,39 @@ qsizetype KeyAt(const QString& text)
     return at;
 }
 
+// The texts the menu and the software centre show of the game in one language ("en": the English ones):
+// the desktop entry's GenericName, Comment and Keywords, and the AppStream record's texts.
+QStringList PackageTexts(const QString& language)
+{
+    QStringList texts;
+    const bool english = language == QLatin1String("en");
+    QFile desktop(QStringLiteral(ZENKLE_PACKAGING_DIR "/zenkle.desktop.in"));
+    if (desktop.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QRegularExpression entry(english ? QStringLiteral("^(GenericName|Comment|Keywords)=(.*)$")
+                                               : QStringLiteral("^(GenericName|Comment|Keywords)\\[%1\\]=(.*)$")
+                                                     .arg(QRegularExpression::escape(language)),
+                                       QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch& match : entry.globalMatch(QString::fromUtf8(desktop.readAll())))
+            texts << match.captured(2);
+    }
+    QFile appStream(QStringLiteral(ZENKLE_PACKAGING_DIR "/invalid.zenkle.Zenkle.metainfo.xml"));
+    if (appStream.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader xml(&appStream);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() ||
+                !QStringList{QStringLiteral("summary"), QStringLiteral("p"), QStringLiteral("li")}.contains(
+                    xml.name().toString()))
+                continue;
+            const QString lang = xml.attributes().value(QLatin1String("xml:lang")).toString();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (english ? lang.isEmpty() : lang == language)
+                texts << text;
+        }
+    }
+    return texts;
+}
+
 }  // namespace
 
 class TestTranslations : public QObject {
@@ -889,6 +922,23 @@ private slots:
                  qPrintable(QStringLiteral("no \"%1\" in the Instructions: %2").arg(words.Line, instructions)));
         QVERIFY2(!HoldsWord(instructions, words.Row),
                  qPrintable(QStringLiteral("the row's \"%1\" in the Instructions: %2").arg(words.Row, instructions)));
+    }
+
+    void packageTextsCallALineALine_data()
+    {
+        Languages();
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("en_US");
+    }
+    // The desktop entry and the AppStream record describe the game by its lines of balls: never by the
+    // language's word for a row of the board, the word a player hears for the cells.
+    void packageTextsCallALineALine()
+    {
+        QFETCH(QString, language);
+        const QString row = language == QLatin1String("en") ? QStringLiteral("row-") : LanguageOf(language).Row;
+        const QStringList texts = PackageTexts(language);
+        QVERIFY2(texts.size() >= 3, qPrintable(QStringLiteral("%1 texts").arg(texts.size())));
+        for (const QString& text : texts)
+            QVERIFY2(!HoldsWord(text, row), qPrintable(QStringLiteral("the row's \"%1\" in \"%2\"").arg(row, text)));
     }
 
     void countedMessagesFollowTheGrammar_data() { Languages(); }

@@ -283,6 +283,24 @@ ball_offset() {
   echo $(( (first - left - 1) - (right - 1 - last) ))
 }
 
+# The board of a started game at SCALE, before and after F2 deals: its grid even (check_even_grid WIDTH)
+# and each dealt ball in the middle of its cell, to a device pixel.
+check_board_at_scale() {
+  local width=$1 cell offset
+  shot
+  check_even_grid "$width"
+  echo "at scale $SCALE the empty board's $((BOARD_N + 1)) lines each way are $width device pixels wide"
+  press_keys F2
+  wait_for "F2 to deal five balls" ball_count_is 5
+  shot
+  check_even_grid "$width"
+  for cell in $(balls); do
+    offset=$(ball_offset "$cell")
+    [ "${offset#-}" -le 1 ] || fail "the ball on cell $cell lies $offset device pixels off its cell's middle"
+  done
+  echo "the five dealt balls lie in the middle of their cells"
+}
+
 # Screen position of a logical offset from the board's top-left corner.
 board_x() { scale_hundredths; echo $((BOARD_X + $1 * SCALE_HUNDREDTHS / 100)); }
 board_y() { scale_hundredths; echo $((BOARD_Y + $1 * SCALE_HUNDREDTHS / 100)); }

@@ -10,19 +10,7 @@ line_width=${3:?the width of the grid lines in device pixels}
 
 start_xvfb 900x800
 start_game "$binary" 4242
-shot
-check_even_grid "$line_width"
-echo "at scale $SCALE the empty board's $((BOARD_N + 1)) lines each way are $line_width device pixels wide"
-
-press_keys F2
-wait_for "F2 to deal five balls" ball_count_is 5
-shot
-check_even_grid "$line_width"
-for cell in $(balls); do
-  offset=$(ball_offset "$cell")
-  [ "${offset#-}" -le 1 ] || fail "the ball on cell $cell lies $offset device pixels off its cell's middle"
-done
-echo "the five dealt balls lie in the middle of their cells"
+check_board_at_scale "$line_width"
 
 press_keys alt+x
 wait_for_exit "Alt+X"

@@ -20,19 +20,7 @@ DISPLAY= wineserver -w
 SCALE=$((log_pixels / 96)).$(printf '%02d' $((log_pixels % 96 * 100 / 96))) SCREEN_SCALES=yes
 
 start_game "$wrapper" 4242
-shot
-check_even_grid "$line_width"
-echo "at $log_pixels dots per inch the empty board's $((BOARD_N + 1)) lines each way are $line_width device pixels wide"
-
-press_keys F2
-wait_for "F2 to deal five balls" ball_count_is 5
-shot
-check_even_grid "$line_width"
-for cell in $(balls); do
-  offset=$(ball_offset "$cell")
-  [ "${offset#-}" -le 1 ] || fail "the ball on cell $cell lies $offset device pixels off its cell's middle"
-done
-echo "the five dealt balls lie in the middle of their cells"
+check_board_at_scale "$line_width"
 [ -z "${ZENKLE_SCREENSHOT:-}" ] || shot_png "$ZENKLE_SCREENSHOT"
 
 press_keys alt+x
