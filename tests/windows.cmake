@@ -5,10 +5,14 @@
 # the environment overwrites, so the device file it writes is not the one the suite names.
 set(zenkle_wave_test_definitions ZENKLE_SOUNDS_DIR="${PROJECT_SOURCE_DIR}/resources/sounds")
 include(${CMAKE_CURRENT_LIST_DIR}/engine.cmake)
-# Of the LCD suites the matrices' only: the label's suite shows message boxes, and under Wine, without
-# a display, Qt's offscreen platform was not taken up and the boxes' windows could not be made.
+# Both LCD suites: the label's shows message boxes, which Qt's offscreen platform makes without a display
+# (wine-run.sh hands the suites CTest's QT_QPA_PLATFORM).
 zenkle_add_qtest(lcd_matrices
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/lcd/test_lcdmatrices.cpp
+  LIBS zenkle_lcd
+  LABELS lcd)
+zenkle_add_qtest(lcd_label
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/lcd/test_lcdlabel.cpp
   LIBS zenkle_lcd
   LABELS lcd)
 include(${CMAKE_CURRENT_LIST_DIR}/stream.cmake)
@@ -18,6 +22,9 @@ zenkle_add_qtest(highscores_registry
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/highscores/test_registrystore.cpp
   LIBS zenkle_store
   LABELS highscores)
+# What assistive technology reads of the main window and how each turn is told, on Qt's offscreen
+# platform as on Linux: on Windows a turn is a text value change of the window.
+include(${CMAKE_CURRENT_LIST_DIR}/accessibility.cmake)
 foreach(suite wave_conversion wave_silent)
   zenkle_add_qtest(sound_${suite}
     SOURCES sound/test_${suite}.cpp common/WaveFixtures.h
@@ -31,6 +38,17 @@ get_property(zenkle_windows_tests DIRECTORY PROPERTY TESTS)
 set_property(TEST ${zenkle_windows_tests} APPEND PROPERTY ENVIRONMENT_MODIFICATION
   WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix ZENKLE_WINDOWS_PREFIX=set:${ZENKLE_WINDOWS_PREFIX})
 
+# A stand-in of UI Automation's core, which records what the program hands to Windows' screen readers, and a
+# client's first question to a window (tests/windows/uia/): Wine's own cannot serve the test of it. Linked
+# whole, so that nothing it needs is looked for beside the program it is loaded into.
+add_library(uiautomationcore SHARED ${CMAKE_CURRENT_LIST_DIR}/windows/uia/uiautomationcore.cpp)
+set_target_properties(uiautomationcore PROPERTIES PREFIX "" AUTOMOC OFF)
+target_link_libraries(uiautomationcore PRIVATE ole32 oleaut32)
+target_link_options(uiautomationcore PRIVATE -static)
+add_executable(uia_ask_window ${CMAKE_CURRENT_LIST_DIR}/windows/uia/ask_window.cpp)
+target_link_options(uia_ask_window PRIVATE -static)
+set_target_properties(uia_ask_window PROPERTIES AUTOMOC OFF)
+
 # The Windows program as it ships, from the folder and the installer scripts/build-windows makes
 # (ZENKLE_WINDOWS_FOLDER, ZENKLE_WINDOWS_INSTALLER), under Wine in a private X server and a private Wine
 # prefix each.
@@ -41,7 +59,12 @@ if(ZENKLE_WINDOWS_FOLDER)
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_session_end.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
   add_test(NAME windows_e2e_installer
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_installer.sh ${ZENKLE_WINDOWS_INSTALLER})
-  set_tests_properties(windows_e2e_game windows_e2e_session_end windows_e2e_installer PROPERTIES LABELS "e2e;windows" TIMEOUT 600)
+  add_test(NAME windows_e2e_uia
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_uia.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe
+      $<TARGET_FILE:uiautomationcore> $<TARGET_FILE:uia_ask_window>)
+  set_tests_properties(windows_e2e_game windows_e2e_session_end windows_e2e_installer windows_e2e_uia PROPERTIES
+    LABELS "e2e;windows" TIMEOUT 600)
+  set_tests_properties(windows_e2e_uia PROPERTIES LABELS "e2e;windows;accessibility")
   # The grid at Windows' display scales: 125 % and 150 %, the common ones of laptops, and 200 %.
   foreach(run "120;1" "144;2" "192;2")
     list(GET run 0 dpi)

@@ -267,15 +267,18 @@ QString UndrawnTexts(QWidget* top)
             if (!font.fontTable("Silf").isEmpty() && font.fontTable("GSUB").isEmpty())
                 wrong << QStringLiteral("%1: \"%2\" in %3, which only Graphite shapes")
                              .arg(widget->objectName(), text, font.familyName());
-            // A vowel sign or mark the shaper cannot join to a letter (Thai, Bengali, Tamil, Devanagari) stands
-            // on a dotted circle that no text of the game holds.
+            // A vowel sign or mark the shaper cannot join to a letter (Thai and the Indian scripts) stands on a
+            // dotted circle that no text of the game holds.
             const QList<quint32> circle = font.glyphIndexesForString(QStringLiteral("\u25CC"));
             if (!circle.isEmpty() && circle[0] != 0 && glyphs.contains(circle[0]))
                 wrong << QStringLiteral("%1: a mark of \"%2\" on a dotted circle in %3")
                              .arg(widget->objectName(), text, font.familyName());
         }
-        // Each word of a script is drawn by one font: letters that one font lacks and another brings (Urdu's heh
-        // and yeh in DejaVu Sans) stand apart from their neighbours, unjoined, in another style.
+        // Each word of a script whose letters join or stack is drawn by one font: letters that one font lacks and
+        // another brings (Urdu's heh and yeh in DejaVu Sans) stand apart from their neighbours, unjoined. (A Latin,
+        // Greek or Cyrillic letter from another font, as Vietnamese's from DejaVu beside Nimbus Sans, only looks
+        // another style.)
+        const QList<QChar::Script> apart = {QChar::Script_Latin, QChar::Script_Greek, QChar::Script_Cyrillic};
         for (qsizetype start = 0; start < text.size();) {
             qsizetype end = start;
             while (end < text.size() && (text[end].isLetter() || text[end].isMark()) &&
@@ -287,7 +290,7 @@ QString UndrawnTexts(QWidget* top)
             for (const QGlyphRun& run : layout.glyphRuns(int(start), int(end - start)))
                 if (const QRawFont font = run.rawFont(); font.isValid() && !font.fontTable("cmap").isEmpty())
                     families << font.familyName();
-            if (families.size() > 1)
+            if (families.size() > 1 && !apart.contains(text[start].script()))
                 wrong << QStringLiteral("%1: \"%2\" of \"%3\" in %4 fonts")
                              .arg(widget->objectName(), text.mid(start, end - start), text)
                              .arg(families.size());
@@ -1002,8 +1005,9 @@ private slots:
                 const QString after = text.mid(at + 2);
                 QVERIFY2(after.isEmpty() || after == QLatin1String("...") || after == QStringLiteral("\u2026"), where);
             } else {
-                // Outside brackets the key is a letter of a text written in Latin letters.
-                QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[^\\p{Latin}\\P{L}]"))), where);
+                // Outside brackets the key is a letter of a text written in Latin letters, which may hold the
+                // modifier letters that every script shares (Uzbek's oʻ and gʻ, U+02BB).
+                QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[^\\p{Latin}\\p{Common}\\P{L}]"))), where);
             }
             if (context == QLatin1String("TfrmMain") && source != QLatin1String("&Game")) {
                 QVERIFY2(
@@ -1101,8 +1105,8 @@ private slots:
 
     void everyCharacterIsDrawn_data() { Languages(); }
     // Each language's script is drawn by the fonts the game's package brings: Chinese, Japanese and Korean,
-    // Devanagari, Bengali, Tamil, Thai, Arabic, Hebrew, Greek and Cyrillic as much as Latin. A missing font
-    // shows as empty boxes.
+    // Devanagari, Bengali, Tamil, Kannada, Gurmukhi, Malayalam, Thai, Ethiopic, Arabic, Hebrew, Greek and
+    // Cyrillic as much as Latin. A missing font shows as empty boxes.
     void everyCharacterIsDrawn()
     {
         QFETCH(QString, locale);
@@ -1118,6 +1122,47 @@ private slots:
         for (int level = 1; level <= 3; ++level) {
             TfrmScoreBoard tables(&owner_, HighScoreTable(), level);
             QCOMPARE(UndrawnTexts(&tables), QString());
+        }
+    }
+
+    void scriptsAreShaped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("joined");
+        // Every vowel sign of a script on one consonant, and the clusters a virama joins into one
+        // conjunct, the pieces apart by spaces; Ethiopic's syllables of each order and the labialised
+        // ones, with its marks; the modifier letters of Uzbek's Latin.
+        QTest::newRow("Kannada vowel signs") << QStringLiteral("ಕಾ ಕಿ ಕೀ ಕು ಕೂ ಕೃ ಕೆ ಕೇ ಕೈ ಕೊ ಕೋ ಕೌ ಕಂ ಕಃ") << false;
+        QTest::newRow("Kannada conjuncts") << QStringLiteral("ಕ್ಕ ಕ್ಷ ಸ್ತ್ರ ದ್ಧ ನ್ನ ಷ್ಟ") << true;
+        QTest::newRow("Gurmukhi vowel signs") << QStringLiteral("ਕਾ ਕਿ ਕੀ ਕੁ ਕੂ ਕੇ ਕੈ ਕੋ ਕੌ ਕੰ ਕਾਂ ਕੱਕ ਖ਼ ਸ਼") << false;
+        QTest::newRow("Gurmukhi conjuncts") << QStringLiteral("ਪ੍ਰ ਸ੍ਵ ੜ੍ਹ ਕ੍ਰ") << true;
+        QTest::newRow("Malayalam vowel signs")
+            << QStringLiteral("കാ കി കീ കു കൂ കൃ കെ കേ കൈ കൊ കോ കൗ കം ൻ ർ ൽ ൾ ൺ") << false;
+        QTest::newRow("Malayalam conjuncts") << QStringLiteral("ക്ക ന്റ ക്ഷ ന്ന ങ്ങ ഞ്ഞ ന്ത") << true;
+        QTest::newRow("Ethiopic") << QStringLiteral("ሀ ሁ ሂ ሃ ሄ ህ ሆ ኳ ጓ ቋ ሏ ። ፣ ፤ ፦ «ኳስ»") << false;
+        QTest::newRow("Uzbek Latin") << QStringLiteral("oʻ gʻ Oʻ Gʻ maʼlumot") << false;
+    }
+    // The scripts the translations write are drawn by the fonts of the font set, every cluster whole: no
+    // empty box, no mark on a dotted circle, and where a virama joins letters the font draws the conjunct
+    // in fewer glyphs than its letters, as only a font that shapes the script does.
+    void scriptsAreShaped()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, joined);
+        QLabel label(text);
+        label.setFont(DialogLook::Font(QStringLiteral("Arial"), 13));
+        QCOMPARE(UndrawnTexts(&label), QString());
+        if (!joined)
+            return;
+        for (const QString& cluster : text.split(QLatin1Char(' '))) {
+            QTextLayout layout(cluster, label.font());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            qsizetype glyphs = 0;
+            for (const QGlyphRun& run : layout.glyphRuns())
+                glyphs += run.glyphIndexes().size();
+            QVERIFY2(glyphs < cluster.size(), qPrintable(cluster + QStringLiteral(" is not joined")));
         }
     }
 

@@ -7,6 +7,10 @@ set -euo pipefail
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
 # No window of Wine's own: the suites are display-free.
 unset DISPLAY WAYLAND_DISPLAY
+# Wine hides the Unix environment's QT_ variables from Windows programs (they are the Linux Qt's) and hands a
+# WINEQT_ one on as QT_: so the platform CTest gives the suites, QT_QPA_PLATFORM=offscreen, reaches them.
+# Without it Qt took its Windows platform, which cannot make a window here.
+for name in ${!QT_@}; do export "WINE$name=${!name}"; done
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="Z:$ZENKLE_WINDOWS_PREFIX/bin;Z:$gcc_dir;Z:/usr/x86_64-w64-mingw32/lib"
 mkdir -p "$(dirname "$WINEPREFIX")"
