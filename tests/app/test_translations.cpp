@@ -1105,8 +1105,8 @@ private slots:
 
     void everyCharacterIsDrawn_data() { Languages(); }
     // Each language's script is drawn by the fonts the game's package brings: Chinese, Japanese and Korean,
-    // Devanagari, Bengali, Tamil, Kannada, Gurmukhi, Malayalam, Thai, Ethiopic, Arabic, Hebrew, Greek and
-    // Cyrillic as much as Latin. A missing font shows as empty boxes.
+    // Devanagari, Bengali, Tamil, Kannada, Gurmukhi, Malayalam, Telugu, Gujarati, Thai, Ethiopic, Arabic (Urdu's
+    // in Nastaliq), Hebrew, Greek and Cyrillic as much as Latin. A missing font shows as empty boxes.
     void everyCharacterIsDrawn()
     {
         QFETCH(QString, locale);
@@ -1129,26 +1129,41 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("joined");
+        QTest::addColumn<QString>("language");
         // Every vowel sign of a script on one consonant, and the clusters a virama joins into one
         // conjunct, the pieces apart by spaces; Ethiopic's syllables of each order and the labialised
-        // ones, with its marks; the modifier letters of Uzbek's Latin.
-        QTest::newRow("Kannada vowel signs") << QStringLiteral("ಕಾ ಕಿ ಕೀ ಕು ಕೂ ಕೃ ಕೆ ಕೇ ಕೈ ಕೊ ಕೋ ಕೌ ಕಂ ಕಃ") << false;
-        QTest::newRow("Kannada conjuncts") << QStringLiteral("ಕ್ಕ ಕ್ಷ ಸ್ತ್ರ ದ್ಧ ನ್ನ ಷ್ಟ") << true;
-        QTest::newRow("Gurmukhi vowel signs") << QStringLiteral("ਕਾ ਕਿ ਕੀ ਕੁ ਕੂ ਕੇ ਕੈ ਕੋ ਕੌ ਕੰ ਕਾਂ ਕੱਕ ਖ਼ ਸ਼") << false;
-        QTest::newRow("Gurmukhi conjuncts") << QStringLiteral("ਪ੍ਰ ਸ੍ਵ ੜ੍ਹ ਕ੍ਰ") << true;
+        // ones, with its marks; the modifier letters of Uzbek's Latin; Marathi's own letters of Devanagari
+        // and its eyelash ra; Urdu's own letters, in words and alone, with its marks, in the family that
+        // the game asks for when it speaks Urdu.
+        QTest::newRow("Kannada vowel signs")
+            << QStringLiteral("ಕಾ ಕಿ ಕೀ ಕು ಕೂ ಕೃ ಕೆ ಕೇ ಕೈ ಕೊ ಕೋ ಕೌ ಕಂ ಕಃ") << false << QString();
+        QTest::newRow("Kannada conjuncts") << QStringLiteral("ಕ್ಕ ಕ್ಷ ಸ್ತ್ರ ದ್ಧ ನ್ನ ಷ್ಟ") << true << QString();
+        QTest::newRow("Gurmukhi vowel signs")
+            << QStringLiteral("ਕਾ ਕਿ ਕੀ ਕੁ ਕੂ ਕੇ ਕੈ ਕੋ ਕੌ ਕੰ ਕਾਂ ਕੱਕ ਖ਼ ਸ਼") << false << QString();
+        QTest::newRow("Gurmukhi conjuncts") << QStringLiteral("ਪ੍ਰ ਸ੍ਵ ੜ੍ਹ ਕ੍ਰ") << true << QString();
         QTest::newRow("Malayalam vowel signs")
-            << QStringLiteral("കാ കി കീ കു കൂ കൃ കെ കേ കൈ കൊ കോ കൗ കം ൻ ർ ൽ ൾ ൺ") << false;
-        QTest::newRow("Malayalam conjuncts") << QStringLiteral("ക്ക ന്റ ക്ഷ ന്ന ങ്ങ ഞ്ഞ ന്ത") << true;
-        QTest::newRow("Ethiopic") << QStringLiteral("ሀ ሁ ሂ ሃ ሄ ህ ሆ ኳ ጓ ቋ ሏ ። ፣ ፤ ፦ «ኳስ»") << false;
-        QTest::newRow("Uzbek Latin") << QStringLiteral("oʻ gʻ Oʻ Gʻ maʼlumot") << false;
+            << QStringLiteral("കാ കി കീ കു കൂ കൃ കെ കേ കൈ കൊ കോ കൗ കം ൻ ർ ൽ ൾ ൺ") << false << QString();
+        QTest::newRow("Malayalam conjuncts") << QStringLiteral("ക്ക ന്റ ക്ഷ ന്ന ങ്ങ ഞ്ഞ ന്ത") << true << QString();
+        QTest::newRow("Ethiopic") << QStringLiteral("ሀ ሁ ሂ ሃ ሄ ህ ሆ ኳ ጓ ቋ ሏ ። ፣ ፤ ፦ «ኳስ»") << false << QString();
+        QTest::newRow("Uzbek Latin") << QStringLiteral("oʻ gʻ Oʻ Gʻ maʼlumot") << false << QString();
+        QTest::newRow("Gujarati vowel signs")
+            << QStringLiteral("કા કિ કી કુ કૂ કૃ કે કૈ કો કૌ કં કઃ કૅ કૉ") << false << QString();
+        QTest::newRow("Gujarati conjuncts") << QStringLiteral("ક્ષ જ્ઞ સ્ત્ર દ્ધ ન્ન ષ્ટ શ્ર") << true << QString();
+        QTest::newRow("Telugu vowel signs") << QStringLiteral("కా కి కీ కు కూ కృ కె కే కై కొ కో కౌ కం కః") << false << QString();
+        QTest::newRow("Telugu conjuncts") << QStringLiteral("క్క క్ష స్త్ర ద్ధ న్న ష్ట") << true << QString();
+        QTest::newRow("Marathi Devanagari") << QStringLiteral("ळ ॲ ऑ जाणाऱ्या") << false << QString();
+        QTest::newRow("Marathi conjuncts") << QStringLiteral("ऱ्य क्ष ज्ञ श्र त्र") << true << QString();
+        QTest::newRow("Urdu Nastaliq")
+            << QStringLiteral("ٹ ڈ ڑ ں ہ ھ ے ۓ ئ ۂ ژ ٹھیک ڈالی بڑا نہیں ہے گئے ہائی براہِ کرم گیند پہیلی۔ ، ؟") << false
+            << QStringLiteral("ur");
     }
-    // The scripts the translations write are drawn by the fonts of the font set, every cluster whole: no
-    // empty box, no mark on a dotted circle, and where a virama joins letters the font draws the conjunct
-    // in fewer glyphs than its letters, as only a font that shapes the script does.
     void scriptsAreShaped()
     {
         QFETCH(QString, text);
         QFETCH(bool, joined);
+        QFETCH(QString, language);
+        DialogLook::UseScriptOf(language);
+        const auto desktopFonts = qScopeGuard([] { DialogLook::UseScriptOf({}); });
         QLabel label(text);
         label.setFont(DialogLook::Font(QStringLiteral("Arial"), 13));
         QCOMPARE(UndrawnTexts(&label), QString());
