@@ -8,9 +8,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -192,6 +194,16 @@ void SizeToText(QLabel* label)
 {
     label->adjustSize();
     label->resize(label->width() + InkSlack(label), label->height());
+}
+
+void RoomForStrokes(QMessageBox* box)
+{
+    if (FamiliesOfScript().isEmpty())
+        return;
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QFontMetrics metrics(label->font());
+        label->setMargin(std::max({0, -metrics.minLeftBearing(), -metrics.minRightBearing()}));
+    }
 }
 
 QLabel* PlainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)

@@ -10,6 +10,7 @@
 class QDialog;
 class QFrame;
 class QLabel;
+class QMessageBox;
 class QPushButton;
 class QWidget;
 
@@ -52,6 +53,10 @@ QFrame* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry);
 QLabel* PlainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
 // Sizes a label to its text, as QLabel::adjustSize does, with the room a script's long strokes need.
 void SizeToText(QLabel* label);
+// A message box's text keeps a margin as wide as its font's strokes reach beyond a word's advance, where a
+// script's own family draws it: Nastaliq's words start with strokes that reach a dozen pixels past the side
+// the line starts at, which the box would cut.
+void RoomForStrokes(QMessageBox* box);
 void SetTextColor(QWidget* widget, const QColor& color);
 
 // A picture from the program's resources that sizes itself to the picture, drawn for the screen's

@@ -230,6 +230,7 @@ void TfrmMain::mnuGameRulesClick()
 {
     QMessageBox box(QMessageBox::Information, tr("Information"), RulesText::Translated(), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    DialogLook::RoomForStrokes(&box);
     box.exec();
 }
 

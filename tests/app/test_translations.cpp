@@ -357,6 +357,63 @@ private:
     mutable Engine engine_;
 };
 
+// The lines of a word-wrapped label laid out as QLabel draws them, and each line's ink inside the label: a
+// script whose words reach far beyond their advances (Nastaliq) would otherwise be cut at the side the lines
+// start. Returns the lines that reach out, or an empty string.
+QString StrokesOutside(const QLabel* label)
+{
+    QString text = label->text();
+    // As QPainter::drawText takes it: a carriage return as a space, a line feed as a line's end, where a
+    // space before it draws nothing and moves nothing.
+    text.replace(QRegularExpression(QStringLiteral(" +\n")), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(label->layoutDirection());
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    layout.setTextOption(option);
+    // Each line where QPainter::drawText puts it: against the right edge in a right-to-left language.
+    const bool right = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignRight;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        line.setPosition(QPointF(right ? room.width() - line.naturalTextWidth() : 0, line.position().y()));
+    }
+    layout.endLayout();
+    QStringList wrong;
+    // Word by word: a space at a line's end hangs past its width, and draws nothing.
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        for (int start = line.textStart(); start < line.textStart() + line.textLength();) {
+            int end = start;
+            while (end < line.textStart() + line.textLength() && !text[end].isSpace())
+                ++end;
+            for (const QGlyphRun& run : layout.glyphRuns(start, end - start)) {
+                // The glyphs' own outlines where they stand: a run's bounding rectangle is its advances'.
+                QRectF ink;
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype g = 0; g < glyphs.size(); ++g)
+                    ink |= run.rawFont().boundingRect(glyphs[g]).translated(positions[g]);
+                ink.translate(room.topLeft());
+                // A pixel of a letter's edge, as a Latin j's, is no cut.
+                if (!ink.isEmpty() && (ink.left() < -1 || ink.right() > label->width() + 1))
+                    wrong << QStringLiteral("\"%1\" on line %2 reaches %3 to %4 of 0 to %5")
+                                 .arg(text.mid(start, end - start))
+                                 .arg(i + 1)
+                                 .arg(ink.left())
+                                 .arg(ink.right())
+                                 .arg(label->width());
+            }
+            start = end + 1;
+        }
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
 // With ZENKLE_SCREENSHOTS set to a folder, a picture of each dialog in each language, to look at.
 void Keep(QWidget* widget, const QString& what)
 {
@@ -772,11 +829,12 @@ private slots:
         QCOMPARE(characters(drawn.Texts().join(QString())), characters(items));
         menu->hide();
 
-        QString title, text, button;
+        QString title, text, button, strokes;
         AnswerNextMessageBox([&](QMessageBox& box) {
             title = box.windowTitle();
             text = box.text();
             button = box.button(QMessageBox::Ok)->text();
+            strokes = StrokesOutside(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
             Keep(&box, QStringLiteral("instructions"));
         });
         window.mnuGameRulesClick();
@@ -786,6 +844,7 @@ private slots:
             paragraph = ts("TfrmMain", paragraph);
         QCOMPARE(text, paragraphs.join(QStringLiteral("\n\r\n\r")));
         QCOMPARE(button, QCoreApplication::translate("QPlatformTheme", "OK"));
+        QCOMPARE(strokes, QString());
 
         // What a screen reader says of the painted board, its cells, the preview and the score.
         const auto named = [](QObject* object) {
