@@ -5,6 +5,7 @@
 #include "BevelPanel.h"
 #include "BoardGeometry.h"
 #include "ComponentStream.h"
+#include "DialogLook.h"
 #include "LCDLabel.h"
 #include "MenuAltKeep.h"
 #include "PaintBox.h"
@@ -17,12 +18,16 @@
 #include "Version.h"
 
 #include <QActionGroup>
+#include <QFontMetricsF>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -58,9 +63,7 @@ TfrmMain::TfrmMain(TfrmMainOptions options)
     setWindowIcon(IconAtEveryScale(QStringLiteral(":/icons/zenkle-32.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(DialogLook::Font(QStringLiteral("MS Sans Serif"), 11));
 
     Client = new QWidget(this);
     setCentralWidget(Client);
@@ -140,6 +143,15 @@ void TfrmMain::CreateMenu()
     mnuGameLevel.front()->setChecked(true);
     mnuGame->addSeparator();
     mnuGameExit = mnuGame->addAction(tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), this, &TfrmMain::mnuGameExitClick);
+    // The style shortens an item that does not fit to an ellipsis in its middle, and Qt 6.4 counts the '&' of
+    // its key in the text's width when it checks, though not when it sizes the menu: Urdu's widest item lost
+    // "(11x" to it. The menu keeps room for the '&'.
+    const QFontMetricsF metrics(mnuGame->font());
+    int keyWidth = 0;
+    for (const QAction* action : mnuGame->actions())
+        keyWidth = std::max(keyWidth, int(std::ceil(metrics.horizontalAdvance(action->text()))) -
+                                          mnuGame->fontMetrics().size(Qt::TextShowMnemonic, action->text()).width());
+    mnuGame->setMinimumWidth(mnuGame->sizeHint().width() + keyWidth);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -216,6 +228,7 @@ void TfrmMain::mnuGameRulesClick()
 {
     QMessageBox box(QMessageBox::Information, tr("Information"), RulesText::Translated(), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    DialogLook::RoomForStrokes(&box);
     box.exec();
 }
 
