@@ -123,7 +123,7 @@
     <message>
         <source>Zenkle is running. Close Zenkle, then choose Retry. Cancel leaves everything as it is.</source>
         <extracomment>Shown by the installer and the uninstaller while the game runs from the folder they would change.</extracomment>
-        <translation>Zenkle è in esecuzione. Chiudi Zenkle, poi scegli «Riprova». «Annulla» lascia tutto com'è.</translation>
+        <translation>Zenkle è in esecuzione. Chiudi Zenkle, poi scegli «Riprova». «Annulla» lascia tutto com&apos;è.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,24 @@
     </message>
 </context>
 <context>
+    <name>Installer</name>
+    <message>
+        <source>Zenkle</source>
+        <extracomment>The game&apos;s name as the installer, the Start menu and the list of apps show it.</extracomment>
+        <translation>Zenkle</translation>
+    </message>
+    <message>
+        <source>&amp;Play Zenkle now</source>
+        <extracomment>The check box on the installer&apos;s last page that starts the game; &amp; marks the key that ticks it.</extracomment>
+        <translation>&amp;Cheza Zenkle sasa</translation>
+    </message>
+    <message>
+        <source>Zenkle is running. Close Zenkle, then choose Retry. Cancel leaves everything as it is.</source>
+        <extracomment>Shown by the installer and the uninstaller while the game runs from the folder they would change.</extracomment>
+        <translation>Zenkle inaendeshwa. Funga Zenkle, kisha uchague “Jaribu tena”. “Ghairi” huacha kila kitu kama kilivyo.</translation>
+    </message>
+</context>
+<context>
     <name>Level</name>
     <message>
         <source>Beginner</source>

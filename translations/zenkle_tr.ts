@@ -118,12 +118,12 @@
     <message>
         <source>&amp;Play Zenkle now</source>
         <extracomment>The check box on the installer&apos;s last page that starts the game; &amp; marks the key that ticks it.</extracomment>
-        <translation>&amp;Zenkle'ı şimdi oyna</translation>
+        <translation>&amp;Zenkle&apos;ı şimdi oyna</translation>
     </message>
     <message>
         <source>Zenkle is running. Close Zenkle, then choose Retry. Cancel leaves everything as it is.</source>
         <extracomment>Shown by the installer and the uninstaller while the game runs from the folder they would change.</extracomment>
-        <translation>Zenkle çalışıyor. Zenkle'ı kapatın, ardından “Yeniden Dene”yi seçin. “İptal” her şeyi olduğu gibi bırakır.</translation>
+        <translation>Zenkle çalışıyor. Zenkle&apos;ı kapatın, ardından “Yeniden Dene”yi seçin. “İptal” her şeyi olduğu gibi bırakır.</translation>
     </message>
 </context>
 <context>

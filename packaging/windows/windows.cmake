@@ -76,7 +76,8 @@ set(zenkle_nsis_languages
   zh_CN SimpChinese zh_TW TradChinese ko Korean ar Arabic he Hebrew fa Farsi hi Hindi tr Turkish
   uk Ukrainian el Greek cs Czech sv Swedish da Danish nb Norwegian fi Finnish hu Hungarian ro Romanian
   bg Bulgarian ca Catalan vi Vietnamese id Indonesian th Thai bn - ta - ms Malay sk Slovak sl Slovenian
-  hr Croatian sr Serbian lt Lithuanian pt_PT Portuguese am - kn - ml - pa - uz Uzbek)
+  hr Croatian sr Serbian lt Lithuanian pt_PT Portuguese am - kn - ml - pa - uz Uzbek
+  gu - mr - sw - te - ur -)
 set(zenkle_installer_languages English)
 set(zenkle_installer_qms)
 foreach(language IN LISTS ZENKLE_LANGUAGES)
