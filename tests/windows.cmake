@@ -13,11 +13,17 @@ zenkle_add_qtest(lcd_matrices
   LABELS lcd)
 include(${CMAKE_CURRENT_LIST_DIR}/stream.cmake)
 # The high scores through the registry store the program uses; the file store's suite drives POSIX
-# processes and signals and stays on Linux.
+# processes and signals and stays on Linux. It runs in the code page of a Western Windows (1252) and in
+# that of a Japanese one (932), which Wine takes from the locale; the second in a prefix of its own, as
+# both use the same key of the current user.
 zenkle_add_qtest(highscores_registry
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/highscores/test_registrystore.cpp
   LIBS zenkle_store
   LABELS highscores)
+add_test(NAME highscores_registry_japanese COMMAND highscores_registry)
+set_tests_properties(highscores_registry_japanese PROPERTIES LABELS highscores
+  ENVIRONMENT "LC_ALL=ja_JP.UTF-8;ZENKLE_TEST_CODE_PAGE=932")
+set_property(TEST highscores_registry APPEND PROPERTY ENVIRONMENT "LC_ALL=C.UTF-8;ZENKLE_TEST_CODE_PAGE=1252")
 foreach(suite wave_conversion wave_silent)
   zenkle_add_qtest(sound_${suite}
     SOURCES sound/test_${suite}.cpp common/WaveFixtures.h
@@ -30,6 +36,8 @@ endforeach()
 get_property(zenkle_windows_tests DIRECTORY PROPERTY TESTS)
 set_property(TEST ${zenkle_windows_tests} APPEND PROPERTY ENVIRONMENT_MODIFICATION
   WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix ZENKLE_WINDOWS_PREFIX=set:${ZENKLE_WINDOWS_PREFIX})
+set_property(TEST highscores_registry_japanese APPEND PROPERTY ENVIRONMENT_MODIFICATION
+  WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix-japanese)
 
 # The Windows program as it ships, from the folder and the installer scripts/build-windows makes
 # (ZENKLE_WINDOWS_FOLDER, ZENKLE_WINDOWS_INSTALLER), under Wine in a private X server and a private Wine
