@@ -1,16 +1,34 @@
-# A private Wine prefix, and reading and preparing the game's high scores in its registry: sourced by the
-# Windows end-to-end tests after tests/e2e/lib.sh.
+# Wine prefixes for the tests, and reading and preparing the game's high scores in a prefix's registry.
+# wine_prefix_make is for every script of the tests that runs Wine; the other helpers are for the Windows
+# end-to-end tests, which source this file after tests/e2e/lib.sh.
 
-# Makes the test's own Wine prefix, in its work folder, with no window of Wine's own on the test's display.
+# wine_prefix_make DIR: points Wine at a prefix of its own in DIR (WINEPREFIX), with a home and XDG
+# folders inside it, so that nothing of the user's own is read or changed, no window of Wine's own
+# shows and neither of the browser or .NET runtimes a new prefix offers is installed; then makes the
+# prefix unless it is made already. Scripts started at once may name the same DIR: the first makes
+# it while the others wait. What Wine says while making it stays in DIR/wineboot.log and is shown
+# when it fails.
+wine_prefix_make() {
+  local dir=$1
+  mkdir -p "$dir/home"
+  export WINEPREFIX=$dir HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config XDG_DATA_HOME=$dir/home/.local/share \
+    XDG_CACHE_HOME=$dir/home/.cache WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+  (
+    flock 9
+    [ ! -f "$dir/system.reg" ] || exit 0
+    # Wine's errors are kept for the log; its notes of what it has not implemented would bury them.
+    if ! DISPLAY= WINEDEBUG=fixme-all wine wineboot -i >"$dir/wineboot.log" 2>&1 || ! DISPLAY= wineserver -w; then
+      echo "Wine could not make the prefix $dir:" >&2
+      cat "$dir/wineboot.log" >&2
+      exit 1
+    fi
+  ) 9>"$dir.lock"
+}
+
+# Makes the test's own Wine prefix, in its work folder.
 new_wine_prefix() {
-  export WINEPREFIX="$E2E_WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
   local started=$SECONDS
-  # Wine's own words stay in a log, shown only when it could not make the prefix.
-  DISPLAY= wine wineboot -i >"$E2E_WORK/wineboot.log" 2>&1 || {
-    cat "$E2E_WORK/wineboot.log" >&2
-    fail "Wine could not make the test's prefix"
-  }
-  DISPLAY= wineserver -w
+  wine_prefix_make "$E2E_WORK/wine" || fail "Wine could not make the test's prefix"
   echo "a new Wine prefix in $((SECONDS - started)) s"
 }
 
