@@ -5,12 +5,8 @@
 # the environment overwrites, so the device file it writes is not the one the suite names.
 set(zenkle_wave_test_definitions ZENKLE_SOUNDS_DIR="${PROJECT_SOURCE_DIR}/resources/sounds")
 include(${CMAKE_CURRENT_LIST_DIR}/engine.cmake)
-# Of the LCD suites the matrices' only: the label's suite shows message boxes, and under Wine, without
-# a display, Qt's offscreen platform was not taken up and the boxes' windows could not be made.
-zenkle_add_qtest(lcd_matrices
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/lcd/test_lcdmatrices.cpp
-  LIBS zenkle_lcd
-  LABELS lcd)
+# The label's suite shows its refusal boxes on Qt's offscreen platform, as on Linux.
+include(${CMAKE_CURRENT_LIST_DIR}/lcd.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/stream.cmake)
 # The high scores through the registry store the program uses; the file store's suite drives POSIX
 # processes and signals and stays on Linux. It runs in the code page of a Western Windows (1252) and in
@@ -50,4 +46,10 @@ if(ZENKLE_WINDOWS_FOLDER)
   add_test(NAME windows_e2e_installer
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_installer.sh ${ZENKLE_WINDOWS_INSTALLER})
   set_tests_properties(windows_e2e_game windows_e2e_session_end windows_e2e_installer PROPERTIES LABELS "e2e;windows" TIMEOUT 600)
+  # The Linux end-to-end tests that hold for the Windows program as they stand, run against it.
+  foreach(test play)
+    add_test(NAME windows_e2e_${test} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/wine-e2e.sh
+      ${CMAKE_CURRENT_LIST_DIR}/e2e/test_${test}.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
+    set_tests_properties(windows_e2e_${test} PROPERTIES LABELS "e2e;windows" TIMEOUT 600 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  endforeach()
 endif()

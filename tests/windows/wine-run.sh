@@ -10,6 +10,11 @@ unset DISPLAY WAYLAND_DISPLAY
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="Z:$ZENKLE_WINDOWS_PREFIX/bin;Z:$gcc_dir;Z:/usr/x86_64-w64-mingw32/lib"
 wine_prefix_make "$WINEPREFIX"
+# Wine keeps the environment's QT_ variables, which it takes for the Linux Qt's, from Windows programs,
+# and hands them on when WINE is put in front: so the suites get the offscreen platform CTest names.
+for name in $(compgen -e | grep '^QT_' || true); do
+  export "WINE$name=${!name}"
+done
 # The test's log goes through a file: what a Qt Test program writes to a pipe under Wine was seen lost.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
