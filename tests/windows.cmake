@@ -46,6 +46,13 @@ if(ZENKLE_WINDOWS_FOLDER)
   add_test(NAME windows_e2e_installer
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_installer.sh ${ZENKLE_WINDOWS_INSTALLER})
   set_tests_properties(windows_e2e_game windows_e2e_session_end windows_e2e_installer PROPERTIES LABELS "e2e;windows" TIMEOUT 600)
+  # Its sounds through Wine's own audio path, recognised by a tool of this machine's build.
+  if(ZENKLE_HOST_RECOGNISE_SOUNDS)
+    add_test(NAME windows_e2e_sound
+      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_sound.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe
+              ${ZENKLE_HOST_RECOGNISE_SOUNDS})
+    set_tests_properties(windows_e2e_sound PROPERTIES LABELS "e2e;windows;wave" TIMEOUT 600)
+  endif()
   # The Linux end-to-end tests that hold for the Windows program as they stand, run against it.
   foreach(test play)
     add_test(NAME windows_e2e_${test} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/wine-e2e.sh
