@@ -84,9 +84,10 @@ int main(int argc, char* argv[])
         }
         // From a little before its first sample to the next sound, as recorded from a play on.
         const qsizetype from = std::max<qsizetype>(0, sound.First - Rate / 100);
-        const qsizetype to = i + 1 < int(sounds.size()) ? sounds[std::size_t(i + 1)].First : recording.size() / FrameBytes;
-        const QString mismatch = ReferenceMismatch(recording.mid(from * FrameBytes, (to - from) * FrameBytes), reference,
-                                                   Rate, Channels);
+        const qsizetype to =
+            i + 1 < int(sounds.size()) ? sounds[std::size_t(i + 1)].First : recording.size() / FrameBytes;
+        const QString mismatch =
+            ReferenceMismatch(recording.mid(from * FrameBytes, (to - from) * FrameBytes), reference, Rate, Channels);
         if (mismatch.isEmpty()) {
             std::printf("  %.3f s: %s, heard whole (%.3f s)\n", at, qPrintable(name), length);
         } else {

@@ -17,7 +17,7 @@ wine_prefix_make() {
     flock 9
     [ ! -f "$dir/system.reg" ] || exit 0
     # Wine's errors are kept for the log; its notes of what it has not implemented would bury them.
-    if ! DISPLAY= WINEDEBUG=fixme-all wine wineboot -i >"$dir/wineboot.log" 2>&1 || ! DISPLAY= wineserver -w; then
+    if ! DISPLAY='' WINEDEBUG=fixme-all wine wineboot -i >"$dir/wineboot.log" 2>&1 || ! DISPLAY='' wineserver -w; then
       echo "Wine could not make the prefix $dir:" >&2
       cat "$dir/wineboot.log" >&2
       exit 1

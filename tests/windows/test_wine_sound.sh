@@ -52,7 +52,7 @@ reach_from() {
 # that hold the most balls of one colour and no other come first; the move brings another ball of that
 # colour to an empty cell of the line.
 plan_move() {
-  local row column dr dc k cell want count colour ball target
+  local row column dr dc dr_dc k cell want count colour ball target line entry
   local -a lines=()
   read_colours
   for ((row = 0; row < BOARD_N; row++)); do
