@@ -77,3 +77,27 @@ beginner_registry_anyone_enters() {
 registry_value() {
   registry_values | awk -v key="$1" -v name="$2" '$1 == key && $2 == name { sub(/^[^ ]+ [^ ]+ [^ ]+ /, ""); print; exit }'
 }
+
+# The text of one value as regedit exports it (UTF-16, every letter whole, where `wine reg query`
+# prints in the console's code page): registry_text Player1 PlayerName.
+registry_text() {
+  local file="$E2E_WORK/export.reg"
+  rm -f "$file"
+  wine regedit /e "$(winepath -w "$file")" 'HKEY_CURRENT_USER\Zenkle' >/dev/null 2>&1 || fail "regedit exported no high scores"
+  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | awk -v key="[HKEY_CURRENT_USER\\Zenkle\\$1]" -v name="\"$2\"=\"" '
+    /^\[/ { here = ($0 == key); next }
+    here && index($0, name) == 1 { text = substr($0, length(name) + 1); print substr(text, 1, length(text) - 1); exit }'
+}
+
+# Puts the keysyms given (U5C71 for 山) on the keys 1, 2 and so on of the X server's keymap, so that
+# `xdotool key U5C71` presses a key that carries the letter. Wine reads the keymap as the program starts:
+# a letter that xdotool maps to a spare key only while it types comes out as the one mapped there first.
+keys_for_letters() {
+  local keymap="$E2E_WORK/keymap.xkb" key=1 keysym
+  xkbcomp "$DISPLAY" "$keymap" >/dev/null 2>&1 || fail "no keymap from the X server"
+  for keysym in "$@"; do
+    sed -i -E "s/key <AE0$key> *\{[^}]*\};/key <AE0$key> { [ $keysym ] };/" "$keymap"
+    key=$((key + 1))
+  done
+  xkbcomp "$keymap" "$DISPLAY" >/dev/null 2>&1 || fail "the X server did not take the keymap"
+}
