@@ -31,6 +31,14 @@ QLocale Asked(const QString& name)
         return language;
     return QLocale(QLocale::Portuguese, QLocale::Portugal);
 }
+
+// Whether the game's translation of a language is written in the script the locale asks for. Punjabi is
+// written in Gurmukhi in India, the game's, and in Shahmukhi, an Arabic script, in Pakistan, whose readers
+// seldom read Gurmukhi: for them the next language of the list is tried.
+bool WrittenInItsScript(const QLocale& language)
+{
+    return language.language() != QLocale::Punjabi || language.script() == QLocale::GurmukhiScript;
+}
 }  // namespace
 
 QString InstallTranslations(QCoreApplication& application, const QLocale& locale)
@@ -41,6 +49,8 @@ QString InstallTranslations(QCoreApplication& application, const QLocale& locale
         // they are, and no later language in the list takes over.
         if (language.language() == QLocale::English || language.language() == QLocale::C)
             return {};
+        if (!WrittenInItsScript(language))
+            continue;
         auto own = std::make_unique<QTranslator>(&application);
         if (!own->load(language, QStringLiteral("zenkle"), QStringLiteral("_"), QLatin1String(TranslationsFolder)))
             continue;

@@ -59,8 +59,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ball puzzle: line up coloured balls to cl
 set(CPACK_PACKAGE_DESCRIPTION [[
 Zenkle is a puzzle for one player on a square board of coloured balls.
 Move a ball to any empty cell it can reach through empty cells and line
-up enough balls of one colour in a straight row, across, down or
-diagonally: the row vanishes and scores. After each move that clears
+up enough balls of one colour in a straight line, across, down or
+diagonally: the line vanishes and scores. After each move that clears
 nothing, three new balls arrive in colours shown in advance; the game
 ends when the board is full.
 
@@ -83,8 +83,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0")
 # Qt's Wayland plugin lets the game run natively on Wayland desktops instead of through XWayland;
 # Qt's translations give its own texts (the buttons of message boxes) in the player's language;
-# Liberation Sans, Arial's metric twin, draws the dialogs' headlines at their designed sizes; DejaVu,
-# Noto Sans CJK, Lohit Devanagari, Bengali and Tamil, and Loma (Thai) draw the scripts of every translation.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-wayland, qt6-translations-l10n, fonts-liberation2, fonts-dejavu-core, fonts-noto-cjk, fonts-lohit-deva, fonts-lohit-beng-bengali, fonts-lohit-taml, fonts-tlwg-loma")
+# Liberation Sans, Arial's metric twin, draws the dialogs' headlines at their designed sizes; DejaVu and
+# the font packages of translations/languages.tsv draw the scripts of every translation.
+set(zenkle_recommends qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-dejavu-core ${ZENKLE_LANGUAGE_FONT_PACKAGES})
+list(JOIN zenkle_recommends ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 include(CPack)

@@ -13,15 +13,18 @@ set_tests_properties(session_termination_signals PROPERTIES PASS_REGULAR_EXPRESS
 zenkle_add_qtest(language_translations
   SOURCES app/test_translations.cpp common/DialogTestKit.h
   LIBS zenkle_window zenkle_language LABELS language)
-target_compile_definitions(language_translations PRIVATE ZENKLE_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations")
+target_compile_definitions(language_translations PRIVATE ZENKLE_TRANSLATIONS_DIR="${PROJECT_SOURCE_DIR}/translations"
+  ZENKLE_LANGUAGES_TABLE="${ZENKLE_LANGUAGES_TABLE}" ZENKLE_PACKAGING_DIR="${PROJECT_SOURCE_DIR}/packaging")
 set_property(TEST language_translations APPEND PROPERTY ENVIRONMENT "ZENKLE_TEST_ARIAL=Liberation Sans")
-# No text cut in English or any translation where Arial is missing: on a minimal desktop with DejaVu
-# alone, and with the Nimbus Sans that Ghostscript brings in Arial's place, which runs taller.
+# No text cut in English or any translation, and every script drawn, where Arial is missing: on a minimal
+# desktop with DejaVu alone, and with the Nimbus Sans that Ghostscript brings in Arial's place, which runs
+# taller; the font a script falls back on may differ with the font that draws Latin.
 foreach(set_and_family "dejavu:DejaVu Sans" "nimbus:Nimbus Sans")
   string(REPLACE ":" ";" set_and_family "${set_and_family}")
   list(GET set_and_family 0 set)
   list(GET set_and_family 1 family)
-  add_test(NAME language_fit_${set} COMMAND ${ZENKLE_TEST_LAUNCHER} $<TARGET_FILE:language_translations> noTextIsCutOff)
+  add_test(NAME language_fit_${set} COMMAND ${ZENKLE_TEST_LAUNCHER} $<TARGET_FILE:language_translations> noTextIsCutOff
+    everyCharacterIsDrawn scriptsAreShaped)
   set_tests_properties(language_fit_${set} PROPERTIES LABELS language ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config-language_fit_${set};ZENKLE_TEST_ARIAL=${family}")
   list(APPEND ZENKLE_FONT_SET_TESTS language_fit_${set}:${set})

@@ -10,6 +10,15 @@ add_test(NAME e2e_session_end COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${CMAKE_CURRE
 set_tests_properties(e2e_session_end PROPERTIES LABELS "e2e;session" COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 add_test(NAME e2e_hidpi COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_hidpi.sh $<TARGET_FILE:zenkle>)
 set_tests_properties(e2e_hidpi PROPERTIES LABELS e2e COST 20 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+# The grid at fractional scales (the common laptop scales 125 % and 150 %) and a whole one: name, scale,
+# the lines' width in device pixels.
+foreach(run "1.25;1.25;1" "1.5;1.5;2" "2;2;2")
+  list(GET run 0 name)
+  list(GET run 1 scale)
+  list(GET run 2 width)
+  add_test(NAME e2e_grid_scale_${name} COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_grid_scale.sh $<TARGET_FILE:zenkle> ${scale} ${width})
+  set_tests_properties(e2e_grid_scale_${name} PROPERTIES LABELS "e2e;hidpi" COST 20 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endforeach()
 # The real program, with a PulseAudio server of its own, wakes no thread while it stands idle: after its
 # start, a deal and a sound. It counts wake-ups rather than time, so a busy machine does not fail it.
 add_test(NAME e2e_idle COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_idle.sh $<TARGET_FILE:zenkle>)
@@ -24,12 +33,13 @@ foreach(level beginner expert)
   add_test(NAME e2e_accessibility_${level} COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_accessibility.sh $<TARGET_FILE:zenkle> ${level})
   set_tests_properties(e2e_accessibility_${level} PROPERTIES LABELS "e2e;accessibility" COST 40 TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()
-# The real program under a German, an Arabic (right to left), a Japanese, a Thai and a Bengali desktop:
-# its menu, name entry and tables in the language.
-foreach(run "german;de;de_DE" "arabic;ar;ar_EG" "japanese;ja;ja_JP" "thai;th;th_TH" "bengali;bn;bn_BD")
+# The real program under a German, an Arabic (right to left), a Japanese, a Thai, a Bengali and an Amharic
+# (Ethiopic, a syllabary) desktop: its menu, name entry and tables in the language, under the language's
+# locale of translations/languages.tsv.
+foreach(run "german;de" "arabic;ar" "japanese;ja" "thai;th" "bengali;bn" "amharic;am")
   list(GET run 0 name)
   list(GET run 1 language)
-  list(GET run 2 locale)
+  set(locale ${ZENKLE_LANGUAGE_${language}_LOCALE})
   add_test(NAME e2e_${name} COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_language.sh $<TARGET_FILE:zenkle> ${language} ${locale})
   set_tests_properties(e2e_${name} PROPERTIES LABELS "e2e;language" COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()

@@ -1,11 +1,25 @@
 # Font sets the tests run under, each a fontconfig file that offers only the fonts it names, so a test's
 # verdict does not hang on the fonts a machine happens to have. The folders are those of the Debian
-# packages scripts/packages.d/fonts installs; fontconfig's rules (aliases such as Arial's metric twins)
-# come from the system, but none of its rule files that add font folders, the user's among them.
-# Every set has the fonts of the scripts DejaVu lacks (Chinese, Japanese, Korean; Devanagari, Bengali,
-# Tamil, Thai): a set is named for the font that draws Latin in place of Arial.
-set(zenkle_script_fonts /usr/share/fonts/opentype/noto /usr/share/fonts/truetype/lohit-devanagari
-  /usr/share/fonts/truetype/lohit-bengali /usr/share/fonts/truetype/lohit-tamil /usr/share/fonts/truetype/tlwg)
+# packages scripts/packages.d/fonts and translations/languages.tsv name; fontconfig's rules (aliases such
+# as Arial's metric twins) come from the system, but none of its rule files that add font folders, the
+# user's among them.
+# Every set has the fonts of the scripts DejaVu lacks, the font packages of translations/languages.tsv,
+# each by the folders its font files are in: a set is named for the font that draws Latin in place of Arial.
+set(zenkle_script_fonts)
+foreach(package IN LISTS ZENKLE_LANGUAGE_FONT_PACKAGES)
+  execute_process(COMMAND dpkg-query --listfiles ${package} OUTPUT_VARIABLE files RESULT_VARIABLE status ERROR_QUIET)
+  string(REGEX MATCHALL "[^\n]+\\.(ttf|otf|ttc)\n" files "${files}")
+  if(NOT status EQUAL 0 OR NOT files)
+    message(WARNING "The font package ${package} is not installed (scripts/install-deps installs it): "
+                    "the language tests will find characters no font draws")
+  endif()
+  foreach(file IN LISTS files)
+    string(STRIP "${file}" file)
+    cmake_path(GET file PARENT_PATH folder)
+    list(APPEND zenkle_script_fonts ${folder})
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES zenkle_script_fonts)
 set(ZENKLE_FONT_FOLDERS_dejavu /usr/share/fonts/truetype/dejavu ${zenkle_script_fonts})
 set(ZENKLE_FONT_FOLDERS_liberation ${ZENKLE_FONT_FOLDERS_dejavu} /usr/share/fonts/truetype/liberation2)
 set(ZENKLE_FONT_FOLDERS_nimbus ${ZENKLE_FONT_FOLDERS_dejavu} /usr/share/fonts/opentype/urw-base35)

@@ -59,4 +59,12 @@ if(ZENKLE_WINDOWS_FOLDER)
       ${CMAKE_CURRENT_LIST_DIR}/e2e/test_${test}.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
     set_tests_properties(windows_e2e_${test} PROPERTIES LABELS "e2e;windows" TIMEOUT 600 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
   endforeach()
+  # The grid at Windows' display scales: 125 % and 150 %, the common ones of laptops, and 200 %.
+  foreach(run "120;1" "144;2" "192;2")
+    list(GET run 0 dpi)
+    list(GET run 1 width)
+    add_test(NAME windows_e2e_scale_${dpi}
+      COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_scale.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe ${dpi} ${width})
+    set_tests_properties(windows_e2e_scale_${dpi} PROPERTIES LABELS "e2e;windows;hidpi" TIMEOUT 600)
+  endforeach()
 endif()

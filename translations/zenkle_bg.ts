@@ -350,7 +350,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>Game over. Final score: %1.</source>
         <extracomment>The board is full; %1 the game&apos;s score.</extracomment>
-        <translation>Играта свърши. Краен резултат: %1.</translation>
+        <translation>Играта свърши. Общо точки: %1.</translation>
     </message>
 </context>
 <context>
@@ -422,39 +422,39 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;Игра</translation>
+        <translation>Игра (&amp;G)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;Нова игра</translation>
+        <translation>Нова игра (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Instructions...</source>
-        <translation>&amp;Инструкции...</translation>
+        <translation>Инструкции (&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;За играта...</translation>
+        <translation>За играта (&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;High Scores...</source>
-        <translation>&amp;Класации...</translation>
+        <translation>Класации (&amp;H)...</translation>
     </message>
     <message>
         <source>&amp;Beginner (9x9)</source>
-        <translation>На&amp;чинаещ (9x9)</translation>
+        <translation>Начинаещ (9x9) (&amp;B)</translation>
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>На&amp;преднал (11x11)</translation>
+        <translation>Напреднал (11x11) (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>&amp;Експерт (15x15)</translation>
+        <translation>Експерт (15x15) (&amp;E)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Из&amp;ход</translation>
+        <translation>Изход (&amp;X)</translation>
     </message>
     <message>
         <source>Information</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>The file %1 is in use by another copy of Zenkle.</source>
-        <translation>ফাইল %1 Zenkle-এর আরেকটি কপি ব্যবহার করছে।</translation>
+        <translation>Zenkle-এর আরেকটি কপি ফাইল %1 ব্যবহার করছে।</translation>
     </message>
     <message>
         <source>The file %1 could not be locked: its lock file %2 could not be made.</source>
@@ -366,7 +366,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Well done! You have achieved a High Score!</source>
-        <translation>দারুণ! আপনি সেরা স্কোর করেছেন!</translation>
+        <translation>দারুণ! আপনি সেরা স্কোরের তালিকায় জায়গা পেয়েছেন!</translation>
     </message>
     <message>
         <source>Please, type in your name below to keep it forever!</source>

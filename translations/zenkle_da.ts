@@ -350,7 +350,7 @@ Hvordan du kontakter os, står i README-filen, der følger med spillet.</transla
     <message>
         <source>Game over. Final score: %1.</source>
         <extracomment>The board is full; %1 the game&apos;s score.</extracomment>
-        <translation>Spillet er slut. Slutresultat: %1.</translation>
+        <translation>Spillet er slut. Point i alt: %1.</translation>
     </message>
 </context>
 <context>
@@ -446,7 +446,7 @@ Hvordan du kontakter os, står i README-filen, der følger med spillet.</transla
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>&amp;Øvet (11x11)</translation>
+        <translation>Øve&amp;t (11x11)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>

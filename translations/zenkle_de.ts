@@ -350,7 +350,7 @@ Wie du uns erreichst, steht in der README, die dem Spiel beiliegt.</translation>
     <message>
         <source>Game over. Final score: %1.</source>
         <extracomment>The board is full; %1 the game&apos;s score.</extracomment>
-        <translation>Spiel aus. Endstand: %1.</translation>
+        <translation>Spiel aus. Punkte insgesamt: %1.</translation>
     </message>
 </context>
 <context>

@@ -422,39 +422,39 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;Παιχνίδι</translation>
+        <translation>Παιχνίδι (&amp;G)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;Νέο</translation>
+        <translation>Νέο (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Instructions...</source>
-        <translation>&amp;Οδηγίες...</translation>
+        <translation>Οδηγίες (&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Σχετικά...</translation>
+        <translation>Σχετικά (&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;High Scores...</source>
-        <translation>&amp;Υψηλές βαθμολογίες...</translation>
+        <translation>Υψηλές βαθμολογίες (&amp;H)...</translation>
     </message>
     <message>
         <source>&amp;Beginner (9x9)</source>
-        <translation>&amp;Αρχάριος (9x9)</translation>
+        <translation>Αρχάριος (9x9) (&amp;B)</translation>
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>&amp;Μεσαίος (11x11)</translation>
+        <translation>Μεσαίος (11x11) (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>Έμ&amp;πειρος (15x15)</translation>
+        <translation>Έμπειρος (15x15) (&amp;E)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Έ&amp;ξοδος</translation>
+        <translation>Έξοδος (&amp;X)</translation>
     </message>
     <message>
         <source>Information</source>
@@ -511,7 +511,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;Εντάξει</translation>
+        <translation>Εντάξει (&amp;O)</translation>
     </message>
     <message>
         <source>High score tables</source>

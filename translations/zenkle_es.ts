@@ -350,7 +350,7 @@ Para contactar con nosotros, consulta el README que lo acompaña.</translation>
     <message>
         <source>Game over. Final score: %1.</source>
         <extracomment>The board is full; %1 the game&apos;s score.</extracomment>
-        <translation>Fin de la partida. Puntuación final: %1.</translation>
+        <translation>Fin de la partida. Puntos finales: %1.</translation>
     </message>
 </context>
 <context>

@@ -348,7 +348,7 @@ Hogy hogyan érsz el minket, azt a játékhoz mellékelt README fájlban találo
     <message>
         <source>Game over. Final score: %1.</source>
         <extracomment>The board is full; %1 the game&apos;s score.</extracomment>
-        <translation>Vége a játéknak. Végeredmény: %1.</translation>
+        <translation>Vége a játéknak. Végső pontszám: %1.</translation>
     </message>
 </context>
 <context>

@@ -350,7 +350,7 @@ Per contattarci, leggi il README che accompagna il gioco.</translation>
     <message>
         <source>Game over. Final score: %1.</source>
         <extracomment>The board is full; %1 the game&apos;s score.</extracomment>
-        <translation>Partita finita. Punteggio finale: %1.</translation>
+        <translation>Partita finita. Punti finali: %1.</translation>
     </message>
 </context>
 <context>

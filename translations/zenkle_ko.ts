@@ -364,7 +364,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Well done! You have achieved a High Score!</source>
-        <translation>잘하셨습니다! 최고 점수를 달성했습니다!</translation>
+        <translation>잘하셨습니다! 최고 점수표에 이름을 올렸습니다!</translation>
     </message>
     <message>
         <source>Please, type in your name below to keep it forever!</source>

@@ -409,7 +409,7 @@ Kaip su mumis susisiekti, rasite kartu su žaidimu pateikiamame README faile.</t
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>Pa&amp;žengusysis (11x11)</translation>
+        <translation>Pažengu&amp;sysis (11x11)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
@@ -437,7 +437,7 @@ Kaip su mumis susisiekti, rasite kartu su žaidimu pateikiamame README faile.</t
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;Žaidimas</translation>
+        <translation>Ž&amp;aidimas</translation>
     </message>
     <message>
         <source>&amp;New</source>

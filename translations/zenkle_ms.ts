@@ -364,7 +364,7 @@ Untuk menghubungi kami, lihat fail README yang disertakan bersamanya.</translati
     </message>
     <message>
         <source>Well done! You have achieved a High Score!</source>
-        <translation>Syabas! Anda mencapai skor tertinggi!</translation>
+        <translation>Syabas! Anda berjaya masuk ke dalam jadual skor tertinggi!</translation>
     </message>
     <message>
         <source>Please, type in your name below to keep it forever!</source>

@@ -425,39 +425,39 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;Игра</translation>
+        <translation>Игра (&amp;G)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;Новая игра</translation>
+        <translation>Новая игра (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Instructions...</source>
-        <translation>&amp;Инструкция...</translation>
+        <translation>Инструкция (&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;О программе...</translation>
+        <translation>О программе (&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;High Scores...</source>
-        <translation>&amp;Рекорды...</translation>
+        <translation>Рекорды (&amp;H)...</translation>
     </message>
     <message>
         <source>&amp;Beginner (9x9)</source>
-        <translation>Нови&amp;чок (9x9)</translation>
+        <translation>Новичок (9x9) (&amp;B)</translation>
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>&amp;Любитель (11x11)</translation>
+        <translation>Любитель (11x11) (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>&amp;Эксперт (15x15)</translation>
+        <translation>Эксперт (15x15) (&amp;E)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Выход</translation>
+        <translation>Выход (&amp;X)</translation>
     </message>
     <message>
         <source>Information</source>

@@ -405,15 +405,15 @@ To reach us, see the README that comes with it.</source>
     <name>TfrmMain</name>
     <message>
         <source>&amp;Beginner (9x9)</source>
-        <translation>&amp;Почетник (9x9)</translation>
+        <translation>Почетник (9x9) (&amp;B)</translation>
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>Напре&amp;дни (11x11)</translation>
+        <translation>Напредни (11x11) (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>&amp;Стручњак (15x15)</translation>
+        <translation>Стручњак (15x15) (&amp;E)</translation>
     </message>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
@@ -437,27 +437,27 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;Игра</translation>
+        <translation>Игра (&amp;G)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;Нова игра</translation>
+        <translation>Нова игра (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Instructions...</source>
-        <translation>&amp;Упутство...</translation>
+        <translation>Упутство (&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;О игри...</translation>
+        <translation>О игри (&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;High Scores...</source>
-        <translation>Најбољи &amp;резултати...</translation>
+        <translation>Најбољи резултати (&amp;H)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Излаз</translation>
+        <translation>Излаз (&amp;X)</translation>
     </message>
     <message>
         <source>Information</source>
@@ -514,7 +514,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;У реду</translation>
+        <translation>У реду (&amp;O)</translation>
     </message>
     <message>
         <source>High score tables</source>

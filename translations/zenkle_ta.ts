@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>a whole number of points that fits in 32 bits</source>
-        <translation>32 பிட்டுகளில் அடங்கும் முழு எண்ணாகப் புள்ளிகள்</translation>
+        <translation>32 பிட்டுகளில் அடங்கும் முழு எண்ணான புள்ளிகள்</translation>
     </message>
     <message>
         <source>it is empty</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Expert</source>
-        <translation>நிபுணர்</translation>
+        <translation>நிபுணர்நிலை</translation>
     </message>
 </context>
 <context>
@@ -410,7 +410,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>நிபுணர் (15x15)(&amp;E)</translation>
+        <translation>நிபுணர்நிலை (15x15)(&amp;E)</translation>
     </message>
     <message>
         <source>The rules for this game are very simple. You move the balls, one at a time, trying to create horizontal, vertical or diagonal lines of five or more balls of the same color. If you succeed, this line disappears and you get some points, if not, there will be three more balls thrown on the board. Longer lines will give you (some) bonus points. The longer the line, the more points. The colors and position of the new balls thrown on the board are random. The game ends when the board is filled up. </source>
@@ -426,7 +426,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>விளையாட்டில் மூன்று நிலைகள் உள்ளன: பலகை எவ்வளவு பெரியதோ, அவ்வளவு நீளமான கோட்டை உருவாக்க வேண்டும். தொடக்கநிலையில் ஐந்து பந்துகளின் கோடுகளும், இடைநிலையில் ஆறு பந்துகளின் கோடுகளும், நிபுணர் நிலையில் எட்டுப் பந்துகளின் கோடுகளும் தேவை!</translation>
+        <translation>விளையாட்டில் மூன்று நிலைகள் உள்ளன: பலகை எவ்வளவு பெரியதோ, அவ்வளவு நீளமான கோட்டை உருவாக்க வேண்டும். தொடக்கநிலையில் ஐந்து பந்துகளின் கோடுகளும், இடைநிலையில் ஆறு பந்துகளின் கோடுகளும், நிபுணர்நிலையில் எட்டுப் பந்துகளின் கோடுகளும் தேவை!</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -473,7 +473,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>
-        <translation>முதல் பத்து Zenkle வீரர்கள் - நிபுணர் நிலை:</translation>
+        <translation>முதல் பத்து Zenkle வீரர்கள் - நிபுணர்நிலை:</translation>
     </message>
     <message>
         <source>Name</source>

@@ -314,7 +314,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>%1 moved from row %2, column %3 to row %4, column %5.</source>
         <extracomment>A ball moved by the player: %1 the ball (&quot;red ball&quot;), %2 and %3 the row and column it left, %4 and %5 where it went.</extracomment>
-        <translation>ย้าย%1จากแถว %2 คอลัมน์ %3 ไปที่แถว %4 คอลัมน์ %5</translation>
+        <translation>ย้าย%1จากแถว %2 คอลัมน์ %3 ไปที่แถว %4 คอลัมน์ %5 แล้ว</translation>
     </message>
     <message>
         <source>Selected: %1.</source>
@@ -364,7 +364,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>Well done! You have achieved a High Score!</source>
-        <translation>เยี่ยมมาก! คุณทำคะแนนสูงสุดได้!</translation>
+        <translation>เยี่ยมมาก! คุณได้เข้าสู่ตารางคะแนนสูงสุดแล้ว!</translation>
     </message>
     <message>
         <source>Please, type in your name below to keep it forever!</source>

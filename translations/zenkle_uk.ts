@@ -352,7 +352,7 @@ To reach us, see the README that comes with it.</source>
     <message>
         <source>Game over. Final score: %1.</source>
         <extracomment>The board is full; %1 the game&apos;s score.</extracomment>
-        <translation>Гру закінчено. Підсумок: %1.</translation>
+        <translation>Гру закінчено. Усього очок: %1.</translation>
     </message>
 </context>
 <context>
@@ -425,39 +425,39 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;Гра</translation>
+        <translation>Гра (&amp;G)</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation>&amp;Нова</translation>
+        <translation>Нова (&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Instructions...</source>
-        <translation>&amp;Правила...</translation>
+        <translation>Правила (&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>Про &amp;гру...</translation>
+        <translation>Про гру (&amp;A)...</translation>
     </message>
     <message>
         <source>&amp;High Scores...</source>
-        <translation>&amp;Рекорди...</translation>
+        <translation>Рекорди (&amp;H)...</translation>
     </message>
     <message>
         <source>&amp;Beginner (9x9)</source>
-        <translation>Нова&amp;чок (9x9)</translation>
+        <translation>Новачок (9x9) (&amp;B)</translation>
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>&amp;Аматор (11x11)</translation>
+        <translation>Аматор (11x11) (&amp;M)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
-        <translation>&amp;Експерт (15x15)</translation>
+        <translation>Експерт (15x15) (&amp;E)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Вихід</translation>
+        <translation>Вихід (&amp;X)</translation>
     </message>
     <message>
         <source>Information</source>
@@ -514,7 +514,7 @@ To reach us, see the README that comes with it.</source>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;Гаразд</translation>
+        <translation>Гаразд (&amp;O)</translation>
     </message>
     <message>
         <source>High score tables</source>

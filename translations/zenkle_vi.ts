@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Intermediate</source>
-        <translation>Trung cấp</translation>
+        <translation>Trung bình</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -411,7 +411,7 @@ Cảm ơn bạn đã chơi, và cảm ơn mọi ý tưởng của bạn!
     </message>
     <message>
         <source>There are three levels of play: the larger the board, the longer line you need to create. The beginner level requires lines of five balls, the intermediate level requires lines of six balls, and the expert level requires lines of eight balls!</source>
-        <translation>Trò chơi có ba cấp độ: bàn chơi càng lớn, đường bạn cần xếp càng dài. Cấp Người mới cần đường gồm năm quả bóng, cấp Trung cấp cần đường sáu quả bóng, còn cấp Chuyên gia cần đường tám quả bóng!</translation>
+        <translation>Trò chơi có ba cấp độ: bàn chơi càng lớn, đường bạn cần xếp càng dài. Cấp Người mới cần đường gồm năm quả bóng, cấp Trung bình cần đường sáu quả bóng, còn cấp Chuyên gia cần đường tám quả bóng!</translation>
     </message>
     <message>
         <source>Good Luck!</source>
@@ -443,7 +443,7 @@ Cảm ơn bạn đã chơi, và cảm ơn mọi ý tưởng của bạn!
     </message>
     <message>
         <source>Inter&amp;mediate (11x11)</source>
-        <translation>&amp;Trung cấp (11x11)</translation>
+        <translation>&amp;Trung bình (11x11)</translation>
     </message>
     <message>
         <source>&amp;Expert (15x15)</source>
@@ -466,7 +466,7 @@ Cảm ơn bạn đã chơi, và cảm ơn mọi ý tưởng của bạn!
     </message>
     <message>
         <source>Top Ten Zenklers - Intermediate Level:</source>
-        <translation>Mười người chơi Zenkle giỏi nhất – cấp Trung cấp:</translation>
+        <translation>Mười người chơi Zenkle giỏi nhất – cấp Trung bình:</translation>
     </message>
     <message>
         <source>Top Ten Zenklers - Expert Level:</source>

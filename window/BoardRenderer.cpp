@@ -42,7 +42,13 @@ TBoardRenderer::TBoardRenderer(double devicePixelRatio)
     Side = 9 * CellPitch + 1;
     Shown.assign(std::size_t(Side) * Side, White & 0xFFFFFF);
     BoardBitmap = WhiteImage({Device(Side), Device(Side)}, Device.Ratio);
+    Grid = GridFor(Side);
     PreviewBitmap = WhiteImage({Device(PreviewWidth), Device(PreviewHeight)}, Device.Ratio);
+}
+
+TGridPixels TBoardRenderer::GridFor(int side) const
+{
+    return TGridPixels(Device.Ratio, (side - 1) / CellPitch, CellPitch, Device(side));
 }
 
 const QImage& TBoardRenderer::imgDots(TCellValue colour) const
@@ -71,6 +77,7 @@ void TBoardRenderer::SetDevicePixelRatio(double ratio)
     Device.Ratio = ratio;
     DeviceSprites = {};
     BoardBitmap = WhiteImage({Device(Side), Device(Side)}, ratio);
+    Grid = GridFor(Side);
     RenderBoard(QRect(0, 0, Side, Side));
     PreviewBitmap = WhiteImage({Device(PreviewWidth), Device(PreviewHeight)}, ratio);
     for (int slot = 0; slot < int(PreviewHistory.size()); ++slot)
@@ -88,6 +95,7 @@ void TBoardRenderer::ResizeBoard(int side)
     Side = side;
     // Redrawn from the record rather than copied, so no ratio can scale the kept corner.
     BoardBitmap = WhiteImage({Device(side), Device(side)}, Device.Ratio);
+    Grid = GridFor(side);
     RenderBoard(QRect(0, 0, kept, kept));
 }
 
@@ -115,7 +123,7 @@ void TBoardRenderer::PaintRun(const QRect& device, TShown shown, QPoint cellOrig
     // The sprite's top-left lies at offset 2 of the cell; its device pixels follow from there.
     // Device pixels it does not reach, at ratios where it falls short of the cell, are white.
     const QImage& sprite = DeviceDots(TCellValue(shown & ~SpriteBit));
-    const int spriteLeft = Device(cellOrigin.x() + 2), spriteTop = Device(cellOrigin.y() + 2);
+    const int spriteLeft = Grid(cellOrigin.x() + 2), spriteTop = Grid(cellOrigin.y() + 2);
     const int spriteWidth = sprite.width(), spriteHeight = sprite.height();
     const int skip = std::clamp(spriteLeft - device.left(), 0, width);
     const int copied = std::clamp(spriteLeft + spriteWidth - device.left(), skip, width) - skip;
@@ -142,13 +150,13 @@ void TBoardRenderer::RenderBoard(const QRect& logical)
     // A run of one plain colour, or of one ball's pixels (a ball never spans two cells), is drawn in
     // one go, so a row costs a few fills and copies rather than a call per pixel.
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const int deviceTop = Device(y), deviceHeight = Device(y + 1) - deviceTop;
+        const int deviceTop = Grid(y), deviceHeight = Grid(y + 1) - deviceTop;
         const TShown* const row = Shown.data() + std::ptrdiff_t(y) * Side;
         for (int start = area.left(), end = start; start <= area.right(); start = end) {
             const TShown shown = row[start];
             end = int(std::find_if(row + start + 1, row + area.right() + 1, [shown](TShown s) { return s != shown; }) -
                       row);
-            const QRect device(Device(start), deviceTop, Device(end) - Device(start), deviceHeight);
+            const QRect device(Grid(start), deviceTop, Grid(end) - Grid(start), deviceHeight);
             PaintRun(device, shown, {start - start % CellPitch, y - y % CellPitch});
         }
     }
@@ -157,7 +165,7 @@ void TBoardRenderer::RenderBoard(const QRect& logical)
 void TBoardRenderer::Fill(const QRect& logical, TShown shown, QPoint cellOrigin)
 {
     FillShown(logical, shown);
-    PaintRun(Device(logical & QRect(0, 0, Side, Side)), shown, cellOrigin);
+    PaintRun(Grid(logical & QRect(0, 0, Side, Side)), shown, cellOrigin);
 }
 
 void TBoardRenderer::DrawBall(TCellPos cell, TCellValue colour)
@@ -200,7 +208,7 @@ void TBoardRenderer::ToggleCellFrame(TCellPos cell, TCellValue colour)
         }
         // A strip of one colour, as a ring always is in play, is one fill; a mixed one is drawn pixel run by run.
         if (uniform)
-            PaintRun(Device(area), first, {x0, y0});
+            PaintRun(Grid(area), first, {x0, y0});
         else
             RenderBoard(area);
     }

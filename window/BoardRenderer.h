@@ -3,6 +3,7 @@
 
 #include "DevicePixels.h"
 #include "GameEngine.h"
+#include "GridPixels.h"
 
 #include <array>
 #include <QImage>
@@ -13,8 +14,10 @@
 //
 // All coordinates are logical pixels. The two images hold device pixels at `DevicePixelRatio()`
 // (their own devicePixelRatio says so, and they paint at their logical size); at ratio 1 the two
-// are the same. Lines one logical pixel wide cover whole device pixels, so they stay sharp, and the
-// balls come from sprites drawn for the ratio, so their edges are as fine as the screen.
+// are the same. Lines one logical pixel wide cover whole device pixels, so they stay sharp; the
+// board's grid lines are all equally wide at any ratio, with each ball centred in its cell
+// (TGridPixels); and the balls come from sprites drawn for the ratio, so their edges are as fine
+// as the screen.
 class TBoardRenderer {
 public:
     static constexpr int PreviewWidth = 72;
@@ -27,6 +30,8 @@ public:
     // Redraws both images at another ratio: what they showed stays, pixel for logical pixel.
     void SetDevicePixelRatio(double ratio);
     double DevicePixelRatio() const { return Device.Ratio; }
+    // Where the board's logical pixels lie in `BoardBitmap`.
+    const TGridPixels& BoardPixels() const { return Grid; }
 
     // The side of the board image in logical pixels; areas the image gains are white.
     void ResizeBoard(int side);
@@ -69,7 +74,13 @@ private:
     void Fill(const QRect& logical, TShown shown, QPoint cellOrigin);
     void PaintPreviewBall(TCellValue colour, int slot);
 
+    // The board's device pixels for an image of `side` logical pixels.
+    TGridPixels GridFor(int side) const;
+
+    // The preview's device pixels, and the image sizes.
     TDevicePixels Device;
+    // The board's device pixels: its lines all equally wide at any ratio.
+    TGridPixels Grid;
     // Each read from the resources when first needed; the device ones again after a change of ratio.
     mutable std::array<QImage, ColorCount> Sprites;
     mutable std::array<QImage, ColorCount> DeviceSprites;

@@ -24,6 +24,13 @@ private slots:
         QTest::newRow("LANGUAGE, Portuguese before Brazilian") << QStringList{"LANGUAGE=pt:pt_BR"} << "pt_PT";
         // Serbian is written in Cyrillic where no script is named.
         QTest::newRow("LANG, Serbia") << QStringList{"LANG=sr_RS.UTF-8"} << "sr";
+        // Punjabi is the game's in Gurmukhi, India's script; Pakistan writes it in Shahmukhi, which the game
+        // lacks, and takes the next language of its list.
+        QTest::newRow("LANG, Punjabi in India") << QStringList{"LANG=pa_IN.UTF-8"} << "pa";
+        QTest::newRow("LANGUAGE, Punjabi") << QStringList{"LANGUAGE=pa"} << "pa";
+        QTest::newRow("LANG, Punjabi in Pakistan") << QStringList{"LANG=pa_PK.UTF-8"} << "";
+        QTest::newRow("LANGUAGE, Shahmukhi before German") << QStringList{"LANGUAGE=pa_PK:de"} << "de";
+        QTest::newRow("LANGUAGE, Shahmukhi before Gurmukhi") << QStringList{"LANGUAGE=pa_Arab:pa_IN"} << "pa";
         // Chinese comes in two scripts, and neither may stand in for the other.
         QTest::newRow("LANG, Taiwan") << QStringList{"LANG=zh_TW.UTF-8"} << "zh_TW";
         QTest::newRow("LANG, China") << QStringList{"LANG=zh_CN.UTF-8"} << "zh_CN";

@@ -1,11 +1,13 @@
-// Every language the game speaks, tried on the real window and dialogs: each text is its translation from the
-// language's .ts file, the menu keeps unique keys and its shortcuts, Qt's own texts follow, and no text is cut off.
+// Every language of translations/languages.tsv on the real window and dialogs: each text the .ts file's, Qt's own
+// texts in the language too, none cut off, and the table's row and line words, plural forms and menu keys kept.
+#include "AccessibleTexts.h"
 #include "DialogLook.h"
 #include "DialogTestKit.h"
 #include "GameAccessibility.h"
 #include "LCDLabel.h"
 #include "PaintBox.h"
 #include "RegistryFailureText.h"
+#include "RulesText.h"
 #include "StoreFailureBox.h"
 #include "Translations.h"
 #include "uAbout.h"
@@ -36,6 +38,8 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <clocale>
+#include <vector>
 
 using namespace DialogTestKit;
 
@@ -57,7 +61,9 @@ public:
             xml.readNext();
             if (!xml.isStartElement())
                 continue;
-            if (xml.name() == u"name") {
+            if (xml.name() == u"message") {
+                numerus_ = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            } else if (xml.name() == u"name") {
                 context = xml.readElementText();
             } else if (xml.name() == u"source") {
                 source = xml.readElementText();
@@ -72,6 +78,8 @@ public:
                         forms << xml.readElementText();
                 }
                 messages_.insert(context + QLatin1Char('\n') + source, forms);
+                if (numerus_)
+                    counted_ << context + QLatin1Char('\n') + source;
             }
         }
     }
@@ -80,6 +88,9 @@ public:
 
     // Every message: its context and English source apart by a line feed, and its translation's forms.
     const QHash<QString, QStringList>& Messages() const { return messages_; }
+
+    // The messages with a number, each to have the language's plural forms.
+    const QStringList& Counted() const { return counted_; }
 
     QString operator()(const char* context, const QString& source) const
     {
@@ -93,6 +104,8 @@ public:
 
 private:
     QHash<QString, QStringList> messages_;
+    QStringList counted_;
+    bool numerus_ = false;
 };
 
 QString TsPath(const QString& language)
@@ -101,18 +114,25 @@ QString TsPath(const QString& language)
 }
 
 // The game's and Qt's translations for one locale, installed as the program installs them at start, and
-// taken away again at the end of the test.
+// taken away again at the end of the test. The C library runs under the locale meanwhile, as it does for a
+// player of the language; LocaleGenerated says whether glibc has it (scripts/install-deps generates it).
 class Speaking {
 public:
-    explicit Speaking(const QString& locale) : Language(InstallTranslations(*qApp, QLocale(locale))) {}
+    explicit Speaking(const QString& locale)
+        : Language(InstallTranslations(*qApp, QLocale(locale))),
+          LocaleGenerated(std::setlocale(LC_ALL, qPrintable(locale + QStringLiteral(".UTF-8"))) != nullptr)
+    {
+    }
     ~Speaking()
     {
+        std::setlocale(LC_ALL, "C.UTF-8");
         for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
     }
     const QString Language;
+    const bool LocaleGenerated;
 };
 
 // The texts of a widget's menu, the menu's title first.
@@ -238,8 +258,8 @@ QString UndrawnTexts(QWidget* top)
                              .arg(widget->objectName())
                              .arg(boxes)
                              .arg(text, font.familyName());
-            // A vowel sign or mark the shaper cannot join to a letter (Thai, Bengali, Tamil, Devanagari) stands
-            // on a dotted circle that no text of the game holds.
+            // A vowel sign or mark the shaper cannot join to a letter (Thai and the Indian scripts) stands on a
+            // dotted circle that no text of the game holds.
             const QList<quint32> circle = font.glyphIndexesForString(QStringLiteral("\u25CC"));
             if (!circle.isEmpty() && circle[0] != 0 && glyphs.contains(circle[0]))
                 wrong << QStringLiteral("%1: a mark of \"%2\" on a dotted circle in %3")
@@ -292,6 +312,284 @@ bool ShowWithLongestScore(THighScoreForm& winner)
     return QTest::qWaitForWindowExposed(&winner);
 }
 
+// One row of translations/languages.tsv: a language the game speaks, the locale its tests run under, its
+// number of plural forms, whether Qt has its own texts in it, its font packages, and its words for a row
+// of the board and a line of balls.
+struct Language {
+    QString Code, Locale;
+    int Plural = 0;
+    bool QtTexts = false;
+    QStringList Fonts;
+    QString Row, Line;
+};
+
+// The table's rows, read once; a table that cannot be read leaves none, which initTestCase reports.
+const QList<Language>& LanguageTable()
+{
+    static const QList<Language> table = [] {
+        QList<Language> rows;
+        QFile file(QStringLiteral(ZENKLE_LANGUAGES_TABLE));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return rows;
+        QStringList header;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList cells = line.split(QLatin1Char('\t'));
+            if (header.isEmpty()) {
+                header = cells;
+                continue;
+            }
+            const auto cell = [&](const char* column) { return cells.value(header.indexOf(QLatin1String(column))); };
+            Language language;
+            language.Code = cell("code");
+            language.Locale = cell("locale");
+            language.Plural = cell("plural").toInt();
+            language.QtTexts = cell("qt_texts") == QLatin1String("yes");
+            if (cell("fonts") != QLatin1String("-"))
+                language.Fonts = cell("fonts").split(QLatin1Char(','));
+            language.Row = cell("row");
+            language.Line = cell("line");
+            rows << language;
+        }
+        return rows;
+    }();
+    return table;
+}
+
+const Language& LanguageOf(const QString& code)
+{
+    static const Language none;
+    for (const Language& language : LanguageTable())
+        if (language.Code == code)
+            return language;
+    return none;
+}
+
+// Whether a text holds a word of the table: a whole word, case aside, where a hyphen at either end lets the
+// word run on there ("wiersz-" also "wiersza", "-线-" inside a word of a script without spaces). A word
+// ends where the letters and marks of any script stop.
+bool HoldsWord(const QString& text, const QString& word)
+{
+    QString core = word;
+    const bool runsOnBefore = core.startsWith(QLatin1Char('-'));
+    const bool runsOnAfter = core.endsWith(QLatin1Char('-'));
+    core.remove(0, runsOnBefore ? 1 : 0);
+    core.chop(runsOnAfter ? 1 : 0);
+    const QString pattern = (runsOnBefore ? QString() : QStringLiteral("(?<![\\p{L}\\p{M}])")) +
+                            QRegularExpression::escape(core) +
+                            (runsOnAfter ? QString() : QStringLiteral("(?![\\p{L}\\p{M}])"));
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption).match(text).hasMatch();
+}
+
+// The screen reader's counted messages in each language with three or more plural forms, for counts that
+// reach every form: what a speaker says, from the language's grammar ("%1" stands for the score). Each
+// count's first text is "%n balls cleared.", its second "%n points, score %1.".
+struct CountedTexts {
+    int Count;
+    const char* Balls;
+    const char* Points;
+};
+struct CountedLanguage {
+    const char* Code;
+    std::vector<CountedTexts> Texts;
+};
+const CountedLanguage CountedMessages[] = {
+    {"pl",
+     {{0, "Usunięto 0 kulek.", "0 punktów, wynik %1."},
+      {1, "Usunięto 1 kulkę.", "1 punkt, wynik %1."},
+      {2, "Usunięto 2 kulki.", "2 punkty, wynik %1."},
+      {3, "Usunięto 3 kulki.", "3 punkty, wynik %1."},
+      {5, "Usunięto 5 kulek.", "5 punktów, wynik %1."},
+      {11, "Usunięto 11 kulek.", "11 punktów, wynik %1."},
+      {21, "Usunięto 21 kulek.", "21 punktów, wynik %1."},
+      {22, "Usunięto 22 kulki.", "22 punkty, wynik %1."},
+      {101, "Usunięto 101 kulek.", "101 punktów, wynik %1."},
+      {102, "Usunięto 102 kulki.", "102 punkty, wynik %1."},
+      {112, "Usunięto 112 kulek.", "112 punktów, wynik %1."}}},
+    {"ru",
+     {{0, "Убрано 0 шаров.", "0 очков, всего %1."},
+      {1, "Убран 1 шар.", "1 очко, всего %1."},
+      {2, "Убрано 2 шара.", "2 очка, всего %1."},
+      {3, "Убрано 3 шара.", "3 очка, всего %1."},
+      {5, "Убрано 5 шаров.", "5 очков, всего %1."},
+      {11, "Убрано 11 шаров.", "11 очков, всего %1."},
+      {21, "Убран 21 шар.", "21 очко, всего %1."},
+      {22, "Убрано 22 шара.", "22 очка, всего %1."},
+      {101, "Убран 101 шар.", "101 очко, всего %1."},
+      {102, "Убрано 102 шара.", "102 очка, всего %1."},
+      {112, "Убрано 112 шаров.", "112 очков, всего %1."}}},
+    {"uk",
+     {{0, "Прибрано 0 кульок.", "0 очок, разом %1."},
+      {1, "Прибрано 1 кульку.", "1 очко, разом %1."},
+      {2, "Прибрано 2 кульки.", "2 очки, разом %1."},
+      {3, "Прибрано 3 кульки.", "3 очки, разом %1."},
+      {5, "Прибрано 5 кульок.", "5 очок, разом %1."},
+      {11, "Прибрано 11 кульок.", "11 очок, разом %1."},
+      {21, "Прибрано 21 кульку.", "21 очко, разом %1."},
+      {22, "Прибрано 22 кульки.", "22 очки, разом %1."},
+      {101, "Прибрано 101 кульку.", "101 очко, разом %1."},
+      {102, "Прибрано 102 кульки.", "102 очки, разом %1."},
+      {112, "Прибрано 112 кульок.", "112 очок, разом %1."}}},
+    {"hr",
+     {{0, "Uklonjeno je 0 kuglica.", "0 bodova, rezultat %1."},
+      {1, "Uklonjena je 1 kuglica.", "1 bod, rezultat %1."},
+      {2, "Uklonjene su 2 kuglice.", "2 boda, rezultat %1."},
+      {3, "Uklonjene su 3 kuglice.", "3 boda, rezultat %1."},
+      {5, "Uklonjeno je 5 kuglica.", "5 bodova, rezultat %1."},
+      {11, "Uklonjeno je 11 kuglica.", "11 bodova, rezultat %1."},
+      {21, "Uklonjena je 21 kuglica.", "21 bod, rezultat %1."},
+      {22, "Uklonjene su 22 kuglice.", "22 boda, rezultat %1."},
+      {101, "Uklonjena je 101 kuglica.", "101 bod, rezultat %1."},
+      {102, "Uklonjene su 102 kuglice.", "102 boda, rezultat %1."},
+      {112, "Uklonjeno je 112 kuglica.", "112 bodova, rezultat %1."}}},
+    {"sr",
+     {{0, "Уклоњено је 0 куглица.", "0 поена, резултат %1."},
+      {1, "Уклоњена је 1 куглица.", "1 поен, резултат %1."},
+      {2, "Уклоњене су 2 куглице.", "2 поена, резултат %1."},
+      {3, "Уклоњене су 3 куглице.", "3 поена, резултат %1."},
+      {5, "Уклоњено је 5 куглица.", "5 поена, резултат %1."},
+      {11, "Уклоњено је 11 куглица.", "11 поена, резултат %1."},
+      {21, "Уклоњена је 21 куглица.", "21 поен, резултат %1."},
+      {22, "Уклоњене су 22 куглице.", "22 поена, резултат %1."},
+      {101, "Уклоњена је 101 куглица.", "101 поен, резултат %1."},
+      {102, "Уклоњене су 102 куглице.", "102 поена, резултат %1."},
+      {112, "Уклоњено је 112 куглица.", "112 поена, резултат %1."}}},
+    {"cs",
+     {{0, "Odstraněno 0 kuliček.", "0 bodů, skóre %1."},
+      {1, "Odstraněna 1 kulička.", "1 bod, skóre %1."},
+      {2, "Odstraněny 2 kuličky.", "2 body, skóre %1."},
+      {3, "Odstraněny 3 kuličky.", "3 body, skóre %1."},
+      {5, "Odstraněno 5 kuliček.", "5 bodů, skóre %1."},
+      {11, "Odstraněno 11 kuliček.", "11 bodů, skóre %1."},
+      {21, "Odstraněno 21 kuliček.", "21 bodů, skóre %1."},
+      {22, "Odstraněno 22 kuliček.", "22 bodů, skóre %1."},
+      {101, "Odstraněno 101 kuliček.", "101 bodů, skóre %1."},
+      {102, "Odstraněno 102 kuliček.", "102 bodů, skóre %1."},
+      {112, "Odstraněno 112 kuliček.", "112 bodů, skóre %1."}}},
+    {"sk",
+     {{0, "Odstránilo sa 0 guľôčok.", "0 bodov, skóre %1."},
+      {1, "Odstránila sa 1 guľôčka.", "1 bod, skóre %1."},
+      {2, "Odstránili sa 2 guľôčky.", "2 body, skóre %1."},
+      {3, "Odstránili sa 3 guľôčky.", "3 body, skóre %1."},
+      {5, "Odstránilo sa 5 guľôčok.", "5 bodov, skóre %1."},
+      {11, "Odstránilo sa 11 guľôčok.", "11 bodov, skóre %1."},
+      {21, "Odstránilo sa 21 guľôčok.", "21 bodov, skóre %1."},
+      {22, "Odstránilo sa 22 guľôčok.", "22 bodov, skóre %1."},
+      {101, "Odstránilo sa 101 guľôčok.", "101 bodov, skóre %1."},
+      {102, "Odstránilo sa 102 guľôčok.", "102 bodov, skóre %1."},
+      {112, "Odstránilo sa 112 guľôčok.", "112 bodov, skóre %1."}}},
+    {"sl",
+     {{0, "Odstranjenih je 0 kroglic.", "0 točk, rezultat %1."},
+      {1, "Odstranjena je 1 kroglica.", "1 točka, rezultat %1."},
+      {2, "Odstranjeni sta 2 kroglici.", "2 točki, rezultat %1."},
+      {3, "Odstranjene so 3 kroglice.", "3 točke, rezultat %1."},
+      {5, "Odstranjenih je 5 kroglic.", "5 točk, rezultat %1."},
+      {11, "Odstranjenih je 11 kroglic.", "11 točk, rezultat %1."},
+      {21, "Odstranjenih je 21 kroglic.", "21 točk, rezultat %1."},
+      {22, "Odstranjenih je 22 kroglic.", "22 točk, rezultat %1."},
+      {101, "Odstranjena je 101 kroglica.", "101 točka, rezultat %1."},
+      {102, "Odstranjeni sta 102 kroglici.", "102 točki, rezultat %1."},
+      {112, "Odstranjenih je 112 kroglic.", "112 točk, rezultat %1."}}},
+    {"lt",
+     {{0, "Pašalinta 0 kamuoliukų.", "0 taškų, rezultatas %1."},
+      {1, "Pašalintas 1 kamuoliukas.", "1 taškas, rezultatas %1."},
+      {2, "Pašalinti 2 kamuoliukai.", "2 taškai, rezultatas %1."},
+      {3, "Pašalinti 3 kamuoliukai.", "3 taškai, rezultatas %1."},
+      {5, "Pašalinti 5 kamuoliukai.", "5 taškai, rezultatas %1."},
+      {11, "Pašalinta 11 kamuoliukų.", "11 taškų, rezultatas %1."},
+      {21, "Pašalintas 21 kamuoliukas.", "21 taškas, rezultatas %1."},
+      {22, "Pašalinti 22 kamuoliukai.", "22 taškai, rezultatas %1."},
+      {101, "Pašalintas 101 kamuoliukas.", "101 taškas, rezultatas %1."},
+      {102, "Pašalinti 102 kamuoliukai.", "102 taškai, rezultatas %1."},
+      {112, "Pašalinta 112 kamuoliukų.", "112 taškų, rezultatas %1."}}},
+    {"ro",
+     {{0, "0 bile eliminate.", "0 puncte, scor %1."},
+      {1, "1 bilă eliminată.", "1 punct, scor %1."},
+      {2, "2 bile eliminate.", "2 puncte, scor %1."},
+      {3, "3 bile eliminate.", "3 puncte, scor %1."},
+      {5, "5 bile eliminate.", "5 puncte, scor %1."},
+      {11, "11 bile eliminate.", "11 puncte, scor %1."},
+      {21, "21 de bile eliminate.", "21 de puncte, scor %1."},
+      {22, "22 de bile eliminate.", "22 de puncte, scor %1."},
+      {101, "101 bile eliminate.", "101 puncte, scor %1."},
+      {102, "102 bile eliminate.", "102 puncte, scor %1."},
+      {112, "112 bile eliminate.", "112 puncte, scor %1."}}},
+    {"ar",
+     {{0, "أُزيلت 0 كرة.", "0 نقطة، النتيجة %1."},
+      {1, "أُزيلت كرة واحدة.", "نقطة واحدة، النتيجة %1."},
+      {2, "أُزيلت كرتان.", "نقطتان، النتيجة %1."},
+      {3, "أُزيلت 3 كرات.", "3 نقاط، النتيجة %1."},
+      {5, "أُزيلت 5 كرات.", "5 نقاط، النتيجة %1."},
+      {11, "أُزيلت 11 كرة.", "11 نقطة، النتيجة %1."},
+      {21, "أُزيلت 21 كرة.", "21 نقطة، النتيجة %1."},
+      {22, "أُزيلت 22 كرة.", "22 نقطة، النتيجة %1."},
+      {101, "أُزيلت 101 كرة.", "101 نقطة، النتيجة %1."},
+      {102, "أُزيلت 102 كرة.", "102 نقطة، النتيجة %1."},
+      {112, "أُزيلت 112 كرة.", "112 نقطة، النتيجة %1."}}},
+};
+
+const CountedLanguage* CountedMessagesOf(const QString& code)
+{
+    for (const CountedLanguage& language : CountedMessages)
+        if (code == QLatin1String(language.Code))
+            return &language;
+    return nullptr;
+}
+
+// Where a text's menu key is: the index of the character after its single "&" ("&&" is an ampersand),
+// or -1 where it has none; -2 where it has two.
+qsizetype KeyAt(const QString& text)
+{
+    qsizetype at = -1;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        if (at >= 0)
+            return -2;
+        at = i + 1;
+    }
+    return at;
+}
+
+// The texts the menu and the software centre show of the game in one language ("en": the English ones):
+// the desktop entry's GenericName, Comment and Keywords, and the AppStream record's texts.
+QStringList PackageTexts(const QString& language)
+{
+    QStringList texts;
+    const bool english = language == QLatin1String("en");
+    QFile desktop(QStringLiteral(ZENKLE_PACKAGING_DIR "/zenkle.desktop.in"));
+    if (desktop.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QRegularExpression entry(english ? QStringLiteral("^(GenericName|Comment|Keywords)=(.*)$")
+                                               : QStringLiteral("^(GenericName|Comment|Keywords)\\[%1\\]=(.*)$")
+                                                     .arg(QRegularExpression::escape(language)),
+                                       QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch& match : entry.globalMatch(QString::fromUtf8(desktop.readAll())))
+            texts << match.captured(2);
+    }
+    QFile appStream(QStringLiteral(ZENKLE_PACKAGING_DIR "/invalid.zenkle.Zenkle.metainfo.xml"));
+    if (appStream.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader xml(&appStream);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() ||
+                !QStringList{QStringLiteral("summary"), QStringLiteral("p"), QStringLiteral("li")}.contains(
+                    xml.name().toString()))
+                continue;
+            const QString lang = xml.attributes().value(QLatin1String("xml:lang")).toString();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (english ? lang.isEmpty() : lang == language)
+                texts << text;
+        }
+    }
+    return texts;
+}
+
 }  // namespace
 
 class TestTranslations : public QObject {
@@ -300,85 +598,34 @@ class TestTranslations : public QObject {
 private:
     QWidget owner_;
 
-    // The rows every test runs: the language of the .ts file and a locale that speaks it.
-    // Each language the game speaks, with a locale of its country.
-    static constexpr const char* LanguageRows[] = {
-        "de:de_DE", "es:es_ES",    "fr:fr_FR",    "it:it_IT", "nl:nl_NL", "pl:pl_PL", "pt_BR:pt_BR", "ru:ru_RU",
-        "ja:ja_JP", "zh_CN:zh_CN", "zh_TW:zh_TW", "ko:ko_KR", "ar:ar_EG", "he:he_IL", "fa:fa_IR",    "hi:hi_IN",
-        "tr:tr_TR", "uk:uk_UA",    "el:el_GR",    "cs:cs_CZ", "sv:sv_SE", "da:da_DK", "nb:nb_NO",    "fi:fi_FI",
-        "hu:hu_HU", "ro:ro_RO",    "bg:bg_BG",    "ca:ca_ES", "vi:vi_VN", "id:id_ID", "th:th_TH",    "bn:bn_BD",
-        "ta:ta_IN", "ms:ms_MY",    "sk:sk_SK",    "sl:sl_SI", "hr:hr_HR", "sr:sr_RS", "lt:lt_LT",    "pt_PT:pt_PT"};
-
-    // How a language counts: its number of plural forms and the form of each of the scores 1, 2, 22, 5 and 12
-    // (-1 its last). Most languages have one form for 1, another for 2 and 22, and their last for 5 and 12;
-    // some say every number the same way, Czech, Slovak, Romanian and Lithuanian draw other lines, Slovenian
-    // counts by the last two digits (1, 2, 3-4 and the rest), and Arabic has a form each for 0, 1, 2, 3-10,
-    // 11-99 and the rest.
-    struct PluralRule {
-        int forms;  // 0: two or more
-        int formOf[5];
-    };
-    static PluralRule PluralRuleOf(const QString& language)
-    {
-        static const QHash<QString, PluralRule> rules{
-            {QStringLiteral("ja"), {1, {0, 0, 0, 0, 0}}},
-            {QStringLiteral("zh_CN"), {1, {0, 0, 0, 0, 0}}},
-            {QStringLiteral("zh_TW"), {1, {0, 0, 0, 0, 0}}},
-            {QStringLiteral("ko"), {1, {0, 0, 0, 0, 0}}},
-            {QStringLiteral("fa"), {1, {0, 0, 0, 0, 0}}},
-            {QStringLiteral("tr"), {1, {0, 0, 0, 0, 0}}},
-            {QStringLiteral("ar"), {6, {1, 2, 4, 3, 4}}},
-            {QStringLiteral("hu"), {1, {0, 0, 0, 0, 0}}},
-            {QStringLiteral("vi"), {1, {0, 0, 0, 0, 0}}},
-            {QStringLiteral("id"), {1, {0, 0, 0, 0, 0}}},
-            {QStringLiteral("th"), {1, {0, 0, 0, 0, 0}}},
-            // Czech's few stop at 4; Romanian's second form runs to 19.
-            {QStringLiteral("ms"), {1, {0, 0, 0, 0, 0}}},
-            // Czech's and Slovak's few stop at 4; Romanian's second form runs to 19; Lithuanian's second form
-            // takes every number that ends in 2 to 9 but the teens; Slovenian's 22 is neither 2 nor a few.
-            {QStringLiteral("cs"), {3, {0, 1, 2, 2, 2}}},
-            {QStringLiteral("sk"), {3, {0, 1, 2, 2, 2}}},
-            {QStringLiteral("ro"), {3, {0, 1, 2, 1, 1}}},
-            {QStringLiteral("lt"), {3, {0, 1, 1, 1, 2}}},
-            {QStringLiteral("sl"), {4, {0, 1, 3, 3, 3}}},
-        };
-        return rules.value(language, PluralRule{0, {0, 1, 1, -1, -1}});
-    }
-
-    // Languages Qt (Debian 12's qt6-translations-l10n) has no translation for: its own texts stay English.
-    static constexpr const char* QtSpeaksEnglish[] = {"el", "hi", "nb", "ro", "vi", "id", "th", "bn", "ta", "ms", "sr"};
-
-    static bool QtSpeaksEnglishIn(const QString& language)
-    {
-        for (const char* english : QtSpeaksEnglish)
-            if (language == QLatin1String(english))
-                return true;
-        return false;
-    }
-
+    // The rows every test runs: each language of translations/languages.tsv, with its locale.
     static void Languages()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("locale");
-        for (const char* row : LanguageRows) {
-            const QStringList parts = QString::fromLatin1(row).split(QLatin1Char(':'));
-            QTest::newRow(qPrintable(parts[0])) << parts[0] << parts[1];
-        }
+        for (const Language& language : LanguageTable())
+            QTest::newRow(qPrintable(language.Code)) << language.Code << language.Locale;
     }
 
 private slots:
     void initTestCase()
     {
-        // Every translation built into the game has its rows here, so a language added to the build
-        // is checked like the others.
-        QStringList tested, built;
-        for (const char* row : LanguageRows)
-            tested << QString::fromLatin1(row).section(QLatin1Char(':'), 0, 0);
+        // The table, every translation built into the game and every .ts file name the same languages, so
+        // a language added anywhere is checked like the others.
+        QStringList tested, built, files;
+        for (const Language& language : LanguageTable())
+            tested << language.Code;
+        QVERIFY2(!tested.isEmpty(), "no language in " ZENKLE_LANGUAGES_TABLE);
         for (const QString& file : QDir(QLatin1String(TranslationsFolder)).entryList({QStringLiteral("zenkle_*.qm")}))
             built << file.mid(7).chopped(3);
+        for (const QString& file :
+             QDir(QStringLiteral(ZENKLE_TRANSLATIONS_DIR)).entryList({QStringLiteral("zenkle_*.ts")}))
+            files << file.mid(7).chopped(3);
         tested.sort();
         built.sort();
-        QCOMPARE(tested, built);
+        files.sort();
+        QCOMPARE(built, tested);
+        QCOMPARE(files, tested);
         // The font set the test was started with is the one in use: Arial drawn by its stand-in (whose
         // family Qt may follow with its foundry, "Nimbus Sans [UKWN]").
         const QString arial = qEnvironmentVariable("ZENKLE_TEST_ARIAL");
@@ -409,6 +656,8 @@ private slots:
 
         const Speaking speaking(locale);
         QCOMPARE(speaking.Language, language);
+        QVERIFY2(speaking.LocaleGenerated,
+                 qPrintable(locale + QStringLiteral(".UTF-8 is not a locale of this machine")));
         TfrmMain window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -472,7 +721,7 @@ private slots:
             winner.findChild<QLineEdit*>(QStringLiteral("PlayerName"))->createStandardContextMenu());
         const QString undo = editMenu->actions().value(0)->text().section(QLatin1Char('\t'), 0, 0);
         QCOMPARE(undo, QCoreApplication::translate("QLineEdit", "&Undo"));
-        if (QtSpeaksEnglishIn(language))
+        if (!LanguageOf(language).QtTexts)
             QCOMPARE(undo, QStringLiteral("&Undo"));
         else
             QVERIFY2(undo != QStringLiteral("&Undo"), "Qt's own texts are in English");
@@ -512,19 +761,27 @@ private slots:
         QCOMPARE(winner.findChild<QPushButton*>("Button1")->text(), ts("THighScoreForm", QStringLiteral("Done!")));
         QCOMPARE(winner.findChild<QLineEdit*>("PlayerName")->accessibleName(),
                  ts("THighScoreForm", QStringLiteral("Your name")));
-        // The plural form by the score: one, a few (2, 22), many (5, 12), or the language's own way to count.
+        // The plural form by the score. A language with one form says every score the same way, one with two
+        // has its own for 1; where there are more, a score takes the form that the grammar gives the screen
+        // reader's points for the same count (countedMessagesFollowTheGrammar).
         const QStringList forms =
             ts.Forms("THighScoreForm",
                      QStringLiteral("You scored %n points! You are in position %1 in the \"%2\" high score table!"));
-        const PluralRule rule = PluralRuleOf(language);
-        if (rule.forms == 0)
-            QVERIFY2(forms.size() >= 2, "the score text has no plural forms");
-        else
-            QCOMPARE(forms.size(), rule.forms);
-        const int scores[] = {1, 2, 22, 5, 12};
-        for (int i = 0; i < 5; ++i) {
-            const int score = scores[i], form = rule.formOf[i];
-            const QString expected = forms.value(form < 0 ? forms.size() - 1 : form)
+        QCOMPARE(forms.size(), LanguageOf(language).Plural);
+        std::vector<std::pair<int, qsizetype>> formOfScore{{1, 0}, {2, 1}, {5, 1}, {12, 1}, {22, 1}};
+        if (forms.size() == 1)
+            formOfScore = {{1, 0}, {2, 0}, {5, 0}, {22, 0}};
+        if (const CountedLanguage* counted = CountedMessagesOf(language); counted && forms.size() > 2) {
+            const QStringList pointForms = ts.Forms("TAccessibleTexts", QStringLiteral("%n points, score %1."));
+            formOfScore.clear();
+            for (const CountedTexts& texts : counted->Texts)
+                for (qsizetype form = 0; form < pointForms.size(); ++form)
+                    if (QString(pointForms[form]).replace(QStringLiteral("%n"), QString::number(texts.Count)) ==
+                        QString::fromUtf8(texts.Points))
+                        formOfScore.emplace_back(texts.Count, form);
+        }
+        for (const auto& [score, form] : formOfScore) {
+            const QString expected = forms.value(form)
                                          .replace(QStringLiteral("%n"), QString::number(score))
                                          .arg(QStringLiteral("7"), ts("Level", QStringLiteral("Expert")));
             QCOMPARE(THighScoreForm::ScoreText(score, 7, DialogLook::LevelTitle(3)), expected);
@@ -557,6 +814,123 @@ private slots:
         CheckHighScore(&owner_, table, 0, 1, *store, {});
         QCOMPARE(title, ts("THighScoreForm", QStringLiteral("Information")));
         QCOMPARE(text, ts("THighScoreForm", QStringLiteral("Game over, man!")));
+    }
+
+    void rowsAndLinesKeepTheirWords_data() { Languages(); }
+    // The screen reader names a cell by its row, and the Instructions speak of lines of balls: each in the
+    // language's own word of translations/languages.tsv, so a player never hears a line called a row.
+    void rowsAndLinesKeepTheirWords()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        const Language& words = LanguageOf(language);
+        QVERIFY(!words.Row.isEmpty() && !words.Line.isEmpty());
+        const Speaking speaking(locale);
+        const QString cells[] = {TAccessibleTexts::CellName({4, 2}, 5), TAccessibleTexts::CellName({0, 8}, -1),
+                                 TAccessibleTexts::Selected({6, 6}, 2)};
+        for (const QString& cell : cells) {
+            QVERIFY2(HoldsWord(cell, words.Row),
+                     qPrintable(QStringLiteral("no \"%1\" in \"%2\"").arg(words.Row, cell)));
+            QVERIFY2(!HoldsWord(cell, words.Line),
+                     qPrintable(QStringLiteral("the line's \"%1\" in \"%2\"").arg(words.Line, cell)));
+        }
+        const QString instructions = RulesText::Translated();
+        QVERIFY2(HoldsWord(instructions, words.Line),
+                 qPrintable(QStringLiteral("no \"%1\" in the Instructions: %2").arg(words.Line, instructions)));
+        QVERIFY2(!HoldsWord(instructions, words.Row),
+                 qPrintable(QStringLiteral("the row's \"%1\" in the Instructions: %2").arg(words.Row, instructions)));
+    }
+
+    void packageTextsCallALineALine_data()
+    {
+        Languages();
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("en_US");
+    }
+    // The desktop entry and the AppStream record describe the game by its lines of balls: never by the
+    // language's word for a row of the board, the word a player hears for the cells.
+    void packageTextsCallALineALine()
+    {
+        QFETCH(QString, language);
+        const QString row = language == QLatin1String("en") ? QStringLiteral("row-") : LanguageOf(language).Row;
+        const QStringList texts = PackageTexts(language);
+        QVERIFY2(texts.size() >= 3, qPrintable(QStringLiteral("%1 texts").arg(texts.size())));
+        for (const QString& text : texts)
+            QVERIFY2(!HoldsWord(text, row), qPrintable(QStringLiteral("the row's \"%1\" in \"%2\"").arg(row, text)));
+    }
+
+    void countedMessagesFollowTheGrammar_data() { Languages(); }
+    // Every text with a number has as many forms as Qt gives the language; where there are three or more,
+    // the screen reader's counts read as the language's grammar has them, for counts that reach every form.
+    void countedMessagesFollowTheGrammar()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        const TsFile ts(TsPath(language));
+        const int plural = LanguageOf(language).Plural;
+        QVERIFY(plural >= 1);
+        QVERIFY(!ts.Counted().isEmpty());
+        for (const QString& message : ts.Counted())
+            QVERIFY2(ts.Messages().value(message).size() == plural,
+                     qPrintable(QStringLiteral("%1 forms, not %2, of %3")
+                                    .arg(ts.Messages().value(message).size())
+                                    .arg(plural)
+                                    .arg(message.section(QLatin1Char('\n'), 1))));
+        const CountedLanguage* counted = CountedMessagesOf(language);
+        if (plural < 3) {
+            QVERIFY2(!counted, "counted messages written out for a language with fewer than three forms");
+            return;
+        }
+        QVERIFY2(counted, "no counted messages in CountedMessages for a language with three or more forms");
+        const Speaking speaking(locale);
+        for (const CountedTexts& texts : counted->Texts)
+            QCOMPARE(TAccessibleTexts::RunsCleared(texts.Count, texts.Count, 4321),
+                     QString::fromUtf8(texts.Balls) + QLatin1Char(' ') +
+                         QString::fromUtf8(texts.Points).arg(QStringLiteral("4321")));
+    }
+
+    void menuKeysAreOnEveryKeyboard_data() { Languages(); }
+    // Alt and a menu key work whatever layout the keyboard is switched to, a Latin one too: every key is a
+    // letter A to Z. A text written in Latin letters takes one of its own letters, without a mark (not
+    // Lithuanian "&Žaidimas"); a text written otherwise keeps the English text's key in brackets at its end
+    // ("Игра (&G)", "遊び方(&I)..."). No two texts of the Game menu share a key.
+    void menuKeysAreOnEveryKeyboard()
+    {
+        QFETCH(QString, language);
+        const TsFile ts(TsPath(language));
+        QHash<QChar, QString> gameMenuKeys;
+        int keys = 0;
+        for (auto message = ts.Messages().cbegin(); message != ts.Messages().cend(); ++message) {
+            const QString context = message.key().section(QLatin1Char('\n'), 0, 0);
+            const QString source = message.key().section(QLatin1Char('\n'), 1);
+            const qsizetype englishAt = KeyAt(source);
+            if (englishAt < 0)
+                continue;
+            ++keys;
+            const QString text = message.value().value(0);
+            const QByteArray where = (source + QStringLiteral(" -> ") + text).toUtf8();
+            const qsizetype at = KeyAt(text);
+            QVERIFY2(at >= 0, where);
+            const QChar key = text[at].toUpper();
+            QVERIFY2(key >= QLatin1Char('A') && key <= QLatin1Char('Z'), where);
+            const bool bracketed =
+                at >= 2 && text[at - 2] == QLatin1Char('(') && text.mid(at + 1, 1) == QLatin1String(")");
+            if (bracketed) {
+                QVERIFY2(key == source[englishAt].toUpper(), where);
+                const QString after = text.mid(at + 2);
+                QVERIFY2(after.isEmpty() || after == QLatin1String("...") || after == QStringLiteral("\u2026"), where);
+            } else {
+                // Outside brackets the key is a letter of a text written in Latin letters, which may hold the
+                // modifier letters that every script shares (Uzbek's oʻ and gʻ, U+02BB).
+                QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[^\\p{Latin}\\p{Common}\\P{L}]"))), where);
+            }
+            if (context == QLatin1String("TfrmMain") && source != QLatin1String("&Game")) {
+                QVERIFY2(
+                    !gameMenuKeys.contains(key),
+                    qPrintable(QStringLiteral("%1 and %2 share the key %3").arg(gameMenuKeys.value(key), text, key)));
+                gameMenuKeys.insert(key, text);
+            }
+        }
+        QVERIFY(keys > 0);
     }
 
     void storeErrorsSpeakTheLanguage_data() { Languages(); }
@@ -645,8 +1019,8 @@ private slots:
 
     void everyCharacterIsDrawn_data() { Languages(); }
     // Each language's script is drawn by the fonts the game's package brings: Chinese, Japanese and Korean,
-    // Devanagari, Bengali, Tamil, Thai, Arabic, Hebrew, Greek and Cyrillic as much as Latin. A missing font
-    // shows as empty boxes.
+    // Devanagari, Bengali, Tamil, Kannada, Gurmukhi, Malayalam, Thai, Ethiopic, Arabic, Hebrew, Greek and
+    // Cyrillic as much as Latin. A missing font shows as empty boxes.
     void everyCharacterIsDrawn()
     {
         QFETCH(QString, locale);
@@ -665,6 +1039,47 @@ private slots:
         }
     }
 
+    void scriptsAreShaped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("joined");
+        // Every vowel sign of a script on one consonant, and the clusters a virama joins into one
+        // conjunct, the pieces apart by spaces; Ethiopic's syllables of each order and the labialised
+        // ones, with its marks; the modifier letters of Uzbek's Latin.
+        QTest::newRow("Kannada vowel signs") << QStringLiteral("ಕಾ ಕಿ ಕೀ ಕು ಕೂ ಕೃ ಕೆ ಕೇ ಕೈ ಕೊ ಕೋ ಕೌ ಕಂ ಕಃ") << false;
+        QTest::newRow("Kannada conjuncts") << QStringLiteral("ಕ್ಕ ಕ್ಷ ಸ್ತ್ರ ದ್ಧ ನ್ನ ಷ್ಟ") << true;
+        QTest::newRow("Gurmukhi vowel signs") << QStringLiteral("ਕਾ ਕਿ ਕੀ ਕੁ ਕੂ ਕੇ ਕੈ ਕੋ ਕੌ ਕੰ ਕਾਂ ਕੱਕ ਖ਼ ਸ਼") << false;
+        QTest::newRow("Gurmukhi conjuncts") << QStringLiteral("ਪ੍ਰ ਸ੍ਵ ੜ੍ਹ ਕ੍ਰ") << true;
+        QTest::newRow("Malayalam vowel signs")
+            << QStringLiteral("കാ കി കീ കു കൂ കൃ കെ കേ കൈ കൊ കോ കൗ കം ൻ ർ ൽ ൾ ൺ") << false;
+        QTest::newRow("Malayalam conjuncts") << QStringLiteral("ക്ക ന്റ ക്ഷ ന്ന ങ്ങ ഞ്ഞ ന്ത") << true;
+        QTest::newRow("Ethiopic") << QStringLiteral("ሀ ሁ ሂ ሃ ሄ ህ ሆ ኳ ጓ ቋ ሏ ። ፣ ፤ ፦ «ኳስ»") << false;
+        QTest::newRow("Uzbek Latin") << QStringLiteral("oʻ gʻ Oʻ Gʻ maʼlumot") << false;
+    }
+    // The scripts the translations write are drawn by the fonts of the font set, every cluster whole: no
+    // empty box, no mark on a dotted circle, and where a virama joins letters the font draws the conjunct
+    // in fewer glyphs than its letters, as only a font that shapes the script does.
+    void scriptsAreShaped()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, joined);
+        QLabel label(text);
+        label.setFont(DialogLook::Font(QStringLiteral("Arial"), 13));
+        QCOMPARE(UndrawnTexts(&label), QString());
+        if (!joined)
+            return;
+        for (const QString& cluster : text.split(QLatin1Char(' '))) {
+            QTextLayout layout(cluster, label.font());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            qsizetype glyphs = 0;
+            for (const QGlyphRun& run : layout.glyphRuns())
+                glyphs += run.glyphIndexes().size();
+            QVERIFY2(glyphs < cluster.size(), qPrintable(cluster + QStringLiteral(" is not joined")));
+        }
+    }
+
     void rightToLeftMirrorsTheDialogs_data()
     {
         QTest::addColumn<QString>("language");
@@ -672,12 +1087,10 @@ private slots:
         // English forced to run from the right shows the mirroring whatever the translations; each
         // right-to-left language must then turn it on by itself.
         QTest::newRow("en, forced") << QString() << QStringLiteral("en_US");
-        for (const char* row : LanguageRows) {
-            const QStringList parts = QString::fromLatin1(row).split(QLatin1Char(':'));
-            if (TsFile(TsPath(parts[0]))("QGuiApplication", QStringLiteral("QT_LAYOUT_DIRECTION")) ==
+        for (const Language& language : LanguageTable())
+            if (TsFile(TsPath(language.Code))("QGuiApplication", QStringLiteral("QT_LAYOUT_DIRECTION")) ==
                 QLatin1String("RTL"))
-                QTest::newRow(qPrintable(parts[0])) << parts[0] << parts[1];
-        }
+                QTest::newRow(qPrintable(language.Code)) << language.Code << language.Locale;
     }
     // A right-to-left language lays the menu bar and every dialog out from the right, each control where
     // its mirror image stands; the board, the preview and the score keep the places they have in English.

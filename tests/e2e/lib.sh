@@ -117,16 +117,20 @@ start_pulseaudio() {
   export PULSE_SERVER="unix:$pulse/native" SDL_AUDIODRIVER=pulseaudio
 }
 
-# Qt's scale factor for the game, a whole number or one with one decimal (1.5); every board position below
-# is in device pixels of that scale.
+# Qt's scale factor for the game, a whole number or one with up to two decimals (1.5, 1.25); every board
+# position below is in device pixels of that scale.
 SCALE=1
-# SCALE in tenths, in SCALE_TENTHS, for bash's whole-number arithmetic: a logical length L is
-# L * SCALE_TENTHS / 10 device pixels, rounded down as Qt places the board's lines.
-scale_tenths() {
-  case $SCALE in
-    *.*) SCALE_TENTHS=$((${SCALE%.*} * 10 + ${SCALE#*.})) ;;
-    *) SCALE_TENTHS=$((SCALE * 10)) ;;
-  esac
+# Set when the desktop itself scales the game by SCALE (Windows' display scale), so that Qt is not asked to
+# scale it again.
+SCREEN_SCALES=
+# SCALE in hundredths, in SCALE_HUNDREDTHS, for bash's whole-number arithmetic: a logical length L is
+# about L * SCALE_HUNDREDTHS / 100 device pixels (at a fractional scale the board's cells share the
+# rounding, so a position may be a pixel off: aim at a cell's middle, not its edge).
+scale_hundredths() {
+  local whole=${SCALE%.*} fraction=
+  [[ $SCALE == *.* ]] && fraction=${SCALE#*.}
+  fraction=${fraction}00
+  SCALE_HUNDREDTHS=$((10#$whole * 100 + 10#${fraction:0:2}))
 }
 
 # Starts the game with a private config directory; sets GAME_PID, WINDOW and the board's screen origin.
@@ -137,7 +141,7 @@ start_game() {
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   local settings=()
   [ -z "$seed" ] || settings+=("ZENKLE_SEED=$seed")
-  [ "$SCALE" = 1 ] || settings+=("QT_SCALE_FACTOR=$SCALE")
+  [ "$SCALE" = 1 ] || [ -n "$SCREEN_SCALES" ] || settings+=("QT_SCALE_FACTOR=$SCALE")
   env "${settings[@]}" "$binary" >>"$E2E_WORK/game.log" 2>&1 &
   GAME_PID=$!
   E2E_PIDS+=("$GAME_PID")
@@ -177,10 +181,10 @@ read_window_geometry() {
 # thin black line in the same column.)
 board_shown() {
   read_window_geometry
-  scale_tenths
-  BOARD_X=$((WINDOW_X + 8 * SCALE_TENTHS / 10))
-  local y below=$((3 * SCALE_TENTHS / 10))
-  for ((y = WINDOW_Y + 8 * SCALE_TENTHS / 10; y <= WINDOW_Y + 60 * SCALE_TENTHS / 10; y++)); do
+  scale_hundredths
+  BOARD_X=$((WINDOW_X + 8 * SCALE_HUNDREDTHS / 100))
+  local y below=$((3 * SCALE_HUNDREDTHS / 100))
+  for ((y = WINDOW_Y + 8 * SCALE_HUNDREDTHS / 100; y <= WINDOW_Y + 60 * SCALE_HUNDREDTHS / 100; y++)); do
     read_pixel "$BOARD_X" "$y"
     [ "$PIXEL" = "#000000" ] || continue
     read_pixel "$BOARD_X" $((y + below))
@@ -222,9 +226,84 @@ pixel() {
   echo "$PIXEL"
 }
 
+# The board's grid lines along one screen row (or, with "down", one screen column), in the last
+# screenshot: one "start width" line, in screen pixels, for each run of black pixels from the board's
+# left (top) edge to the first white pixel past its last line.
+grid_runs() {
+  local at=$1 direction=${2:-across} i from end start=-1 width=0
+  scale_hundredths
+  from=$BOARD_X
+  [ "$direction" = down ] && from=$BOARD_Y
+  end=$((from + (BOARD_N * 27 + 4) * SCALE_HUNDREDTHS / 100))
+  for ((i = from; i <= end; i++)); do
+    if [ "$direction" = down ]; then read_pixel "$at" "$i"; else read_pixel "$i" "$at"; fi
+    if [ "$PIXEL" = "#000000" ]; then
+      ((width == 0)) && start=$i
+      width=$((width + 1))
+    elif ((width > 0)); then
+      echo "$start $width"
+      width=0
+    fi
+  done
+}
+
+# Checks the grid of the last screenshot: BOARD_N + 1 lines across and down, each of them WIDTH device
+# pixels wide, the cells between them equal to a device pixel. Fails the test with the widths it saw.
+check_even_grid() {
+  local width=$1 direction runs starts widths pitches
+  for direction in across down; do
+    if [ "$direction" = down ]; then
+      runs=$(grid_runs "$(board_x 13)" down)
+    else
+      runs=$(grid_runs "$(board_y 13)")
+    fi
+    widths=$(awk '{ print $2 }' <<<"$runs" | sort -un | tr '\n' ' ')
+    [ "$(wc -l <<<"$runs")" -eq $((BOARD_N + 1)) ] ||
+      fail "$(wc -l <<<"$runs") grid lines $direction the board, not $((BOARD_N + 1)): $(tr '\n' ',' <<<"$runs")"
+    [ "$widths" = "$width " ] || fail "the grid lines $direction the board are ${widths}device pixels wide, not $width"
+    pitches=$(awk 'NR > 1 { print $1 - last } { last = $1 }' <<<"$runs" | sort -un)
+    [ $(( $(tail -n 1 <<<"$pitches") - $(head -n 1 <<<"$pitches") )) -le 1 ] ||
+      fail "the cells $direction the board are $(tr '\n' ' ' <<<"$pitches")device pixels apart"
+  done
+}
+
+# How far a cell's ball lies from the middle of its cell, in the last screenshot, along the screen row
+# through the cell's middle: the white pixels left of it less those right of it (0 or 1 for a centred ball).
+ball_offset() {
+  local cell=$1 y x left right first=-1 last=-1
+  y=$(cell_y "$cell") x=$(cell_x "$cell")
+  for ((left = x; ; left--)); do read_pixel "$left" "$y"; [ "$PIXEL" != "#000000" ] || break; done
+  for ((right = x; ; right++)); do read_pixel "$right" "$y"; [ "$PIXEL" != "#000000" ] || break; done
+  for ((x = left + 1; x < right; x++)); do
+    read_pixel "$x" "$y"
+    [ "$PIXEL" = "#FFFFFF" ] && continue
+    ((first < 0)) && first=$x
+    last=$x
+  done
+  echo $(( (first - left - 1) - (right - 1 - last) ))
+}
+
+# The board of a started game at SCALE, before and after F2 deals: its grid even (check_even_grid WIDTH)
+# and each dealt ball in the middle of its cell, to a device pixel.
+check_board_at_scale() {
+  local width=$1 cell offset
+  shot
+  check_even_grid "$width"
+  echo "at scale $SCALE the empty board's $((BOARD_N + 1)) lines each way are $width device pixels wide"
+  press_keys F2
+  wait_for "F2 to deal five balls" ball_count_is 5
+  shot
+  check_even_grid "$width"
+  for cell in $(balls); do
+    offset=$(ball_offset "$cell")
+    [ "${offset#-}" -le 1 ] || fail "the ball on cell $cell lies $offset device pixels off its cell's middle"
+  done
+  echo "the five dealt balls lie in the middle of their cells"
+}
+
 # Screen position of a logical offset from the board's top-left corner.
-board_x() { scale_tenths; echo $((BOARD_X + $1 * SCALE_TENTHS / 10)); }
-board_y() { scale_tenths; echo $((BOARD_Y + $1 * SCALE_TENTHS / 10)); }
+board_x() { scale_hundredths; echo $((BOARD_X + $1 * SCALE_HUNDREDTHS / 100)); }
+board_y() { scale_hundredths; echo $((BOARD_Y + $1 * SCALE_HUNDREDTHS / 100)); }
 # Screen position of a board cell's centre, and of a point on its frame ring.
 cell_x() { board_x $(( ($1 % BOARD_N) * 27 + 13 )); }
 cell_y() { board_y $(( ($1 / BOARD_N) * 27 + 13 )); }
@@ -234,8 +313,8 @@ BOARD_N=9
 # The colour at a cell's centre in the last screenshot, in PIXEL; white is an empty cell.
 cell_colour() {
   if [ -z "${CELL_COLOURS[$1]:-}" ]; then
-    scale_tenths
-    read_pixel $((BOARD_X + (($1 % BOARD_N) * 27 + 13) * SCALE_TENTHS / 10)) $((BOARD_Y + (($1 / BOARD_N) * 27 + 13) * SCALE_TENTHS / 10))
+    scale_hundredths
+    read_pixel $((BOARD_X + (($1 % BOARD_N) * 27 + 13) * SCALE_HUNDREDTHS / 100)) $((BOARD_Y + (($1 / BOARD_N) * 27 + 13) * SCALE_HUNDREDTHS / 100))
     CELL_COLOURS[$1]=$PIXEL
   fi
   PIXEL=${CELL_COLOURS[$1]}
@@ -245,8 +324,8 @@ is_ball() {
   [ "$PIXEL" != "#FFFFFF" ]
 }
 is_framed() {
-  scale_tenths
-  read_pixel $((BOARD_X + (($1 % BOARD_N) * 27 + 1) * SCALE_TENTHS / 10)) $((BOARD_Y + (($1 / BOARD_N) * 27 + 13) * SCALE_TENTHS / 10))
+  scale_hundredths
+  read_pixel $((BOARD_X + (($1 % BOARD_N) * 27 + 1) * SCALE_HUNDREDTHS / 100)) $((BOARD_Y + (($1 / BOARD_N) * 27 + 13) * SCALE_HUNDREDTHS / 100))
   [ "$PIXEL" = "#FF0000" ]
 }
 

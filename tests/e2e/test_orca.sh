@@ -124,9 +124,9 @@ echo "the pointer over a cell is heard alone: ${names[31]}, then ${names[50]}"
 
 # Orca's review click presses the middle of the object's extents: each cell's middle lies in that cell on
 # screen, at every scale.
-scale_tenths
+scale_hundredths
 while read -r cell x y; do
-  column=$(((x - BOARD_X) * 10 / SCALE_TENTHS / 27)) row=$(((y - BOARD_Y) * 10 / SCALE_TENTHS / 27))
+  column=$(((x - BOARD_X) * 100 / SCALE_HUNDREDTHS / 27)) row=$(((y - BOARD_Y) * 100 / SCALE_HUNDREDTHS / 27))
   [ $((row * 9 + column)) -eq "$cell" ] && [ "$column" -lt 9 ] ||
     fail "the middle of ${names[cell]}'s extents, $x,$y, is on screen in row $((row + 1)), column $((column + 1))"
 done < <(atspi centres)

@@ -32,9 +32,15 @@ doc=$root/usr/share/doc/zenkle
 [ -f "$desktop" ] || fail "no desktop entry at /usr/share/applications/zenkle.desktop"
 compgen -G "$root/usr/share/metainfo/*.metainfo.xml" >/dev/null || fail "no AppStream record in /usr/share/metainfo"
 [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "the package is not in section games"
-for recommended in qt6-wayland fonts-liberation2 fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-lohit-beng-bengali \
-  fonts-lohit-taml fonts-tlwg-loma; do
-  grep -qw "$recommended" <<<"$(dpkg-deb --field "$deb" Recommends)" || fail "the package does not recommend $recommended"
+# The languages the game speaks (translations/languages.tsv): a column of the table, a row a line.
+language_column() {
+  awk -F'\t' -v column="$1" '/^#/ || NF == 0 { next } !header { for (i = 1; i <= NF; i++) if ($i == column) header = i; next } { print $header }' \
+    "$source_dir/translations/languages.tsv"
+}
+languages=$(language_column code)
+[ -n "$languages" ] || fail "translations/languages.tsv names no language"
+for recommended in qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-dejavu-core $(language_column fonts | tr ',' '\n' | grep -vx -- -); do
+  tr -s ', ' '\n' <<<"$(dpkg-deb --field "$deb" Recommends)" | grep -qxF -- "$recommended" || fail "the package does not recommend $recommended"
 done
 
 # The About box sends players to the README; the package brings it, with the licence and the changelog.
@@ -69,13 +75,11 @@ for size in 16 32 48 64 128 256; do
 done
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
-# The menu and the software centre speak every language the game speaks: each translation's language has
+# The menu and the software centre speak every language the game speaks: each language of the table has
 # the desktop entry's texts and as many texts in the AppStream record as the language that has the most.
 metainfo=$(echo "$root"/usr/share/metainfo/*.metainfo.xml)
 most=$(grep -o 'xml:lang="[^"]*"' "$metainfo" | sort | uniq -c | sort -rn | awk 'NR == 1 {print $1}')
-for ts in "$source_dir"/translations/zenkle_*.ts; do
-  language=$(basename "$ts" .ts)
-  language=${language#zenkle_}
+for language in $languages; do
   for key in GenericName Comment Keywords; do
     grep -q "^$key\[$language\]=" "$desktop" || fail "the desktop entry has no $key[$language]"
   done

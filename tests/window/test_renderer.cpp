@@ -29,17 +29,6 @@ QRgb at(const QImage& image, QPoint p)
     return image.pixel(p) | 0xFF000000;
 }
 
-// The logical pixel that a device pixel belongs to, along one axis, at the renderer's ratio.
-int logicalOf(const TDevicePixels& device, int devicePixel)
-{
-    int v = int(devicePixel / device.Ratio);
-    while (device(v) > devicePixel)
-        --v;
-    while (device(v + 1) <= devicePixel)
-        ++v;
-    return v;
-}
-
 // Ratios other than 1 that screens report: whole, and fractional ones drawn from a larger sprite.
 void addRatios()
 {
@@ -258,25 +247,129 @@ private slots:
         QCOMPARE(at(r.BoardBitmap, {300, 300}), White);
         QCOMPARE(at(r.BoardBitmap, {405, 405}), White);
     }
-    // At every ratio the image is the logical board in device pixels: a line one logical pixel wide
-    // covers exactly the device pixels of that logical pixel, sharp, with nothing grey beside it.
-    void gridLinesAtDeviceResolution_data() { addRatios(); }
-    void gridLinesAtDeviceResolution()
+    // At every ratio and on every board the grid is sharp and even: each of its lines, across and
+    // down, is the same whole number of device pixels wide (a fractional ratio rounded), nothing
+    // grey lies beside them, and the cells between them differ by one device pixel at most. At
+    // 1.25 and 1.5 rounding each logical pixel on its own would make some lines one pixel and
+    // others two.
+    void gridLinesEvenAtEveryRatio_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("lineWidth");
+        const struct {
+            double ratio;
+            int lineWidth;
+        } ratios[] = {{1.0, 1}, {1.25, 1}, {1.5, 2}, {1.75, 2}, {2.0, 2}, {2.5, 3}, {3.0, 3}};
+        for (const auto& [ratio, lineWidth] : ratios)
+            for (const int n : {9, 11, 15})
+                QTest::addRow("ratio %g, %d x %d", ratio, n, n) << ratio << n << lineWidth;
+    }
+    void gridLinesEvenAtEveryRatio()
+    {
+        QFETCH(double, ratio);
+        QFETCH(int, n);
+        QFETCH(int, lineWidth);
+        TBoardRenderer r(ratio);
+        const TDevicePixels device{ratio};
+        r.ResizeBoard(n * 27 + 1);
+        r.ClearBoardImage(n);
+        const QImage& image = r.BoardBitmap;
+        QCOMPARE(image.size(), QSize(device(n * 27 + 1), device(n * 27 + 1)));
+        QCOMPARE(image.devicePixelRatio(), ratio);
+        // The lines' device columns, read off a row through the first cells' middle, and rows alike.
+        const auto lineRuns = [&](bool across) {
+            QList<QPair<int, int>> runs;  // start, width
+            const int middle = device(13);
+            for (int i = 0; i < image.width(); ++i) {
+                const bool black = at(image, across ? QPoint(i, middle) : QPoint(middle, i)) == qRgb(0, 0, 0);
+                if (black && (runs.isEmpty() || runs.last().first + runs.last().second != i))
+                    runs.append({i, 1});
+                else if (black)
+                    ++runs.last().second;
+            }
+            return runs;
+        };
+        const QList<QPair<int, int>> columns = lineRuns(true), rows = lineRuns(false);
+        QCOMPARE(columns.size(), n + 1);
+        QCOMPARE(rows, columns);
+        QCOMPARE(columns.first().first, 0);
+        QCOMPARE(columns.last().first + columns.last().second, image.width());
+        int narrowest = image.width(), widest = 0;
+        for (int i = 0; i <= n; ++i) {
+            if (columns[i].second != lineWidth)
+                QFAIL(qPrintable(QString("line %1 is %2 device pixels wide").arg(i).arg(columns[i].second)));
+            if (i < n) {
+                narrowest = std::min(narrowest, columns[i + 1].first - columns[i].first);
+                widest = std::max(widest, columns[i + 1].first - columns[i].first);
+            }
+        }
+        QVERIFY2(widest - narrowest <= 1,
+                 qPrintable(QString("cells %1 to %2 device pixels apart").arg(narrowest).arg(widest)));
+        // Every pixel is black on a line and white off it: the lines span the board, sharp.
+        const auto onLine = [&](int v) {
+            return std::any_of(columns.begin(), columns.end(),
+                               [v](auto run) { return v >= run.first && v < run.first + run.second; });
+        };
+        const int lastLine = columns.last().first;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool line = (onLine(y) && x < lastLine) || (onLine(x) && y < lastLine);
+                if (at(image, {x, y}) != (line ? qRgb(0, 0, 0) : White))
+                    QFAIL(qPrintable(QString("device pixel %1,%2").arg(x).arg(y)));
+            }
+    }
+
+    // A ball sits in the middle of its cell at every ratio: as much white on its left as on its
+    // right, above as below, to a device pixel, in the first cell, a middle one and the last.
+    void ballsCentredInTheirCells_data()
+    {
+        QTest::addColumn<double>("ratio");
+        for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+            QTest::addRow("ratio %g", ratio) << ratio;
+    }
+    void ballsCentredInTheirCells()
     {
         QFETCH(double, ratio);
         TBoardRenderer r(ratio);
-        const TDevicePixels device{ratio};
-        r.ClearBoardImage(9);
-        QCOMPARE(r.BoardBitmap.size(), QSize(device(244), device(244)));
-        QCOMPARE(r.BoardBitmap.devicePixelRatio(), ratio);
-        QCOMPARE(r.BoardBitmap.deviceIndependentSize(), QSizeF(244, 244));
-        for (int y = 0; y < r.BoardBitmap.height(); ++y) {
-            for (int x = 0; x < r.BoardBitmap.width(); ++x) {
-                const int lx = logicalOf(device, x), ly = logicalOf(device, y);
-                const bool line = (ly % 27 == 0 && lx < 243) || (lx % 27 == 0 && ly < 243);
-                if (at(r.BoardBitmap, {x, y}) != (line ? qRgb(0, 0, 0) : White))
-                    QFAIL(qPrintable(QString("device pixel %1,%2 (logical %3,%4)").arg(x).arg(y).arg(lx).arg(ly)));
-            }
+        r.ResizeBoard(15 * 27 + 1);
+        r.ClearBoardImage(15);
+        const QImage& image = r.BoardBitmap;
+        const auto isLine = [&](int x, int y) { return at(image, {x, y}) == qRgb(0, 0, 0); };
+        for (const int index : {0, 7, 14}) {
+            const TCellPos cell{index, 14 - index};
+            r.DrawBall(cell, 1);
+            // The cell's inside, found from its lines in the image itself.
+            QPoint probe(r.BoardPixels()(cell.x * 27 + 13), r.BoardPixels()(cell.y * 27 + 13));
+            QRect inside;
+            int x = probe.x(), y = probe.y();
+            while (!isLine(x - 1, probe.y()))
+                --x;
+            inside.setLeft(x);
+            for (x = probe.x(); !isLine(x + 1, probe.y());)
+                ++x;
+            inside.setRight(x);
+            while (!isLine(probe.x(), y - 1))
+                --y;
+            inside.setTop(y);
+            for (y = probe.y(); !isLine(probe.x(), y + 1);)
+                ++y;
+            inside.setBottom(y);
+            QRect ball;
+            for (y = inside.top(); y <= inside.bottom(); ++y)
+                for (x = inside.left(); x <= inside.right(); ++x)
+                    if (at(image, {x, y}) != White)
+                        ball |= QRect(x, y, 1, 1);
+            QVERIFY(!ball.isEmpty());
+            const int left = ball.left() - inside.left(), right = inside.right() - ball.right();
+            const int top = ball.top() - inside.top(), bottom = inside.bottom() - ball.bottom();
+            QVERIFY2(std::abs(left - right) <= 1 && std::abs(top - bottom) <= 1,
+                     qPrintable(QString("cell %1: %2 left, %3 right, %4 above, %5 below")
+                                    .arg(index)
+                                    .arg(left)
+                                    .arg(right)
+                                    .arg(top)
+                                    .arg(bottom)));
         }
     }
 
@@ -288,17 +381,18 @@ private slots:
         QFETCH(double, ratio);
         TBoardRenderer r(ratio);
         const TDevicePixels device{ratio};
+        const TGridPixels& board = r.BoardPixels();
         r.ClearBoardImage(9);
         const TCellPos cell{3, 5};
         r.DrawBall(cell, 1);
         const QImage& sprite = r.DeviceDots(1);
         QCOMPARE(sprite.size(), QSize(device(25), device(25)));
-        const QRect ball = device(QRect(cell.x * 27 + 2, cell.y * 27 + 2, 24, 24));
+        const QRect ball = board(QRect(cell.x * 27 + 2, cell.y * 27 + 2, 24, 24));
         for (int y = ball.top(); y <= ball.bottom(); ++y)
             for (int x = ball.left(); x <= ball.right(); ++x)
                 QCOMPARE(at(r.BoardBitmap, {x, y}), sprite.pixel(x - ball.left(), y - ball.top()) | 0xFF000000);
         // Around the ball: the white frame ring and the black grid lines, each whole device pixels.
-        const QRect interior = device(QRect(cell.x * 27 + 1, cell.y * 27 + 1, 26, 26));
+        const QRect interior = board(QRect(cell.x * 27 + 1, cell.y * 27 + 1, 26, 26));
         for (int x = interior.left(); x <= interior.right(); ++x) {
             QCOMPARE(at(r.BoardBitmap, {x, interior.top()}), White);
             QCOMPARE(at(r.BoardBitmap, {x, interior.top() - 1}), qRgb(0, 0, 0));
@@ -333,15 +427,15 @@ private slots:
         QFETCH(double, ratio);
         QFETCH(int, colour);
         TBoardRenderer r(ratio);
-        const TDevicePixels device{ratio};
+        const TGridPixels& board = r.BoardPixels();
         r.ClearBoardImage(9);
         const TCellPos cell{8, 7};
         if (colour >= 0)
             r.DrawBall(cell, static_cast<TCellValue>(colour));
         const QImage before = r.BoardBitmap.copy();
         r.ToggleCellFrame(cell, static_cast<TCellValue>(colour));
-        const QRect outer = device(QRect(cell.x * 27 + 1, cell.y * 27 + 1, 26, 26));
-        const QRect inner = device(QRect(cell.x * 27 + 2, cell.y * 27 + 2, 24, 24));
+        const QRect outer = board(QRect(cell.x * 27 + 1, cell.y * 27 + 1, 26, 26));
+        const QRect inner = board(QRect(cell.x * 27 + 2, cell.y * 27 + 2, 24, 24));
         for (int y = outer.top() - 1; y <= outer.bottom() + 1; ++y) {
             for (int x = outer.left() - 1; x <= outer.right() + 1; ++x) {
                 const QPoint p(x, y);
