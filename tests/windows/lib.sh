@@ -16,12 +16,21 @@ wine_prefix_make() {
   (
     flock 9
     [ ! -f "$dir/system.reg" ] || exit 0
-    # Wine's errors are kept for the log; its notes of what it has not implemented would bury them.
-    if ! DISPLAY='' WINEDEBUG=fixme-all wine wineboot -i >"$dir/wineboot.log" 2>&1 || ! DISPLAY='' wineserver -w; then
-      echo "Wine could not make the prefix $dir:" >&2
-      cat "$dir/wineboot.log" >&2
-      exit 1
-    fi
+    local attempt
+    for attempt in 1 2; do
+      # Wine's errors are kept for the log; its notes of what it has not implemented would bury them.
+      if DISPLAY='' WINEDEBUG=fixme-all wine wineboot -i >"$dir/wineboot.log" 2>&1 && DISPLAY='' wineserver -w; then
+        exit 0
+      fi
+      # Now and then, on a busy machine, the process's random layout has put something where Wine's
+      # start must map the data it shares with its server; the next process is laid out anew.
+      grep -q 'failed to map the shared user data' "$dir/wineboot.log" || break
+      cp "$dir/wineboot.log" "$dir/wineboot-$attempt.log"
+      DISPLAY='' wineserver -k >/dev/null 2>&1 || true
+    done
+    echo "Wine could not make the prefix $dir:" >&2
+    cat "$dir"/wineboot*.log >&2
+    exit 1
   ) 9>"$dir.lock"
 }
 
