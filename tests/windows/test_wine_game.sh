@@ -68,8 +68,10 @@ echo "two copies at once kept each other's entries"
 # After a restart the tables show the entry: its name on row 1 of the Beginner table.
 start_game "$wrapper"
 press_keys alt+g h
-tables=$(timeout "$E2E_DEADLINE" xdotool search --sync --onlyvisible --name '^Zenkle! - High Score Tables$' | head -n 1) ||
-  fail "the high-score tables did not open"
+# Looked for again and again rather than with --sync: xdotool's search fails outright when a window it
+# looks at goes away meanwhile, as Wine's short-lived windows do while the dialog opens.
+tables_shown() { xdotool search --onlyvisible --name '^Zenkle! - High Score Tables$' >/dev/null 2>&1; }
+SHOT_COMMAND=true wait_for "the high-score tables to open" tables_shown
 echo "the tables opened"
 xdotool key Escape
 stop_game
