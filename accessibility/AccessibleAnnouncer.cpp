@@ -7,7 +7,7 @@
 TAccessibleAnnouncer::TAccessibleAnnouncer(QWidget* window, std::function<bool()> listens, TAccessibleEventSink tell)
     : ListensNow(std::move(listens)),
       Tell(tell ? std::move(tell) : TAccessibleEventSink(QAccessible::updateAccessibility)),
-      Narrator(window)
+      Speech(window)
 {
 }
 
@@ -86,7 +86,7 @@ void TAccessibleAnnouncer::Announce(QWidget* widget) const
 void TAccessibleAnnouncer::TellTurn()
 {
     if (Listens())
-        Narrator.Finish(Tell);
+        Narrator.Finish([this](const QString& words) { Speech.Speak(words, Tell); });
     else
         Narrator.Take();
     News.Take();

@@ -4,6 +4,7 @@
 #include "AccessibleBoardNews.h"
 #include "AccessibleChanges.h"
 #include "AccessibleNarrator.h"
+#include "AccessibleSpeech.h"
 
 #include <functional>
 
@@ -45,4 +46,5 @@ private:
     const TAccessibleEventSink Tell;
     TBoardNews News;
     TAccessibleNarrator Narrator;
+    TAccessibleSpeech Speech;
 };

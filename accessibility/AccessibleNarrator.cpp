@@ -5,15 +5,6 @@
 
 #include <utility>
 
-namespace {
-
-// A screen reader reads a notification's words only when it comes to its event, and on a busy
-// desktop it was seen a dozen turns behind, speaking bare "notification" for words already let go.
-// Each is a few bytes: keeping the last turns' for far longer than any reader lags costs nothing.
-constexpr std::size_t KeptNotifications = 100;
-
-}  // namespace
-
 TAccessibleAnnouncement::TAccessibleAnnouncement(QWidget* window, QString message)
     : Window(window), Message(std::move(message))
 {
@@ -39,16 +30,6 @@ QAccessible::State TAccessibleAnnouncement::state() const
     QAccessible::State state;
     state.invisible = !Window || !Window->isVisible();
     return state;
-}
-
-TAccessibleNarrator::TAccessibleNarrator(QWidget* window) : Window(window)
-{
-}
-
-TAccessibleNarrator::~TAccessibleNarrator()
-{
-    for (const QAccessible::Id id : Told)
-        QAccessible::deleteAccessibleInterface(id);
 }
 
 void TAccessibleNarrator::PressRefused(std::int32_t cell, TRefusal why)
@@ -109,22 +90,14 @@ QStringList TAccessibleNarrator::Take()
     return std::exchange(Messages, {});
 }
 
-void TAccessibleNarrator::Finish(const TAccessibleEventSink& tell)
+void TAccessibleNarrator::Finish(const TTurnWordsSink& speak)
 {
     const QStringList messages = Take();
     if (messages.isEmpty())
         return;
-    // One notification a turn: a screen reader names the role of each before its words.
+    // One text a turn: a screen reader names the kind of each thing it is told before its words.
     QStringList sentences;
     for (const QString& message : messages)
         sentences << (message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.'));
-    const QAccessible::Id id =
-        QAccessible::registerAccessibleInterface(new TAccessibleAnnouncement(Window, sentences.join(QLatin1Char(' '))));
-    Told.push_back(id);
-    QAccessibleEvent shown(QAccessible::accessibleInterface(id), QAccessible::ObjectShow);
-    tell(&shown);
-    if (Told.size() > KeptNotifications) {
-        QAccessible::deleteAccessibleInterface(Told.front());
-        Told.pop_front();
-    }
+    speak(sentences.join(QLatin1Char(' ')));
 }

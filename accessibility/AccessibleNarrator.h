@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <deque>
+#include <functional>
 #include <vector>
 
 // Words to speak once: an object of the notification role, which a screen reader reads out when it
@@ -33,16 +33,14 @@ private:
     const QString Message;
 };
 
+// Where a turn's words go: one text a turn, the whole of what the turn did.
+using TTurnWordsSink = std::function<void(const QString& words)>;
+
 // Puts what a turn did into words, from the game's events alone: the window passes each event on as
 // the engine tells it, and calls Finish when the turn is over. One animation step is never a message:
 // a moving ball is told once, from where to where.
 class TAccessibleNarrator final : public TGameEvents {
 public:
-    explicit TAccessibleNarrator(QWidget* window);
-    ~TAccessibleNarrator() override;
-    TAccessibleNarrator(const TAccessibleNarrator&) = delete;
-    TAccessibleNarrator& operator=(const TAccessibleNarrator&) = delete;
-
     void BoardResized(std::int32_t n) override { Columns = n; }
     // The turn is Game > New: its deal is a new game's.
     void GameStarted() override { StartsGame = NewGameUntold = true; }
@@ -56,14 +54,13 @@ public:
 
     // The messages of the turn so far, in order; each told once.
     QStringList Take();
-    // Tells the turn's messages, as one notification.
-    void Finish(const TAccessibleEventSink& tell);
+    // Hands the turn's messages, as one text, to speak; a turn that did nothing says nothing.
+    void Finish(const TTurnWordsSink& speak);
 
 private:
     TCellPos Place(std::int32_t cell) const { return {cell % Columns, cell / Columns}; }
     void EndDeal();
 
-    const QPointer<QWidget> Window;
     std::int32_t Columns = 1;
     TNextColours NextColours{};
     TNextColours NextColoursTold{};
@@ -73,6 +70,4 @@ private:
     std::int32_t FinalScore = 0;
     QStringList Dealt;  // the dealt balls not yet told, by cell name
     QStringList Messages;
-    // The last notifications told, kept a while for a screen reader to read.
-    std::deque<QAccessible::Id> Told;
 };

@@ -5,8 +5,16 @@
 # the environment overwrites, so the device file it writes is not the one the suite names.
 set(zenkle_wave_test_definitions ZENKLE_SOUNDS_DIR="${PROJECT_SOURCE_DIR}/resources/sounds")
 include(${CMAKE_CURRENT_LIST_DIR}/engine.cmake)
-# The label's suite shows its refusal boxes on Qt's offscreen platform, as on Linux.
-include(${CMAKE_CURRENT_LIST_DIR}/lcd.cmake)
+# Both LCD suites: the label's shows message boxes, which Qt's offscreen platform makes without a display
+# (wine-run.sh hands the suites CTest's QT_QPA_PLATFORM).
+zenkle_add_qtest(lcd_matrices
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/lcd/test_lcdmatrices.cpp
+  LIBS zenkle_lcd
+  LABELS lcd)
+zenkle_add_qtest(lcd_label
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/lcd/test_lcdlabel.cpp
+  LIBS zenkle_lcd
+  LABELS lcd)
 include(${CMAKE_CURRENT_LIST_DIR}/stream.cmake)
 # The high scores through the registry store the program uses; the file store's suite drives POSIX
 # processes and signals and stays on Linux. It runs in the code page of a Western Windows (1252) and in
@@ -20,6 +28,9 @@ add_test(NAME highscores_registry_japanese COMMAND highscores_registry)
 set_tests_properties(highscores_registry_japanese PROPERTIES LABELS highscores
   ENVIRONMENT "LC_ALL=ja_JP.UTF-8;ZENKLE_TEST_CODE_PAGE=932")
 set_property(TEST highscores_registry APPEND PROPERTY ENVIRONMENT "LC_ALL=C.UTF-8;ZENKLE_TEST_CODE_PAGE=1252")
+# What assistive technology reads of the main window and how each turn is told, on Qt's offscreen
+# platform as on Linux: on Windows a turn is a text value change of the window.
+include(${CMAKE_CURRENT_LIST_DIR}/accessibility.cmake)
 foreach(suite wave_conversion wave_silent)
   zenkle_add_qtest(sound_${suite}
     SOURCES sound/test_${suite}.cpp common/WaveFixtures.h
@@ -35,6 +46,17 @@ set_property(TEST ${zenkle_windows_tests} APPEND PROPERTY ENVIRONMENT_MODIFICATI
 set_property(TEST highscores_registry_japanese APPEND PROPERTY ENVIRONMENT_MODIFICATION
   WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix-japanese)
 
+# A stand-in of UI Automation's core, which records what the program hands to Windows' screen readers, and a
+# client's first question to a window (tests/windows/uia/): Wine's own cannot serve the test of it. Linked
+# whole, so that nothing it needs is looked for beside the program it is loaded into.
+add_library(uiautomationcore SHARED ${CMAKE_CURRENT_LIST_DIR}/windows/uia/uiautomationcore.cpp)
+set_target_properties(uiautomationcore PROPERTIES PREFIX "" AUTOMOC OFF)
+target_link_libraries(uiautomationcore PRIVATE ole32 oleaut32)
+target_link_options(uiautomationcore PRIVATE -static)
+add_executable(uia_ask_window ${CMAKE_CURRENT_LIST_DIR}/windows/uia/ask_window.cpp)
+target_link_options(uia_ask_window PRIVATE -static)
+set_target_properties(uia_ask_window PROPERTIES AUTOMOC OFF)
+
 # The Windows program as it ships, from the folder and the installer scripts/build-windows makes
 # (ZENKLE_WINDOWS_FOLDER, ZENKLE_WINDOWS_INSTALLER), under Wine in a private X server and a private Wine
 # prefix each.
@@ -45,7 +67,12 @@ if(ZENKLE_WINDOWS_FOLDER)
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_session_end.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
   add_test(NAME windows_e2e_installer
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_installer.sh ${ZENKLE_WINDOWS_INSTALLER})
-  set_tests_properties(windows_e2e_game windows_e2e_session_end windows_e2e_installer PROPERTIES LABELS "e2e;windows" TIMEOUT 600)
+  add_test(NAME windows_e2e_uia
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_uia.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe
+      $<TARGET_FILE:uiautomationcore> $<TARGET_FILE:uia_ask_window>)
+  set_tests_properties(windows_e2e_game windows_e2e_session_end windows_e2e_installer windows_e2e_uia PROPERTIES
+    LABELS "e2e;windows" TIMEOUT 600)
+  set_tests_properties(windows_e2e_uia PROPERTIES LABELS "e2e;windows;accessibility")
   # Its sounds through Wine's own audio path, recognised by a tool of this machine's build.
   if(ZENKLE_HOST_RECOGNISE_SOUNDS)
     add_test(NAME windows_e2e_sound

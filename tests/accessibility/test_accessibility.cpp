@@ -16,7 +16,8 @@ struct TToldEvent {
     QObject* Object;  // null for a cell
     QString Name;
     bool Selected;
-    QString Inserted;
+    QString Inserted;        // a text update's inserted text, a value change's value
+    bool Spoken = false;     // a value change whose value is text
     QAccessible::Id Id = 0;  // to ask the object again later, as a screen reader that lags does
 };
 std::vector<TToldEvent> Told;
@@ -31,6 +32,7 @@ void Record(QAccessibleEvent* event)
     case QAccessible::SelectionAdd:
     case QAccessible::SelectionRemove:
     case QAccessible::TableModelChanged:
+    case QAccessible::ValueChanged:
     case QAccessible::ObjectShow: break;
     default: return;
     }
@@ -42,7 +44,30 @@ void Record(QAccessibleEvent* event)
     }
     if (event->type() == QAccessible::TextUpdated)
         told.Inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    if (event->type() == QAccessible::ValueChanged) {
+        const QVariant value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+        told.Spoken = value.typeId() == QMetaType::QString;
+        told.Inserted = value.toString();
+    }
     Told.push_back(told);
+}
+
+// How a turn's words reach the platform's screen readers: on Windows a text value change of the
+// window, which UI Automation raises as a notification; elsewhere a notification object, shown.
+#ifdef Q_OS_WIN
+constexpr bool SpokenAsText = true;
+#else
+constexpr bool SpokenAsText = false;
+#endif
+
+// The words of a told event that speaks a turn, of either kind; empty for any other event.
+QString WordsOf(const TToldEvent& told)
+{
+    if (told.Type == QAccessible::ObjectShow && told.Object == nullptr)
+        return told.Name;
+    if (told.Type == QAccessible::ValueChanged && told.Spoken)
+        return told.Inserted;
+    return {};
 }
 
 QAccessibleInterface* Interface(QObject* object)
@@ -56,13 +81,23 @@ QString Text(QObject* object)
     return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text interface)");
 }
 
-// What the turns were told in words: the notifications shown, in order.
+// What the turns were told in words, in order, each told the platform's way from the window: a turn
+// told both ways, or the wrong way, is not what the platform's screen readers hear once.
 QStringList Spoken()
 {
     QStringList messages;
-    for (const TToldEvent& told : Told)
-        if (told.Type == QAccessible::ObjectShow && told.Object == nullptr)
-            messages << told.Name;
+    for (const TToldEvent& told : Told) {
+        const QString words = WordsOf(told);
+        if (words.isEmpty())
+            continue;
+        const bool asText = told.Type == QAccessible::ValueChanged;
+        if (asText != SpokenAsText)
+            messages << QStringLiteral("(told the other platform's way) ") + words;
+        else if (asText && !qobject_cast<TfrmMain*>(told.Object))
+            messages << QStringLiteral("(told from another object) ") + words;
+        else
+            messages << words;
+    }
     return messages;
 }
 
@@ -400,7 +435,8 @@ private slots:
 
     // A screen reader asks for a notification's words when it comes to its event, which on a busy
     // desktop is many turns later: the words must still be there, not an empty notification, for a
-    // reader as far as a hundred notifications behind.
+    // reader as far as a hundred notifications behind. (Where the words travel in the event itself,
+    // as on Windows, every turn must still be told with them.)
     void aLateReaderStillReadsEarlierTurns()
     {
         TWindowFixture f;
@@ -414,17 +450,23 @@ private slots:
         }
         std::vector<const TToldEvent*> shown;
         for (const TToldEvent& told : Told) {
-            if (told.Type == QAccessible::ObjectShow && told.Object == nullptr)
+            if (!WordsOf(told).isEmpty())
                 shown.push_back(&told);
         }
         QCOMPARE(shown.size(), std::size_t(121));
         // The reader comes to the earliest of the last hundred first.
         constexpr std::size_t lag = 100;
         for (auto it = shown.end() - lag; it != shown.end(); ++it) {
+            const QString words = (it - shown.begin()) % 2 ? QStringLiteral("Selected: row 1, column 2: blue ball.")
+                                                           : QStringLiteral("Selected: row 5, column 5: purple ball.");
+            if ((*it)->Type != QAccessible::ObjectShow) {
+                QCOMPARE((*it)->Inserted, words);
+                continue;
+            }
             QAccessibleInterface* notification = QAccessible::accessibleInterface((*it)->Id);
             QVERIFY2(notification,
                      qPrintable(QString("gone %1 notifications later: %2").arg(shown.end() - it - 1).arg((*it)->Name)));
-            QCOMPARE(notification->text(QAccessible::Name), (*it)->Name);
+            QCOMPARE(notification->text(QAccessible::Name), words);
         }
     }
 

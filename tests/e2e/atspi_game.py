@@ -14,10 +14,14 @@
 #            plays; EMPTY as for plan
 #   watch    writes the game's name, text and selection events to LOG, one a line, until killed;
 #            its first line "ready" says the listeners are registered
+import os
 import sys
 import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import board_plan  # noqa: E402
 
 DEADLINE = 30
 
@@ -84,19 +88,6 @@ def ball_colour(name, empty):
     return None if content == empty else content
 
 
-def reachable(colours, n, start):
-    seen, queue = {start}, [start]
-    while queue:
-        cell = queue.pop(0)
-        row, column = divmod(cell, n)
-        for r, c in ((row - 1, column), (row + 1, column), (row, column - 1), (row, column + 1)):
-            nxt = r * n + c
-            if 0 <= r < n and 0 <= c < n and nxt not in seen and colours[nxt] is None:
-                seen.add(nxt)
-                queue.append(nxt)
-    return seen - {start}
-
-
 def board_colours(empty):
     rows, columns, cells = read_board()
     return columns, [ball_colour(name, empty) for name, _ in cells]
@@ -104,41 +95,18 @@ def board_colours(empty):
 
 def plan(length, empty):
     n, colours = board_colours(empty)
-    windows = []
-    for row in range(n):
-        for column in range(n):
-            for dr, dc in ((0, 1), (1, 0), (1, 1), (1, -1)):
-                last_r, last_c = row + dr * (length - 1), column + dc * (length - 1)
-                if 0 <= last_r < n and 0 <= last_c < n:
-                    windows.append([(row + dr * k) * n + column + dc * k for k in range(length)])
-    candidates = []
-    for window in windows:
-        present = {colours[cell] for cell in window} - {None}
-        if len(present) == 1:
-            colour = present.pop()
-            count = sum(colours[cell] == colour for cell in window)
-            candidates.append((-count, window, colour))
-    candidates.sort(key=lambda candidate: candidate[0])
-    for _, window, colour in candidates:
-        for ball in range(n * n):
-            if colours[ball] != colour or ball in window:
-                continue
-            targets = [cell for cell in window if colours[cell] is None and cell in reachable(colours, n, ball)]
-            if targets:
-                return ball, targets[0]
-    fail("no move builds a run")
+    move = board_plan.plan(n, colours, length)
+    if move is None:
+        fail("no move builds a run")
+    return move
 
 
 def step(empty):
     n, colours = board_colours(empty)
-    for cell in range(n * n):
-        if colours[cell] is not None:
-            continue
-        row, column = divmod(cell, n)
-        for r, c in ((row - 1, column), (row + 1, column), (row, column - 1), (row, column + 1)):
-            if 0 <= r < n and 0 <= c < n and colours[r * n + c] is not None:
-                return r * n + c, cell
-    fail("no ball beside an empty cell")
+    move = board_plan.step(n, colours)
+    if move is None:
+        fail("no ball beside an empty cell")
+    return move
 
 
 def watch(log_path):

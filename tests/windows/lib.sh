@@ -41,6 +41,21 @@ new_wine_prefix() {
   echo "a new Wine prefix in $((SECONDS - started)) s"
 }
 
+# Puts the stand-in of UI Automation's core (tests/windows/uia/) in the test's prefix, in the system folder
+# where Qt's bridge loads it from, taken before Wine's own; it records what the program raises, and the tree a
+# client asks for, in the folder UIA_DIR, which the program finds through UIA_STANDIN_DIR.
+use_uia_standin() {
+  cp "$1" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll" || fail "the stand-in of UI Automation did not reach the prefix"
+  wine reg add 'HKCU\Software\Wine\DllOverrides' /v uiautomationcore /d native /f >"$E2E_WORK/override.log" 2>&1 || {
+    cat "$E2E_WORK/override.log" >&2
+    fail "Wine was not told to take the stand-in of UI Automation"
+  }
+  UIA_DIR=$E2E_WORK/uia
+  mkdir -p "$UIA_DIR"
+  UIA_STANDIN_DIR=$(winepath -w "$UIA_DIR") || fail "Wine has no name for $UIA_DIR"
+  export UIA_STANDIN_DIR
+}
+
 # Every value under HKCU\Zenkle, one "key name type value" a line, as `wine reg query` reads them back,
 # and every key below it, as "key": the registry as the program left it, not as the program reads it.
 registry_values() {
