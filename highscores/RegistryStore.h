@@ -19,9 +19,9 @@ struct RegistryFailure {
 // The store key opened for one batch of work, through the wide (UTF-16) registry functions: a name in
 // any script is kept whole, where the single-byte functions would put it through the ANSI code page.
 // Every value is written as REG_SZ with its terminating zero, so a reader through the single-byte
-// functions gets the same bytes from it as from a value they wrote themselves. While one program holds the key
-// open, another one that opens it waits for it (up to a few seconds), so that two copies of the
-// game do not overwrite each other's new entries.
+// functions gets the same bytes from it as from a value they wrote themselves. While one program
+// holds the key open, another one that opens it waits for it (up to a few seconds), so that two
+// copies of the game do not overwrite each other's new entries.
 class RegistryStore {
 public:
     // Opens HKEY_CURRENT_USER\keyName with full access, creating it if it is missing.
