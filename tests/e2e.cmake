@@ -44,12 +44,13 @@ foreach(run "german;de" "arabic;ar" "japanese;ja" "thai;th" "bengali;bn" "amhari
   set_tests_properties(e2e_${name} PROPERTIES LABELS "e2e;language" COST 60 TIMEOUT 240 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()
 # Debian's screen reader reading the real program, heard through its debug log: in English at scale 1 and
-# 1.5 and in German at scale 2.
+# 1.5 and in German at scale 2. Each test's Orca is its own, on its own buses and settings, so they run side
+# by side, here and in other suites on the machine.
 foreach(run "english;en;1" "english_scaled;en;1.5" "german;de;2")
   list(GET run 0 name)
   list(GET run 1 language)
   list(GET run 2 scale)
   add_test(NAME e2e_orca_${name} COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_orca.sh $<TARGET_FILE:zenkle> ${language} ${scale})
-  set_tests_properties(e2e_orca_${name} PROPERTIES LABELS "e2e;accessibility;language" COST 60 TIMEOUT 300 RESOURCE_LOCK orca
+  set_tests_properties(e2e_orca_${name} PROPERTIES LABELS "e2e;accessibility;language" COST 60 TIMEOUT 300
                        ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()

@@ -263,6 +263,62 @@ private slots:
         }
     }
 
+    // Every cell a board loses its ball from is told renamed "empty", or a reader following the change
+    // events keeps the old names, however the board is emptied.
+    void anEmptiedBoardTellsEachCellThatHeldABall_data()
+    {
+        QTest::addColumn<int>("level");  // index on the Game menu
+        QTest::addColumn<bool>("newGame");
+        QTest::addColumn<QStringList>("emptied");
+        // The fixture's deal lands on cells 1, 9, 10, 40 and 80 at either size.
+        const QStringList beginner{"row 1, column 2: empty", "row 2, column 1: empty", "row 2, column 2: empty",
+                                   "row 5, column 5: empty", "row 9, column 9: empty"};
+        QTest::newRow("Beginner chosen again") << 0 << false << beginner;
+        QTest::newRow("Intermediate chosen again")
+            << 1 << false
+            << QStringList{"row 1, column 2: empty", "row 1, column 10: empty", "row 1, column 11: empty",
+                           "row 4, column 8: empty", "row 8, column 4: empty"};
+        QTest::newRow("Game > New") << 0 << true << beginner;
+    }
+    void anEmptiedBoardTellsEachCellThatHeldABall()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, newGame);
+        QFETCH(QStringList, emptied);
+        TWindowFixture f;
+        f.Listener = Record;
+        f.Listening = true;
+        f.Window->mnuGameLevel[std::size_t(level)]->trigger();
+        f.newGame();
+        Told.clear();
+        QStringList dealt;
+        if (newGame) {
+            // Blue, green, grey, purple and red on row 3 from its third column, clear of the old balls.
+            f.Script = {1, 2, 3, 20, 4, 20, 5, 20, 6, 20, 0, 20, 1};
+            f.Window->mnuGameNew->trigger();
+            dealt =
+                QStringList{"row 3, column 3: blue ball", "row 3, column 4: green ball", "row 3, column 5: grey ball",
+                            "row 3, column 6: purple ball", "row 3, column 7: red ball"};
+        } else {
+            f.Window->mnuGameLevel[std::size_t(level)]->trigger();
+        }
+        QStringList renamed = ToldOf(nullptr, QAccessible::NameChanged);
+        renamed.sort();
+        QStringList expected = emptied + dealt;
+        expected.sort();
+        QCOMPARE(renamed, expected);
+        // Asked again, the cells say the same.
+        QAccessibleInterface* board = Interface(f.Window->pbGrid);
+        QStringList names;
+        for (int cell = 0; cell < board->childCount(); ++cell) {
+            const QString name = board->child(cell)->text(QAccessible::Name);
+            if (!name.endsWith(": empty") || emptied.contains(name))
+                names << name;
+        }
+        names.sort();
+        QCOMPARE(names, expected);
+    }
+
     // A level changed while no listener is told of it: the cells of the larger board are let go
     // once the table is read again, not left registered to the end of the program.
     void cellsOfAnotherLevelAreLetGo()
@@ -411,6 +467,31 @@ private slots:
                 "green ball moved from row 2, column 9 to row 8, column 5. 9 balls cleared. 82 points, score 92."});
     }
 
+    // A dealt ball that completes a run is told before the run it made, and the balls dealt after it
+    // into the room the run left after that: never a ball already gone, or two in one cell.
+    void aRunMadeByADealtBallIsToldAfterThatBall()
+    {
+        TWindowFixture f;
+        f.Listener = Record;
+        f.Listening = true;
+        // Yellow on the first four cells and purple on cell 40; yellow, black and blue come next.
+        f.Script = {6, 6, 6, 0, 6, 0, 4, 0, 6, 0, 0, 36, 1};
+        f.Window->mnuGameNew->trigger();
+        QCOMPARE(Spoken(), QStringList{"New game. New balls: row 1, column 1: yellow ball; row 1, column 2: yellow "
+                                       "ball; row 1, column 3: yellow ball; row 1, column 4: yellow ball; row 5, "
+                                       "column 5: purple ball. Next balls: yellow, black, blue."});
+        f.click(40);
+        // The move clears nothing; the yellow dealt to the first empty cell completes the row, and black
+        // and blue go to the first two of the cells it emptied.
+        f.Script = {0, 2, 0, 3, 0, 5};
+        Told.clear();
+        f.click(41);
+        QCOMPARE(Spoken(), QStringList{"purple ball moved from row 5, column 5 to row 5, column 6. New balls: row 1, "
+                                       "column 5: yellow ball. 5 balls cleared. 10 points, score 10. New balls: row "
+                                       "1, column 1: black ball; row 1, column 2: blue ball. Next balls: green, "
+                                       "grey, red."});
+    }
+
     // The end is told before the box that says it waits for the player.
     void theGamesEndIsToldBeforeItsBox()
     {
@@ -468,6 +549,39 @@ private slots:
                      qPrintable(QString("gone %1 notifications later: %2").arg(shown.end() - it - 1).arg((*it)->Name)));
             QCOMPARE(notification->text(QAccessible::Name), words);
         }
+    }
+
+    // A screen reader that starts mid-game hears the turns from its first on, each alone: nothing of
+    // the turns played while no one listened is held back for it.
+    void aListenerArrivingMidGameHearsOnlyItsTurn_data()
+    {
+        QTest::addColumn<int>("cell");  // clicked, or -1 for Game > New
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a ball picked up") << 1 << "Selected: row 1, column 2: blue ball.";
+        QTest::newRow("a press refused") << 50 << "No ball selected: choose a ball first.";
+        QTest::newRow("Game > New") << -1
+                                    << "New game. New balls: row 1, column 2: blue ball; row 2, column 1: green "
+                                       "ball; row 2, column 2: grey ball; row 5, column 5: purple ball; row 9, "
+                                       "column 9: red ball. Next balls: yellow, black, black.";
+    }
+    void aListenerArrivingMidGameHearsOnlyItsTurn()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, told);
+        TWindowFixture f;
+        f.Listener = Record;
+        // Three deals unheard: the new game's, and two moves'.
+        f.newGame();
+        f.click(40);
+        f.click(42);
+        f.click(80);
+        f.click(70);
+        f.Listening = true;
+        if (cell < 0)
+            f.newGame();
+        else
+            f.click(cell);
+        QCOMPARE(Spoken(), QStringList{told});
     }
 
     // Nothing is told to assistive technology that does not listen, whatever happens.

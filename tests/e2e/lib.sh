@@ -64,9 +64,12 @@ trap e2e_cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Starts Xvfb on a free display and exports DISPLAY; the screen is 640x560 unless a WIDTHxHEIGHT is given.
+# An X server resets when its last client leaves, and closes every connection that comes meanwhile: the
+# accessibility bus's launcher leaves at once, and a window manager that connected then was seen to die of
+# it, on a busy machine. The server here never resets.
 start_xvfb() {
   local size=${1:-640x560} file="$E2E_WORK/display.$RANDOM"
-  Xvfb -displayfd 4 -screen 0 "${size}x24" -nolisten tcp 4>"$file" >/dev/null 2>&1 &
+  Xvfb -displayfd 4 -screen 0 "${size}x24" -nolisten tcp -noreset 4>"$file" >/dev/null 2>&1 &
   E2E_PIDS+=($!)
   local deadline=$((SECONDS + E2E_DEADLINE))
   until [ -s "$file" ]; do
@@ -80,8 +83,11 @@ SCREEN_WIDTH=640 SCREEN_HEIGHT=560
 
 # Starts the desktop's accessibility bus and its registry, on the session bus the test runs in: the bus
 # launcher publishes the bus on the X display and the session bus; the registry on it tells the game
-# which events someone listens to.
+# which events someone listens to. The launcher names the bus's socket after the display's number alone, in
+# the runtime folder: the test's own, never one shared with another suite.
 start_accessibility_bus() {
+  export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+  mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$E2E_WORK/bus.log" 2>&1 &
   E2E_PIDS+=($!)
   E2E_LOGS+=("$E2E_WORK/bus.log")

@@ -6,7 +6,8 @@
 # usage: test_orca.sh path/to/zenkle en|de 1|1.5|2
 set -euo pipefail
 # A session bus of its own, so that the accessibility bus, Orca and everything on them end with the test.
-# Orca runs once a machine (it replaces any other): the tests that start it take turns.
+# Orca's settings, and everything else it or the bus write, live in the test's own folder, and its Orca takes
+# no other Orca for its own (orca_unbuffered.py): Orca tests of other suites on the machine run beside it.
 if [ -z "${ZENKLE_ORCA_SESSION:-}" ]; then
   ZENKLE_ORCA_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
 fi
@@ -33,6 +34,18 @@ case $language in
 esac
 find_said() { speech find "$SAID" "$ts" "$@"; }
 
+# Orca's settings in a home of its own, whatever the desktop's XDG folders are: mouse review on, and no speech
+# server (there is no sound here, and the debug log records every utterance all the same); all else as Orca
+# comes.
+export HOME="$E2E_WORK/home"
+export XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" \
+  XDG_STATE_HOME="$HOME/.local/state"
+mkdir -p "$XDG_DATA_HOME/orca" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'SETTINGS'
+{"general": {"enableMouseReview": true, "enableSpeech": false},
+ "profiles": {"default": {"enableMouseReview": true, "enableSpeech": false}},
+ "keybindings": {}, "pronunciations": {}}
+SETTINGS
 start_xvfb
 start_accessibility_bus
 # Orca's mouse review finds the window under the pointer through the window manager's list of windows. The
@@ -40,22 +53,16 @@ start_accessibility_bus
 echo ClickToFocus >"$E2E_WORK/ctwmrc"
 ctwm -f "$E2E_WORK/ctwmrc" >>"$E2E_WORK/wm.log" 2>&1 &
 E2E_PIDS+=($!)
+WM_PID=$!
 E2E_LOGS+=("$E2E_WORK/wm.log" "$E2E_WORK/orca.log")
-# Orca's settings in a home of its own: mouse review on, and no speech server (there is no sound here, and
-# the debug log records every utterance all the same); all else as Orca comes.
-export HOME="$E2E_WORK/home" XDG_RUNTIME_DIR="$E2E_WORK/runtime"
-mkdir -p "$HOME/.local/share/orca" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-cat >"$HOME/.local/share/orca/user-settings.conf" <<'SETTINGS'
-{"general": {"enableMouseReview": true, "enableSpeech": false},
- "profiles": {"default": {"enableMouseReview": true, "enableSpeech": false}},
- "keybindings": {}, "pronunciations": {}}
-SETTINGS
 # Orca speaks in the language of the test's own settings; only the game is told another.
-/usr/bin/python3 "$here/orca_unbuffered.py" --replace --debug-file="$SAID" >>"$E2E_WORK/orca.log" 2>&1 &
+/usr/bin/python3 "$here/orca_unbuffered.py" --debug-file="$SAID" >>"$E2E_WORK/orca.log" 2>&1 &
 E2E_PIDS+=($!)
 orca_up() { grep -q "ORCA: Startup complete" "$SAID" 2>/dev/null; }
 deadline=$((SECONDS + E2E_DEADLINE))
 until orca_up; do [ "$SECONDS" -lt "$deadline" ] || { cat "$E2E_WORK/orca.log" >&2; grep -a "ORCA|Traceback|Error" "$SAID" | tail -8 >&2; fail "Orca did not start"; }; sleep 0.05; done
+# Without the window manager, mouse review finds no window under the pointer and stays silent.
+still_running "$WM_PID" || fail "the window manager ended: $(cat "$E2E_WORK/wm.log")"
 
 # Waits until Orca has said something holding the text, from line FROM of its log on.
 heard() {
