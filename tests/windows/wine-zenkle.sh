@@ -6,4 +6,7 @@ set -euo pipefail
 : "${ZENKLE_WINDOWS_EXE:?the test names the program, zenkle.exe}"
 source "$(dirname "$0")/lib.sh"
 wine_prefix_make "$WINEPREFIX"
+# Wine's errors go where the test keeps the program's output, so a start that fails says why; its
+# notes of what it has not implemented would bury them.
+export WINEDEBUG=fixme-all
 exec wine "$ZENKLE_WINDOWS_EXE" "$@"
