@@ -3,9 +3,10 @@
 
 #include "AccessibleCell.h"
 #include "AccessibleTexts.h"
+#include "BoardGeometry.h"
 
-TAccessibleBoard::TAccessibleBoard(QWidget* grid, const TGameEngine& engine, TBoardNews& news)
-    : TAccessibleScaledWidget(grid, QAccessible::Table), Engine(engine), News(news)
+TAccessibleBoard::TAccessibleBoard(QWidget* grid, const TGameState& engine)
+    : TAccessibleScaledWidget(grid, QAccessible::Table), Engine(engine)
 {
 }
 
@@ -57,7 +58,7 @@ int TAccessibleBoard::indexOfChild(const QAccessibleInterface* child) const
 QAccessibleInterface* TAccessibleBoard::childAt(int x, int y) const
 {
     const QPoint local = widget()->mapFromGlobal(LogicalPoint(widget(), QPoint(x, y)));
-    const std::int32_t cell = Engine.CellAt(local.x(), local.y());
+    const std::int32_t cell = CellAt(local.x(), local.y(), Engine.Cols);
     return cell == NoCell ? nullptr : child(cell);
 }
 
@@ -93,9 +94,8 @@ void TAccessibleBoard::ForgetCells() const
     CellIds.clear();
 }
 
-void TAccessibleBoard::AnnounceChanges(const TAccessibleEventSink& tell)
+void TAccessibleBoard::TellNews(const TBoardNews::TNews& news, const TAccessibleEventSink& tell)
 {
-    const TBoardNews::TNews news = News.Take();
     if (news.Resized) {
         // Another level: every cell is new, so the table is told to read itself again.
         ForgetCells();

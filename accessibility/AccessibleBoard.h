@@ -11,12 +11,10 @@
 class TAccessibleCell;
 
 // Cells are made only when asked for and kept until the board changes size. What changed is told
-// from the news the game's events gathered, each cell once.
-class TAccessibleBoard final : public TAccessibleScaledWidget,
-                               public QAccessibleTableInterface,
-                               public TAccessibleChangeSource {
+// from the news of a turn, each cell once.
+class TAccessibleBoard final : public TAccessibleScaledWidget, public QAccessibleTableInterface {
 public:
-    TAccessibleBoard(QWidget* grid, const TGameEngine& engine, TBoardNews& news);
+    TAccessibleBoard(QWidget* grid, const TGameState& engine);
     ~TAccessibleBoard() override;
 
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -49,14 +47,14 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
-    void AnnounceChanges(const TAccessibleEventSink& tell) override;
+    // Tells what the turn changed.
+    void TellNews(const TBoardNews::TNews& news, const TAccessibleEventSink& tell);
 
 private:
     void ForgetCells() const;
     // The cell was selected or lost the selection; nothing for no cell.
     void AnnounceSelection(std::int32_t cell, bool selected, const TAccessibleEventSink& tell);
 
-    const TGameEngine& Engine;
-    TBoardNews& News;
+    const TGameState& Engine;
     mutable std::vector<QAccessible::Id> CellIds;  // 0: not made yet
 };

@@ -1,22 +1,19 @@
-// Which cells of the board the game changed and where its selection went, gathered from its events for assistive technology.
+// Which cells of the board a turn changed and where its selection went, told to assistive technology once the turn is shown.
 #pragma once
 
+#include "AccessibleAnnouncer.h"
 #include "GameEvents.h"
 
 #include <cstdint>
+#include <QPointer>
+#include <QWidget>
 #include <vector>
 
-// Filled as a turn goes on and taken when it ends, so that each changed cell is told once, with
-// what it holds then, however many steps of a move crossed it.
-class TBoardNews final : public TGameEvents {
+// Each changed cell is told once, with what it holds at the turn's end, however many steps of a
+// move crossed it.
+class TBoardNews final : public TGameListener {
 public:
-    void BoardResized(std::int32_t n) override;
-    void GameReset(const std::vector<std::int32_t>& emptied) override;
-    void BallSelected(std::int32_t cell, TCellValue colour, std::int32_t previous) override;
-    void MoveStarted(std::int32_t from, std::int32_t to, TCellValue colour) override;
-    void BallStepped(std::int32_t from, std::int32_t to, TCellValue colour) override;
-    void RunCleared(const std::vector<std::int32_t>& cells, std::int32_t points, std::int32_t score) override;
-    void BallDealt(std::int32_t cell, TCellValue colour) override;
+    TBoardNews(QWidget* grid, const TAccessibleAnnouncer& announcer);
 
     struct TNews {
         bool Resized = false;             // another level: every cell is new
@@ -24,14 +21,16 @@ public:
         std::int32_t Deselected = -1;     // the cell that lost the selection, or -1
         std::int32_t Selected = -1;       // the cell that gained it, or -1
     };
-    // What changed since the last taking.
-    TNews Take();
+    // What the turn changed; the selection and the board's size are taken as told.
+    TNews Of(const TTurn& turn);
+
+    void TurnShown(const TTurn& turn) override;
 
 private:
-    void Changed(std::int32_t cell);
-
-    bool Resized = false;
-    std::vector<bool> CellChanged;
+    const QPointer<QWidget> Grid;
+    const TAccessibleAnnouncer& Announcer;
+    // What assistive technology knows of the board from the turns before: its side (0 before the
+    // first board, which it meets as it stands) and the selected cell.
+    std::int32_t Side = 0;
     std::int32_t SelectionTold = -1;
-    std::int32_t Selection = -1;
 };

@@ -3,6 +3,7 @@
 
 #include "AccessiblePixels.h"
 #include "AccessibleTexts.h"
+#include "BoardGeometry.h"
 
 bool TAccessibleCellContent::isValid() const
 {
@@ -39,7 +40,7 @@ QAccessible::State TAccessibleCellContent::state() const
     return state;
 }
 
-TAccessibleCell::TAccessibleCell(QWidget* grid, const TGameEngine& engine, std::int32_t index)
+TAccessibleCell::TAccessibleCell(QWidget* grid, const TGameState& engine, std::int32_t index)
     : Board(grid), Engine(engine), CellIndex(index)
 {
 }

@@ -34,7 +34,7 @@ private:
 // unregisters it when the board changes size or goes away.
 class TAccessibleCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    TAccessibleCell(QWidget* grid, const TGameEngine& engine, std::int32_t index);
+    TAccessibleCell(QWidget* grid, const TGameState& engine, std::int32_t index);
     ~TAccessibleCell() override;
     TAccessibleCell(const TAccessibleCell&) = delete;
     TAccessibleCell& operator=(const TAccessibleCell&) = delete;
@@ -69,7 +69,7 @@ public:
 
 private:
     const QPointer<QWidget> Board;
-    const TGameEngine& Engine;
+    const TGameState& Engine;
     const std::int32_t CellIndex;
     mutable QAccessible::Id ContentId = 0;  // 0: not made yet
 };

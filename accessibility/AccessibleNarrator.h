@@ -1,7 +1,7 @@
 // What a turn did, told to a screen reader in a few short sentences: the deal, the move, the runs cleared, a refusal, the game's end.
 #pragma once
 
-#include "AccessibleChanges.h"
+#include "AccessibleAnnouncer.h"
 #include "AccessibleLeaf.h"
 #include "GameEngine.h"
 
@@ -36,38 +36,24 @@ private:
 // Where a turn's words go: one text a turn, the whole of what the turn did.
 using TTurnWordsSink = std::function<void(const QString& words)>;
 
-// Puts what a turn did into words, from the game's events alone: the window passes each event on as
-// the engine tells it, and calls Finish when the turn is over. One animation step is never a message:
-// a moving ball is told once, from where to where.
-class TAccessibleNarrator final : public TGameEvents {
+// Puts what a turn did into words, from the turn's events alone, once the turn has been shown, and
+// hands them on as one text. One animation step is never a message: a moving ball is told once, from
+// where to where.
+class TAccessibleNarrator final : public TGameListener {
 public:
-    void BoardResized(std::int32_t n) override { Columns = n; }
-    // The turn is Game > New: its deal is a new game's.
-    void GameStarted() override { StartsGame = NewGameUntold = true; }
-    void NextColoursChanged(const TNextColours& colours) override { NextColours = colours; }
-    void PressRefused(std::int32_t cell, TRefusal why) override;
-    void BallSelected(std::int32_t cell, TCellValue colour, std::int32_t previous) override;
-    void MoveStarted(std::int32_t from, std::int32_t to, TCellValue colour) override;
-    void RunCleared(const std::vector<std::int32_t>& cells, std::int32_t points, std::int32_t score) override;
-    void BallDealt(std::int32_t cell, TCellValue colour) override;
-    void GameOver(std::int32_t finalScore) override;
+    TAccessibleNarrator(const TAccessibleAnnouncer& announcer, TTurnWordsSink speak);
 
-    // The messages of the turn so far, in order; each told once.
-    QStringList Take();
-    // Hands the turn's messages, as one text, to speak; a turn that did nothing says nothing.
-    void Finish(const TTurnWordsSink& speak);
+    // The turn's words, its sentences in order, empty when it did nothing to tell; what follows from
+    // the turns before (the board's size, the preview told last) is taken as it stands.
+    QString Words(const TTurn& turn);
+    // Speaks the turn's words when one listens; a turn that did nothing says nothing.
+    void TurnShown(const TTurn& turn) override;
 
 private:
     TCellPos Place(std::int32_t cell) const { return {cell % Columns, cell / Columns}; }
-    void EndDeal();
 
+    const TAccessibleAnnouncer& Announcer;
+    const TTurnWordsSink Speak;
     std::int32_t Columns = 1;
-    TNextColours NextColours{};
     TNextColours NextColoursTold{};
-    bool StartsGame = false;
-    bool NewGameUntold = false;
-    bool Ended = false;
-    std::int32_t FinalScore = 0;
-    QStringList Dealt;  // the dealt balls not yet told, by cell name
-    QStringList Messages;
 };

@@ -1,4 +1,5 @@
 // Program entry: the application, the main window, and the message loop.
+#include "DialogLook.h"
 #include "GameAccessibility.h"
 #include "TerminationSignals.h"
 #include "Translations.h"
@@ -9,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    InstallTranslations(application);
+    DialogLook::UseScriptOf(InstallTranslations(application));
     InstallGameAccessibility();
     CloseWindowsOnTerminationSignals();
     TfrmMain frmMain;

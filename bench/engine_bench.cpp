@@ -1,4 +1,5 @@
 // Benchmarks of the engine's hot paths, of one whole turn at Expert and of one step of a ball's walk, pauses excluded.
+#include "BoardGeometry.h"
 #include "BoardRenderer.h"
 #include "PaintBox.h"
 #include "uMain.h"
@@ -9,35 +10,31 @@
 
 namespace {
 
-// The engine alone: its events go unheard and nothing is drawn.
-class TSilentHooks : public TGameHooks {
-public:
+// The rules alone: what they tell goes unheard and nothing is drawn.
+struct TSilentRules : TGameRules {
     std::mt19937 Generator{7};
-    void Pause(std::int32_t) override {}
-    std::int32_t Random(std::int32_t n) override
-    {
-        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(Generator);
-    }
+    TSilentRules() : TGameRules([this](std::int32_t n) { return Draw(n); }) {}
+    std::int32_t Draw(std::int32_t n) { return std::uniform_int_distribution<std::int32_t>(0, n - 1)(Generator); }
 };
 
 // A 15 x 15 board a third full, the ball to move in the top-left corner.
-void FillExpertBoard(TGameEngine& e, TSilentHooks& hooks)
+void FillExpertBoard(TSilentRules& e)
 {
-    e.SetBoardSize(15);
+    e.SetLevel(3, LevelOf(3));
     for (std::int32_t j = 1; j < e.CellCount; ++j) {
-        if (hooks.Random(3) == 0) {
-            e.SetCell(j, hooks.Random(ColorCount));
+        if (e.Draw(3) == 0) {
+            e.SetCell(j, e.Draw(ColorCount));
             --e.Board.FreeCells;
         }
     }
     e.SetCell(0, 1);
+    e.Told.clear();
 }
 
 void BM_ComputeDistances15x15(benchmark::State& state)
 {
-    TSilentHooks hooks;
-    TGameEngine e(hooks);
-    FillExpertBoard(e, hooks);
+    TSilentRules e;
+    FillExpertBoard(e);
     for (auto _ : state) {
         e.ComputeDistances(0);
         benchmark::DoNotOptimize(e.Distance.data());
@@ -47,9 +44,8 @@ BENCHMARK(BM_ComputeDistances15x15);
 
 void BM_CheckLinesNoRun(benchmark::State& state)
 {
-    TSilentHooks hooks;
-    TGameEngine e(hooks);
-    FillExpertBoard(e, hooks);
+    TSilentRules e;
+    FillExpertBoard(e);
     for (auto _ : state)
         benchmark::DoNotOptimize(e.CheckLines(112));
 }
@@ -57,11 +53,11 @@ BENCHMARK(BM_CheckLinesNoRun);
 
 void BM_CheckLinesCrossingRunsOf8(benchmark::State& state)
 {
-    TSilentHooks hooks;
-    TGameEngine e(hooks);
-    e.SetBoardSize(15);
+    TSilentRules e;
+    e.SetLevel(3, LevelOf(3));
     for (auto _ : state) {
         state.PauseTiming();
+        e.Told.clear();
         for (std::int32_t k = 0; k < 8; ++k) {
             e.SetCell(e.CellIndex(k, 7), 2);
             e.SetCell(e.CellIndex(7, k), 2);
@@ -80,11 +76,13 @@ void BM_WholeTurnExpert(benchmark::State& state)
 {
     std::mt19937 generator(11);
     TfrmMainOptions options;
-    options.Pause = [](int) {};
+    options.Clock = [](int, const std::function<void()>& then) { then(); };
     TfrmMain window(options);
     window.pbGrid->OnDevicePixelRatio(double(state.range(0)));
     window.mnuGameExpertClick(window.mnuGameLevel[2]);
-    TGameEngine& e = window.Game();
+    const TGameState& e = window.Game().State();
+    // Where the selected ball could go, found on a copy of the state.
+    TSilentRules probe;
     const auto centre = [&](std::int32_t cell) {
         const TCellPos p = e.CellPos(cell);
         return std::pair{p.x * CellPitch + 13, p.y * CellPitch + 13};
@@ -100,19 +98,20 @@ void BM_WholeTurnExpert(benchmark::State& state)
             const std::int32_t j = std::uniform_int_distribution<std::int32_t>(0, e.CellCount - 1)(generator);
             if (e.Board.Cells[j] < 0)
                 continue;
-            e.ComputeDistances(j);
+            static_cast<TGameState&>(probe) = e;
+            probe.ComputeDistances(j);
             for (std::int32_t k = 0; k < e.CellCount; ++k)
-                if (e.Board.Cells[k] < 0 && e.Distance[k] < Unreachable && e.Distance[k] > 0)
+                if (e.Board.Cells[k] < 0 && probe.Distance[k] < Unreachable && probe.Distance[k] > 0)
                     target = k;
             ball = j;
         }
         state.ResumeTiming();
         const auto [bx, by] = centre(ball);
         const auto [tx, ty] = centre(target);
-        e.PressAt(bx, by);
-        e.ReleaseAt(bx, by);
-        e.PressAt(tx, ty);
-        e.ReleaseAt(tx, ty);
+        window.pbGrid->OnMouseDown(bx, by);
+        window.pbGrid->OnMouseUp(bx, by);
+        window.pbGrid->OnMouseDown(tx, ty);
+        window.pbGrid->OnMouseUp(tx, ty);
     }
 }
 BENCHMARK(BM_WholeTurnExpert)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -4,12 +4,15 @@
 #include "Levels.h"
 #include "ScaledPicture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -17,14 +20,60 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
 namespace DialogLook {
 
-QFont Font(const QString& family, int pixelSize, bool bold)
+namespace {
+
+// A sans font draws Urdu's letters in Naskh, if at all: DejaVu Sans, many desktops' own, lacks Urdu's heh and
+// yeh (ہ, ے), which then come from another font in the middle of a word and break its joins. Noto Nastaliq Urdu
+// (fonts-noto-core) draws every letter, and the Latin letters and digits between them. (Awami Nastaliq, in
+// Debian 12, places its dots through Graphite alone, which Qt 6.4 draws below the letters.)
+struct ScriptFamily {
+    const char* Language;
+    const char* Family;
+};
+constexpr ScriptFamily ScriptFamilies[] = {{"ur", "Noto Nastaliq Urdu"}};
+
+QStringList& FamiliesOfScript()
+{
+    static QStringList families;
+    return families;
+}
+
+}  // namespace
+
+void UseScriptOf(const QString& language)
+{
+    QStringList families;
+    for (const ScriptFamily& script : ScriptFamilies)
+        if (language == QLatin1String(script.Language))
+            families << QString::fromLatin1(script.Family);
+    FamiliesOfScript() = families;
+    // The desktop's font, kept the first time it changes, so that another language gets it back.
+    static std::optional<QFont> desktop;
+    if (!desktop && families.isEmpty())
+        return;
+    if (!desktop)
+        desktop = QApplication::font();
+    QFont font = *desktop;
+    font.setFamilies(families + desktop->families());
+    QApplication::setFont(font);
+}
+
+QFont LatinFont(const QString& family, int pixelSize, bool bold)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    return font;
+}
+
+QFont Font(const QString& family, int pixelSize, bool bold)
+{
+    QFont font = LatinFont(family, pixelSize, bold);
+    font.setFamilies(FamiliesOfScript() + QStringList{family});
     return font;
 }
 
@@ -128,6 +177,35 @@ QFrame* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry)
     return panel;
 }
 
+namespace {
+
+// Qt measures a text's ink from the glyphs' metrics as far as it has drawn them yet, so the same text can
+// measure a few pixels narrower before it is drawn than after. Latin's glyphs keep within their advances;
+// Nastaliq's long strokes reach far beyond them, and a label sized to its text keeps a seventh of a line's
+// height more room where a script's own family draws it.
+int InkSlack(const QWidget* label)
+{
+    return FamiliesOfScript().isEmpty() ? 0 : label->fontMetrics().height() / 7;
+}
+
+}  // namespace
+
+void SizeToText(QLabel* label)
+{
+    label->adjustSize();
+    label->resize(label->width() + InkSlack(label), label->height());
+}
+
+void RoomForStrokes(QMessageBox* box)
+{
+    if (FamiliesOfScript().isEmpty())
+        return;
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QFontMetrics metrics(label->font());
+        label->setMargin(std::max({0, -metrics.minLeftBearing(), -metrics.minRightBearing()}));
+    }
+}
+
 QLabel* PlainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
     auto* label = new QLabel(parent);
@@ -136,7 +214,7 @@ QLabel* PlainLabel(QWidget* parent, const QString& name, const QString& text, co
     label->setText(text);
     if (geometry.size().isEmpty()) {
         label->move(geometry.topLeft());
-        label->adjustSize();
+        SizeToText(label);
     } else {
         label->setGeometry(geometry);
     }
@@ -197,7 +275,7 @@ void FitLabel(QDialog* dialog, QLabel* label, int rightEdge)
     int needed = 0;
     if (!label->wordWrap()) {
         const QRect text = label->fontMetrics().boundingRect(QRect(), 0, label->text());
-        const int width = text.width() + frame.width();
+        const int width = text.width() + InkSlack(label) + frame.width();
         if (label->x() + width <= rightEdge) {
             label->resize(std::max(width, label->width()), label->height());
             needed = text.height() + frame.height();

@@ -10,6 +10,7 @@
 class QDialog;
 class QFrame;
 class QLabel;
+class QMessageBox;
 class QPushButton;
 class QWidget;
 
@@ -22,8 +23,16 @@ inline const QColor clBlue{0, 0, 255};
 inline const QColor clPurple{128, 0, 128};
 inline const QColor clWhite{255, 255, 255};
 
-// A font by family name and pixel height; where the family is missing, Qt substitutes one.
+// A font by family name and pixel height; where the family is missing, Qt substitutes one. The families of
+// the language's script (UseScriptOf) come first.
 QFont Font(const QString& family, int pixelSize, bool bold = false);
+// The same for a text that stays Latin in every language, the game's name: without the script's families.
+QFont LatinFont(const QString& family, int pixelSize, bool bold = false);
+// Some scripts are written in a style no family the game names draws: Urdu in Nastaliq. For the language of
+// the installed translation ("ur"; empty for English) every font of Font() and FormFont(), and the
+// application's own font (message boxes, menus), ask first for a family that writes it so; for any other
+// language they are as they were.
+void UseScriptOf(const QString& language);
 // The dialogs' own font: "MS Sans Serif", 11 pixels high.
 QFont FormFont();
 
@@ -42,6 +51,12 @@ QFrame* WhitePanel(QWidget* parent, const QString& name, const QRect& geometry);
 // A label that shows its text as it stands: never markup, never a mnemonic. With an empty size it
 // sizes itself to its text.
 QLabel* PlainLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
+// Sizes a label to its text, as QLabel::adjustSize does, with the room a script's long strokes need.
+void SizeToText(QLabel* label);
+// A message box's text keeps a margin as wide as its font's strokes reach beyond a word's advance, where a
+// script's own family draws it: Nastaliq's words start with strokes that reach a dozen pixels past the side
+// the line starts at, which the box would cut.
+void RoomForStrokes(QMessageBox* box);
 void SetTextColor(QWidget* widget, const QColor& color);
 
 // A picture from the program's resources that sizes itself to the picture, drawn for the screen's

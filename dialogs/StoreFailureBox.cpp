@@ -1,6 +1,8 @@
 // The error boxes for a failed load or save of the high scores.
 #include "StoreFailureBox.h"
 
+#include "DialogLook.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -11,6 +13,7 @@ void ShowError(QWidget* owner, const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Zenkle"), text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    DialogLook::RoomForStrokes(&box);
     box.exec();
 }
 

@@ -39,7 +39,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner)
     //: The About box's picture, for screen readers.
     ProgramIcon->setAccessibleName(tr("Violet ball"));
     ProductName = PlainLabel(Panel1, QStringLiteral("ProductName"), QStringLiteral("Zenkle!"), QRect(48, 8, 0, 0));
-    ProductName->setFont(Font(QStringLiteral("Coolsville"), 24));
+    ProductName->setFont(LatinFont(QStringLiteral("Coolsville"), 24));
     ProductName->adjustSize();
     SetTextColor(ProductName, clPurple);
     lblVersion = PlainLabel(Panel1, QStringLiteral("lblVersion"), QString(), QRect(48, 48, 0, 0));
@@ -72,7 +72,7 @@ void TAboutBox::FormCreate()
 {
     //: %1 is the version, %2 the build date, as in "Version v1.14 - 29-Nov-2000".
     lblVersion->setText(tr("Version %1 - %2").arg(QLatin1String(ProgramVersion), QLatin1String(BuildDate)));
-    lblVersion->adjustSize();
+    SizeToText(lblVersion);
 }
 
 void TAboutBox::ShowAbout()

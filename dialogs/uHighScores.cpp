@@ -4,6 +4,7 @@
 #include "DialogLook.h"
 #include "Levels.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -147,6 +148,7 @@ TfrmScoreBoard::TfrmScoreBoard(QWidget* owner, const HighScoreTable& table, int 
 
 void TfrmScoreBoard::FormCreate(const HighScoreTable& table)
 {
+    int groupHeight = 217;
     for (int level = 1; level <= HighScoreTable::LevelCount; ++level) {
         const TabParts& parts = Tabs[static_cast<std::size_t>(level - 1)];
         auto* sheet = new QWidget;
@@ -165,7 +167,7 @@ void TfrmScoreBoard::FormCreate(const HighScoreTable& table)
             QFont font = heading->font();
             font.setBold(true);
             heading->setFont(font);
-            heading->adjustSize();
+            SizeToText(heading);
             headingsBottom = std::max(headingsBottom, heading->geometry().bottom());
         }
         // The rule runs under the headings, and the rows under the rule: a script whose font stands taller
@@ -175,20 +177,39 @@ void TfrmScoreBoard::FormCreate(const HighScoreTable& table)
         rule->setObjectName(QString::fromLatin1(parts.Rule));
         rule->setGeometry(16, ruleY, 377, 9);
 
+        // A row is as tall as the form's font draws a line of it, 13 pixels in Latin; Nastaliq's stand twice as
+        // tall.
+        QFont bold = group->font();
+        bold.setBold(true);
+        const auto lineHeight = [](const QFont& font) {
+            return QFontMetrics(font).boundingRect(QRect(), 0, QStringLiteral("0")).height();
+        };
+        const int rowHeight = std::max({13, lineHeight(group->font()), lineHeight(bold)});
         const QString prefix = QStringLiteral("lbl") + QString::fromLatin1(parts.LabelPrefix);
         for (int row = 1; row <= HighScoreTable::PlacesPerLevel; ++row) {
             const TBestplayer& entry = table[HighScoreTable::Bottom(level) + row];
             const QString number = QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
-            const int y = ruleY + 8 + 16 * (row - 1);
+            const int y = ruleY + 8 + (rowHeight + 3) * (row - 1);
             const RowStyle style = StyleOfRow(row);
-            QLabel* name = DataLabel(group, prefix + number, entry.Name, QRect(16, y, 165, 13), Qt::AlignLeft,
+            QLabel* name = DataLabel(group, prefix + number, entry.Name, QRect(16, y, 165, rowHeight), Qt::AlignLeft,
                                      style.NameAndScore, style.Bold);
-            QLabel* date = DataLabel(group, prefix + QStringLiteral("Date") + number, entry.Date, QRect(188, y, 85, 13),
-                                     Qt::AlignHCenter, style.Date, style.Bold);
+            QLabel* date = DataLabel(group, prefix + QStringLiteral("Date") + number, entry.Date,
+                                     QRect(188, y, 85, rowHeight), Qt::AlignHCenter, style.Date, style.Bold);
             QLabel* score = DataLabel(group, prefix + QStringLiteral("Score") + number, QString::number(entry.Score),
-                                      QRect(292, y, 50, 13), Qt::AlignHCenter, style.NameAndScore, style.Bold);
+                                      QRect(292, y, 50, rowHeight), Qt::AlignHCenter, style.NameAndScore, style.Bold);
             NameForScreenReaders(name, date, score, row, entry);
+            // The group keeps its 12 pixels below the last row.
+            groupHeight = std::max(groupHeight, y + rowHeight + 12);
         }
+    }
+    // Rows taller than Latin's make every table, and the dialog with them, taller; the OK button stays under them.
+    const int grow = groupHeight - 217;
+    if (grow > 0) {
+        for (QGroupBox* group : PageControl1->findChildren<QGroupBox*>())
+            group->resize(group->width(), group->height() + grow);
+        PageControl1->resize(PageControl1->width(), PageControl1->height() + grow);
+        OkBtn->move(OkBtn->x(), OkBtn->y() + grow);
+        setFixedSize(width(), height() + grow);
     }
 }
 

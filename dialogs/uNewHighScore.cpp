@@ -131,6 +131,7 @@ void CheckHighScore(QWidget* owner, HighScoreTable& table, std::int32_t score, i
             hooks.ShowGameOver(owner, text);
         } else {
             QMessageBox box(QMessageBox::Information, THighScoreForm::tr("Information"), text, QMessageBox::Ok, owner);
+            RoomForStrokes(&box);
             box.exec();
         }
         return;

@@ -1,25 +1,29 @@
-// Board state and geometry: sizing the board for a level and emptying it for a new game.
+// Board state and geometry: a level's board, sized for it, and emptying it for a new game.
 #include "GameEngine.h"
 
-void TGameEngine::SetBoardSize(std::int32_t n)
+void TGameRules::SetLevel(std::int32_t level, const TLevel& row)
+{
+    // The level is the new one before anything is told of its board.
+    Level = level;
+    LineLength = row.LineLength;
+    SetBoardSize(row.BoardSize);
+}
+
+void TGameRules::SetBoardSize(std::int32_t n)
 {
     Cols = n;
     Rows = n;
     CellCount = Cols * Rows;
-    BoardPixels = Cols * CellPitch;
     // A board of another size starts empty, so the reset below tells no cell of it emptied; Distance
     // stays stale until the next selection.
     if (Board.Cells.size() != static_cast<std::size_t>(CellCount))
         Board.Cells.assign(static_cast<std::size_t>(CellCount), -1);
     Distance.resize(CellCount);
-    for (const TLevel& level : Levels)
-        if (level.BoardSize == n)
-            LineLength = level.LineLength;
     ResetGame();
-    Hooks.BoardResized(n);
+    Told.push_back(TBoardResized{n});
 }
 
-void TGameEngine::ResetGame()
+void TGameRules::ResetGame()
 {
     std::vector<std::int32_t> emptied;
     for (std::int32_t index = 0; index < CellCount; ++index) {
@@ -31,5 +35,5 @@ void TGameEngine::ResetGame()
     PressedCell = NoCell;
     Board.FreeCells = CellCount;
     Board.GameScore = 0;
-    Hooks.GameReset(emptied);
+    Told.push_back(TGameReset{std::move(emptied)});
 }

@@ -1,7 +1,7 @@
 // Runs and scoring: finding, removing and scoring straight runs of one colour through a landing cell.
 #include "GameEngine.h"
 
-bool TGameEngine::IsSameColorNeighbour(std::int32_t from, std::int32_t to, TCellValue colour) const
+bool TGameRules::IsSameColorNeighbour(std::int32_t from, std::int32_t to, TCellValue colour) const
 {
     if (to < 0 || to >= CellCount)
         return false;
@@ -13,7 +13,7 @@ bool TGameEngine::IsSameColorNeighbour(std::int32_t from, std::int32_t to, TCell
     return Board.Cells[to] == colour;
 }
 
-std::int32_t TGameEngine::CountRun(std::int32_t index, std::int8_t step, std::vector<std::int32_t>* removed)
+std::int32_t TGameRules::CountRun(std::int32_t index, std::int8_t step, std::vector<std::int32_t>* removed)
 {
     const TCellValue colour = Board.Cells[index];
     std::int32_t length = 1;
@@ -30,7 +30,7 @@ std::int32_t TGameEngine::CountRun(std::int32_t index, std::int8_t step, std::ve
     return length;
 }
 
-std::int32_t TGameEngine::CheckLines(std::int32_t index)
+std::int32_t TGameRules::CheckLines(std::int32_t index)
 {
     std::int32_t total = 0;
     std::int32_t lines = 0;
@@ -48,16 +48,14 @@ std::int32_t TGameEngine::CheckLines(std::int32_t index)
         return 0;
 
     RemoveBall(index, removed);
-    // The run stays in sight through the pause; it is told gone, with its points, after it.
-    Hooks.Pause(RunRemovedPause);
     const std::int32_t x = total + lines - 6;
     const std::int32_t points = 10 + 2 * x * x;
     Board.GameScore += points;
-    Hooks.RunCleared(removed, points, Board.GameScore);
+    Told.push_back(TRunCleared{std::move(removed), points, Board.GameScore});
     return lines;
 }
 
-void TGameEngine::RemoveBall(std::int32_t index, std::vector<std::int32_t>& removed)
+void TGameRules::RemoveBall(std::int32_t index, std::vector<std::int32_t>& removed)
 {
     SetCell(index, -1);
     removed.push_back(index);

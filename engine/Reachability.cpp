@@ -1,7 +1,7 @@
 // Reachability and movement: the distance map through empty cells and a ball's walk along it.
 #include "GameEngine.h"
 
-void TGameEngine::ComputeDistances(std::int32_t start)
+void TGameRules::ComputeDistances(std::int32_t start)
 {
     for (std::int32_t j = 0; j < CellCount; ++j)
         Distance[j] = Board.Cells[j] < 0 ? Unreachable : -1;
@@ -34,7 +34,7 @@ void TGameEngine::ComputeDistances(std::int32_t start)
     }
 }
 
-void TGameEngine::MoveBall(std::int32_t target)
+void TGameRules::MoveBall(std::int32_t target)
 {
     std::int32_t d = Distance[target] - 1;
     const TCellValue colour = Board.Cells[SelectedCell];
@@ -56,8 +56,7 @@ void TGameEngine::MoveBall(std::int32_t target)
         else
             cur += 1;
         SetCell(cur, colour);
-        Hooks.BallStepped(from, cur, colour);
-        Hooks.Pause(MoveStepPause);
+        Told.push_back(TBallStepped{from, cur, colour});
         --d;
     }
 }

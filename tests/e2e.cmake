@@ -33,10 +33,10 @@ foreach(level beginner expert)
   add_test(NAME e2e_accessibility_${level} COMMAND ${ZENKLE_TEST_LAUNCHER} bash ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_accessibility.sh $<TARGET_FILE:zenkle> ${level})
   set_tests_properties(e2e_accessibility_${level} PROPERTIES LABELS "e2e;accessibility" COST 40 TIMEOUT 300 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()
-# The real program under a German, an Arabic (right to left), a Japanese, a Thai, a Bengali and an Amharic
-# (Ethiopic, a syllabary) desktop: its menu, name entry and tables in the language, under the language's
-# locale of translations/languages.tsv.
-foreach(run "german;de" "arabic;ar" "japanese;ja" "thai;th" "bengali;bn" "amharic;am")
+# The real program under a German, an Arabic (right to left), a Japanese, a Thai, a Bengali, an Amharic
+# (Ethiopic, a syllabary) and an Urdu (right to left, in Nastaliq, whose menu bar stands taller) desktop: its
+# menu, name entry and tables in the language, under the language's locale of translations/languages.tsv.
+foreach(run "german;de" "arabic;ar" "japanese;ja" "thai;th" "bengali;bn" "amharic;am" "urdu;ur")
   list(GET run 0 name)
   list(GET run 1 language)
   set(locale ${ZENKLE_LANGUAGE_${language}_LOCALE})

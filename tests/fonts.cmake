@@ -5,7 +5,10 @@
 # user's among them.
 # Every set has the fonts of the scripts DejaVu lacks, the font packages of translations/languages.tsv,
 # each by the folders its font files are in: a set is named for the font that draws Latin in place of Arial.
+# Of a package that brings many more fonts than a script needs (fonts-noto-core, whose Noto Sans would take
+# the place of DejaVu Sans), a set offers only the files the table names.
 set(zenkle_script_fonts)
+set(zenkle_font_selection "")
 foreach(package IN LISTS ZENKLE_LANGUAGE_FONT_PACKAGES)
   execute_process(COMMAND dpkg-query --listfiles ${package} OUTPUT_VARIABLE files RESULT_VARIABLE status ERROR_QUIET)
   string(REGEX MATCHALL "[^\n]+\\.(ttf|otf|ttc)\n" files "${files}")
@@ -13,11 +16,24 @@ foreach(package IN LISTS ZENKLE_LANGUAGE_FONT_PACKAGES)
     message(WARNING "The font package ${package} is not installed (scripts/install-deps installs it): "
                     "the language tests will find characters no font draws")
   endif()
+  set(folders)
   foreach(file IN LISTS files)
     string(STRIP "${file}" file)
     cmake_path(GET file PARENT_PATH folder)
-    list(APPEND zenkle_script_fonts ${folder})
+    list(APPEND folders ${folder})
   endforeach()
+  list(REMOVE_DUPLICATES folders)
+  list(APPEND zenkle_script_fonts ${folders})
+  if(ZENKLE_FONT_FILES_${package})
+    string(APPEND zenkle_font_selection "  <selectfont>\n")
+    foreach(folder IN LISTS folders)
+      string(APPEND zenkle_font_selection "    <rejectfont><glob>${folder}/*</glob></rejectfont>\n")
+      foreach(pattern IN LISTS ZENKLE_FONT_FILES_${package})
+        string(APPEND zenkle_font_selection "    <acceptfont><glob>${folder}/${pattern}</glob></acceptfont>\n")
+      endforeach()
+    endforeach()
+    string(APPEND zenkle_font_selection "  </selectfont>\n")
+  endif()
 endforeach()
 list(REMOVE_DUPLICATES zenkle_script_fonts)
 set(ZENKLE_FONT_FOLDERS_dejavu /usr/share/fonts/truetype/dejavu ${zenkle_script_fonts})
@@ -43,7 +59,7 @@ foreach(set dejavu liberation nimbus)
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <!-- Written by the build: the @set@ font set of the tests. -->
 <fontconfig>
-@folders@  <cachedir>@CMAKE_CURRENT_BINARY_DIR@/fonts/cache</cachedir>
+@folders@@zenkle_font_selection@  <cachedir>@CMAKE_CURRENT_BINARY_DIR@/fonts/cache</cachedir>
 @zenkle_fontconfig_includes@</fontconfig>
 ]])
 endforeach()

@@ -1,7 +1,9 @@
 # Reads translations/languages.tsv, the one list of the languages the game speaks besides English, into
 # ZENKLE_LANGUAGES (the codes, in the table's order) and, for each code, ZENKLE_LANGUAGE_<code>_<column>
 # with the column's name in capitals (LOCALE, PLURAL, QT_TEXTS, FONTS as a list, ROW, LINE);
-# ZENKLE_LANGUAGE_FONT_PACKAGES is every font package the table names, once.
+# ZENKLE_LANGUAGE_FONT_PACKAGES is every font package the table names, once, and ZENKLE_FONT_FILES_<package>
+# the patterns of the package's font files that draw the scripts, where the table names some ("NotoNastaliqUrdu-*"
+# of "fonts-noto-core/NotoNastaliqUrdu-*"); without, every font file of the package does.
 set(ZENKLE_LANGUAGES_TABLE ${CMAKE_CURRENT_LIST_DIR}/languages.tsv)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZENKLE_LANGUAGES_TABLE})
 file(STRINGS ${ZENKLE_LANGUAGES_TABLE} zenkle_table_lines ENCODING UTF-8)
@@ -39,6 +41,15 @@ foreach(zenkle_table_line IN LISTS zenkle_table_lines)
         set(zenkle_table_value "")
       endif()
       string(REPLACE "," ";" zenkle_table_value "${zenkle_table_value}")
+      set(zenkle_table_packages)
+      foreach(zenkle_table_font IN LISTS zenkle_table_value)
+        string(REGEX MATCH "^[^/]+" zenkle_table_package "${zenkle_table_font}")
+        list(APPEND zenkle_table_packages ${zenkle_table_package})
+        if(zenkle_table_font MATCHES "/(.+)$")
+          list(APPEND ZENKLE_FONT_FILES_${zenkle_table_package} "${CMAKE_MATCH_1}")
+        endif()
+      endforeach()
+      set(zenkle_table_value ${zenkle_table_packages})
       list(APPEND ZENKLE_LANGUAGE_FONT_PACKAGES ${zenkle_table_value})
     endif()
     set(ZENKLE_LANGUAGE_${zenkle_table_code}_${zenkle_table_column} "${zenkle_table_value}")

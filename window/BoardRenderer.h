@@ -1,6 +1,7 @@
 // Drawing the board and the preview strip into their off-screen images, at the screen's pixel ratio.
 #pragma once
 
+#include "BoardGeometry.h"
 #include "DevicePixels.h"
 #include "GameEngine.h"
 #include "GridPixels.h"

@@ -22,7 +22,7 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object)
     if (!main)
         return nullptr;
     if (widget == main->pbGrid)
-        return new TAccessibleBoard(widget, main->Game(), main->BoardChanges());
+        return new TAccessibleBoard(widget, main->Game().State());
     if (widget == main->pbTopBalls)
         return new TAccessiblePreview(
             widget, [&renderer = main->Renderer()](int slot) { return renderer.PreviewColour(slot); });

@@ -1,10 +1,11 @@
-// The main window: the game's menu, the board and the status panel, drawn and played from the game's events.
+// The main window: the game's menu, the board and the status panel, and the turns played back on them.
 #include "uMain.h"
 
-#include "AccessibleChanges.h"
 #include "AudioPlayer.h"
 #include "BevelPanel.h"
+#include "BoardGeometry.h"
 #include "ComponentStream.h"
+#include "DialogLook.h"
 #include "LCDLabel.h"
 #include "MenuAltKeep.h"
 #include "PaintBox.h"
@@ -17,14 +18,16 @@
 #include "Version.h"
 
 #include <QActionGroup>
-#include <QCloseEvent>
-#include <QEventLoop>
+#include <QFontMetricsF>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -36,18 +39,23 @@ constexpr int PanelHeight = 41;
 constexpr int RightMargin = 9;
 constexpr int BottomMargin = 2;
 
-int BoardSide(int n)
-{
-    return n * CellPitch + 1;
-}
-
 }  // namespace
 
 const QString TfrmMain::InstructionsText = RulesText::English();
 
 TfrmMain::TfrmMain(TfrmMainOptions options)
     : Options(std::move(options)),
-      Announcer(this, Options.AssistiveTechnologyListens, Options.TellAssistiveTechnology),
+      Engine([this](std::int32_t n) { return Options.Random ? Options.Random(n) : RandomSource.Next(n); }),
+      Input(this),
+      // Input waits from the turn's first pause: until then nothing can come in between.
+      Player([this](int milliseconds, std::function<void()> then) {
+          Input.Hold();
+          if (Options.Clock)
+              Options.Clock(milliseconds, std::move(then));
+          else
+              Timer(milliseconds, std::move(then));
+      }),
+      Announcer(Options.AssistiveTechnologyListens, Options.TellAssistiveTechnology),
       Scores(this)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -55,9 +63,7 @@ TfrmMain::TfrmMain(TfrmMainOptions options)
     setWindowIcon(IconAtEveryScale(QStringLiteral(":/icons/zenkle-32.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(DialogLook::Font(QStringLiteral("MS Sans Serif"), 11));
 
     Client = new QWidget(this);
     setCentralWidget(Client);
@@ -86,10 +92,9 @@ TfrmMain::TfrmMain(TfrmMainOptions options)
     pbTopBalls->OnDevicePixelRatio = pbGrid->OnDevicePixelRatio;
     lblScore = new TLCDLabel(Panel1);
     lblScore->setObjectName(QStringLiteral("lblScore"));
-    Wave1 = new TWave(this);
-    Wave1->setObjectName(QStringLiteral("Wave1"));
-    Wave2 = new TWave(this);
-    Wave2->setObjectName(QStringLiteral("Wave2"));
+    MakeSoundComponents(*this);
+    Wave1 = findChild<TWave*>(QStringLiteral("Wave1"));
+    Wave2 = findChild<TWave*>(QStringLiteral("Wave2"));
     // The sounds and the score display's settings are stored with the form, as the form designer left them.
     ReadFormResource(QStringLiteral(":/forms/frmMain"), *this);
     lblScore->setGeometry(8, 5, 74, 32);
@@ -98,12 +103,21 @@ TfrmMain::TfrmMain(TfrmMainOptions options)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     setWindowTitle(windowTitle() + QLatin1String(ProgramVersion));
-    Engine.Level = 1;
-    Engine.SetBoardSize(LevelOf(Engine.Level).BoardSize);
     RandomSource.Seed(TRandomSource::StartSeed());
-    Engine.ResetGame();
-    // Assistive technology meets the board as it stands now: nothing of it is news.
-    Announcer.ForgetNews();
+
+    // Each hears every turn on its own, in this order: what is seen, what is heard, what assistive
+    // technology is told.
+    View = std::make_unique<TBoardView>(TBoardView::TParts{Bitmaps, pbGrid, pbTopBalls, lblScore,
+                                                           [this](int side) { ResizeBoard(side); },
+                                                           [this](QWidget* widget) { Announcer.Announce(widget); }});
+    Sounds = std::make_unique<TGameSounds>(*this);
+    News = std::make_unique<TBoardNews>(pbGrid, Announcer);
+    Narrator = std::make_unique<TAccessibleNarrator>(
+        Announcer, [this](const QString& words) { Speech.Speak(words, Announcer.Tell()); });
+    for (TGameListener* listener :
+         std::initializer_list<TGameListener*>{View.get(), Sounds.get(), News.get(), Narrator.get()})
+        Player.Listen(*listener);
+    PlayTurn([this] { return Engine.ChooseLevel(1); });
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -129,6 +143,15 @@ void TfrmMain::CreateMenu()
     mnuGameLevel.front()->setChecked(true);
     mnuGame->addSeparator();
     mnuGameExit = mnuGame->addAction(tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_X), this, &TfrmMain::mnuGameExitClick);
+    // The style shortens an item that does not fit to an ellipsis in its middle, and Qt 6.4 counts the '&' of
+    // its key in the text's width when it checks, though not when it sizes the menu: Urdu's widest item lost
+    // "(11x" to it. The menu keeps room for the '&'.
+    const QFontMetricsF metrics(mnuGame->font());
+    int keyWidth = 0;
+    for (const QAction* action : mnuGame->actions())
+        keyWidth = std::max(keyWidth, int(std::ceil(metrics.horizontalAdvance(action->text()))) -
+                                          mnuGame->fontMetrics().size(Qt::TextShowMnemonic, action->text()).width());
+    mnuGame->setMinimumWidth(mnuGame->sizeHint().width() + keyWidth);
 }
 
 void TfrmMain::showEvent(QShowEvent* event)
@@ -155,8 +178,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == pbGrid && event->type() == QEvent::Paint) {
         pbGrid->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] {
-            const QList<QByteArray> images{Wave1->WaveData()->Image(), Wave2->WaveData()->Image(),
-                                           HighScoreFormSound()};
+            const QList<QByteArray> images = StoredGameSounds();
             if (Options.PrepareSound)
                 Options.PrepareSound(images);
             else
@@ -168,56 +190,45 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TfrmMain::closeEvent(QCloseEvent* event)
+void TfrmMain::PlayTurn(const std::function<TTurn()>& turn)
 {
-    if (TurnRunning) {
-        CloseRequested = true;
-        event->ignore();
+    // The engine's state is already the turn's end while the turn is shown: the next turn waits.
+    if (Player.Playing()) {
+        Input.Defer([this, turn] { PlayTurn(turn); });
         return;
     }
-    QMainWindow::closeEvent(event);
+    Player.Play(turn(), [this](const TTurn& shown) { TurnShown(shown); });
 }
 
-void TfrmMain::RunTurn(const std::function<void()>& action)
+void TfrmMain::TurnShown(const TTurn& turn)
 {
-    TurnRunning = true;
-    action();
-    Announcer.Announce(pbGrid);
-    Announcer.TellTurn();
     // The end waits for the player, so it comes once everything the turn showed and played is out
-    // and told; a close asked for while its box is up still waits for it.
-    if (std::exchange(GameEnded, false))
+    // and told; input sent meanwhile, a close included, comes after it.
+    if (!turn.empty() && std::holds_alternative<TGameOver>(turn.back()))
         EndGame();
-    TurnRunning = false;
-    if (CloseRequested) {
-        CloseRequested = false;
-        close();
-    }
+    Input.HandBack();
 }
 
 void TfrmMain::pbGridMouseDown(int x, int y)
 {
-    RunTurn([&] { Engine.PressAt(x, y); });
+    PlayTurn([this, cell = CellAt(x, y, Engine.State().Cols)] { return Engine.Press(cell); });
 }
 
 void TfrmMain::pbGridMouseUp(int x, int y)
 {
-    RunTurn([&] { Engine.ReleaseAt(x, y); });
+    PlayTurn([this, cell = CellAt(x, y, Engine.State().Cols)] { return Engine.Release(cell); });
 }
 
 void TfrmMain::mnuGameNewClick()
 {
-    RunTurn([&] {
-        Engine.NewNextColors();
-        Engine.ResetGame();
-        Engine.StartBoard();
-    });
+    PlayTurn([this] { return Engine.NewGame(); });
 }
 
 void TfrmMain::mnuGameRulesClick()
 {
     QMessageBox box(QMessageBox::Information, tr("Information"), RulesText::Translated(), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    DialogLook::RoomForStrokes(&box);
     box.exec();
 }
 
@@ -232,18 +243,14 @@ void TfrmMain::mnuGameAboutClick()
 
 void TfrmMain::Hig1Click()
 {
-    TfrmScoreBoard board(this, Scores.Table(), Engine.Level);
+    TfrmScoreBoard board(this, Scores.Table(), Engine.State().Level);
     board.exec();
 }
 
 void TfrmMain::mnuGameExpertClick(QAction* sender)
 {
     sender->setChecked(true);
-    const int tag = sender->data().toInt();
-    Engine.SetBoardSize(LevelOf(tag).BoardSize);
-    Engine.Level = tag;
-    CopyBoardToScreen();
-    Announcer.Announce(pbGrid);
+    PlayTurn([this, tag = sender->data().toInt()] { return Engine.ChooseLevel(tag); });
 }
 
 void TfrmMain::mnuGameExitClick()
@@ -251,195 +258,19 @@ void TfrmMain::mnuGameExitClick()
     close();
 }
 
-void TfrmMain::CopyBoardToScreen()
+void TfrmMain::ResizeBoard(int side)
 {
-    // Only the changed cells are painted: a step of a moving ball is two cells, not the whole board.
-    if (!BoardChanged.isEmpty())
-        pbGrid->repaint(std::exchange(BoardChanged, QRegion()));
-}
-
-void TfrmMain::CellChanged(std::int32_t cell)
-{
-    // Frame ring and ball: everything inside the grid lines.
-    const TCellPos p = Engine.CellPos(cell);
-    BoardImageChanged(QRect(p.x * CellPitch + 1, p.y * CellPitch + 1, CellPitch - 1, CellPitch - 1));
-}
-
-void TfrmMain::CopyPreviewToScreen()
-{
-    pbTopBalls->repaint();
-}
-
-void TfrmMain::ResizeBoard(std::int32_t n)
-{
-    const int side = BoardSide(n);
-    Bitmaps.ResizeBoard(side);
     pbGrid->setGeometry(BoardLeft, BoardTop, side, side);
     Panel1->move(BoardLeft, BoardTop + side + PanelGap);
     Client->setFixedSize(BoardLeft + side + RightMargin, BoardTop + side + PanelGap + PanelHeight + BottomMargin);
     // The window takes its new fixed size now, not at its next show.
     layout()->activate();
-    BoardImageChanged(QRect(0, 0, side, side));
-}
-
-void TfrmMain::ClearBoardImage()
-{
-    Bitmaps.ClearBoardImage(Engine.Cols);
-    BoardImageChanged(QRect(0, 0, BoardSide(Engine.Cols), BoardSide(Engine.Cols)));
-}
-
-void TfrmMain::DrawBall(std::int32_t cell)
-{
-    Bitmaps.DrawBall(Engine.CellPos(cell), Engine.Board.Cells[cell]);
-    CellChanged(cell);
-    CopyBoardToScreen();
-}
-
-void TfrmMain::EraseCell(std::int32_t cell)
-{
-    // Shown with the next copy, as a run's balls stay in sight through the pause after it is found.
-    Bitmaps.EraseCell(Engine.CellPos(cell));
-    CellChanged(cell);
-}
-
-void TfrmMain::ToggleCellFrame(std::int32_t cell)
-{
-    Bitmaps.ToggleCellFrame(Engine.CellPos(cell), Engine.Board.Cells[cell]);
-    CellChanged(cell);
-    CopyBoardToScreen();
-}
-
-void TfrmMain::ShowScore()
-{
-    lblScore->SetCaption(QString::number(Engine.Board.GameScore));
-    Announcer.Announce(lblScore);
-}
-
-void TfrmMain::RefreshStatus()
-{
-    ShowScore();
-    // A slot drawn again in the colour it shows last comes out the same, so it is left as it is.
-    for (int slot = 0; slot < 3; ++slot) {
-        if (Bitmaps.PreviewColour(slot) == Engine.Board.NextColors[slot])
-            continue;
-        Bitmaps.DrawPreviewBall(Engine.Board.NextColors[slot], slot);
-        CopyPreviewToScreen();
-    }
-    Announcer.Announce(pbTopBalls);
-    CopyBoardToScreen();
-}
-
-void TfrmMain::BoardResized(std::int32_t n)
-{
-    ResizeBoard(n);
-    ClearBoardImage();
-    Announcer.BoardResized(n);
-}
-
-void TfrmMain::GameReset(const std::vector<std::int32_t>& emptied)
-{
-    ShowScore();
-    Announcer.GameReset(emptied);
-}
-
-void TfrmMain::GameStarted()
-{
-    ClearBoardImage();
-    Announcer.GameStarted();
-}
-
-void TfrmMain::NextColoursChanged(const TNextColours& colours)
-{
-    // The preview shows them at the next status refresh.
-    Announcer.NextColoursChanged(colours);
-}
-
-void TfrmMain::CellPressed(std::int32_t cell)
-{
-    ToggleCellFrame(cell);
-}
-
-void TfrmMain::PressWithdrawn(std::int32_t cell)
-{
-    ToggleCellFrame(cell);
-}
-
-void TfrmMain::PressRefused(std::int32_t cell, TRefusal why)
-{
-    Wave2->Play();
-    Announcer.PressRefused(cell, why);
-}
-
-void TfrmMain::BallSelected(std::int32_t cell, TCellValue colour, std::int32_t previous)
-{
-    // The frame drawn at the press stays: it is now the selection frame.
-    if (previous >= 0)
-        ToggleCellFrame(previous);
-    Announcer.BallSelected(cell, colour, previous);
-}
-
-void TfrmMain::MoveStarted(std::int32_t from, std::int32_t to, TCellValue colour)
-{
-    // The press frame of the destination goes, then the selection frame.
-    ToggleCellFrame(to);
-    ToggleCellFrame(from);
-    Announcer.MoveStarted(from, to, colour);
-}
-
-void TfrmMain::BallStepped(std::int32_t from, std::int32_t to, TCellValue colour)
-{
-    EraseCell(from);
-    DrawBall(to);
-    Announcer.BallStepped(from, to, colour);
-}
-
-void TfrmMain::RunCleared(const std::vector<std::int32_t>& cells, std::int32_t points, std::int32_t score)
-{
-    for (const std::int32_t cell : cells)
-        EraseCell(cell);
-    RefreshStatus();
-    Wave1->Play();
-    Announcer.RunCleared(cells, points, score);
-}
-
-void TfrmMain::BallDealt(std::int32_t cell, TCellValue colour)
-{
-    DrawBall(cell);
-    Announcer.BallDealt(cell, colour);
-}
-
-void TfrmMain::TurnEnded(std::int32_t score)
-{
-    RefreshStatus();
-    Announcer.TurnEnded(score);
-}
-
-void TfrmMain::GameOver(std::int32_t finalScore)
-{
-    GameEnded = true;
-    Announcer.GameOver(finalScore);
-}
-
-void TfrmMain::Pause(std::int32_t milliseconds)
-{
-    if (Options.Pause) {
-        Options.Pause(milliseconds);
-        return;
-    }
-    // The window keeps repainting while the turn waits; mouse, keys and menus wait for the turn's end.
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-std::int32_t TfrmMain::Random(std::int32_t n)
-{
-    return Options.Random ? Options.Random(n) : RandomSource.Next(n);
 }
 
 void TfrmMain::EndGame()
 {
-    // A close asked for while the final turn ran is carried out right after it.
-    CheckHighScore(this, Scores.Table(), Engine.Board.GameScore, Engine.Level, Scores.Store(),
-                   CloseRequested ? UnattendedGameOver() : GameOverHooks{});
+    // A close asked for while the final turn was shown is carried out right after it, with nobody
+    // left to answer a box.
+    CheckHighScore(this, Scores.Table(), Engine.State().Board.GameScore, Engine.State().Level, Scores.Store(),
+                   Input.CloseWaits() ? UnattendedGameOver() : GameOverHooks{});
 }

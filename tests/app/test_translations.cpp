@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -38,6 +39,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <climits>
 #include <clocale>
 #include <vector>
 
@@ -113,18 +115,20 @@ QString TsPath(const QString& language)
     return QStringLiteral(ZENKLE_TRANSLATIONS_DIR "/zenkle_%1.ts").arg(language);
 }
 
-// The game's and Qt's translations for one locale, installed as the program installs them at start, and
-// taken away again at the end of the test. The C library runs under the locale meanwhile, as it does for a
-// player of the language; LocaleGenerated says whether glibc has it (scripts/install-deps generates it).
+// The game's and Qt's translations for one locale and the fonts of its script, installed as the program
+// installs them at start, and taken away again at the end of the test. The C library runs under the locale
+// meanwhile, as it does for a player of the language; LocaleGenerated says whether glibc has it (scripts/install-deps generates it).
 class Speaking {
 public:
     explicit Speaking(const QString& locale)
         : Language(InstallTranslations(*qApp, QLocale(locale))),
           LocaleGenerated(std::setlocale(LC_ALL, qPrintable(locale + QStringLiteral(".UTF-8"))) != nullptr)
     {
+        DialogLook::UseScriptOf(Language);
     }
     ~Speaking()
     {
+        DialogLook::UseScriptOf({});
         std::setlocale(LC_ALL, "C.UTF-8");
         for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);
@@ -258,12 +262,39 @@ QString UndrawnTexts(QWidget* top)
                              .arg(widget->objectName())
                              .arg(boxes)
                              .arg(text, font.familyName());
+            // A font that places its marks through Graphite alone, without OpenType's tables, comes out of Qt 6.4
+            // with them below the letters (Awami Nastaliq 2.200 drew Urdu without its dots).
+            if (!font.fontTable("Silf").isEmpty() && font.fontTable("GSUB").isEmpty())
+                wrong << QStringLiteral("%1: \"%2\" in %3, which only Graphite shapes")
+                             .arg(widget->objectName(), text, font.familyName());
             // A vowel sign or mark the shaper cannot join to a letter (Thai and the Indian scripts) stands on a
             // dotted circle that no text of the game holds.
             const QList<quint32> circle = font.glyphIndexesForString(QStringLiteral("\u25CC"));
             if (!circle.isEmpty() && circle[0] != 0 && glyphs.contains(circle[0]))
                 wrong << QStringLiteral("%1: a mark of \"%2\" on a dotted circle in %3")
                              .arg(widget->objectName(), text, font.familyName());
+        }
+        // Each word of a script whose letters join or stack is drawn by one font: letters that one font lacks and
+        // another brings (Urdu's heh and yeh in DejaVu Sans) stand apart from their neighbours, unjoined. (A Latin,
+        // Greek or Cyrillic letter from another font, as Vietnamese's from DejaVu beside Nimbus Sans, only looks
+        // another style.)
+        const QList<QChar::Script> apart = {QChar::Script_Latin, QChar::Script_Greek, QChar::Script_Cyrillic};
+        for (qsizetype start = 0; start < text.size();) {
+            qsizetype end = start;
+            while (end < text.size() && (text[end].isLetter() || text[end].isMark()) &&
+                   (text[end].script() == text[start].script() || text[end].script() == QChar::Script_Inherited))
+                ++end;
+            end = std::max(end, start + 1);
+            QSet<QString> families;
+            // Qt's empty boxes come in a font that is no font at all, and that has no family; they are told above.
+            for (const QGlyphRun& run : layout.glyphRuns(int(start), int(end - start)))
+                if (const QRawFont font = run.rawFont(); font.isValid() && !font.fontTable("cmap").isEmpty())
+                    families << font.familyName();
+            if (families.size() > 1 && !apart.contains(text[start].script()))
+                wrong << QStringLiteral("%1: \"%2\" of \"%3\" in %4 fonts")
+                             .arg(widget->objectName(), text.mid(start, end - start), text)
+                             .arg(families.size());
+            start = end;
         }
     };
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
@@ -281,6 +312,104 @@ QString UndrawnTexts(QWidget* top)
         else if (auto* menu = qobject_cast<QMenu*>(widget))
             for (const QString& text : MenuTexts(menu))
                 check(menu, text);
+    }
+    return wrong.join(QStringLiteral("; "));
+}
+
+// A paint device that draws nothing and keeps the texts painted on it, as the style shapes them to draw.
+class TextRecorder final : public QPaintDevice {
+public:
+    explicit TextRecorder(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    QStringList Texts() const { return engine_.Texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        case PdmNumColors: return INT_MAX;
+        case PdmWidthMM: return size_.width() * 254 / 960;
+        case PdmHeightMM: return size_.height() * 254 / 960;
+        default:  // the dots per inch of a screen at 96 dpi
+            return 96;
+        }
+    }
+
+private:
+    class Engine final : public QPaintEngine {
+    public:
+        QStringList Texts;
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        // Qt's own drawPolygon()s call each other: one of them must draw.
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { Texts << item.text(); }
+        Type type() const override { return User; }
+    };
+    QSize size_;
+    mutable Engine engine_;
+};
+
+// The lines of a word-wrapped label laid out as QLabel draws them, and each line's ink inside the label: a
+// script whose words reach far beyond their advances (Nastaliq) would otherwise be cut at the side the lines
+// start. Returns the lines that reach out, or an empty string.
+QString StrokesOutside(const QLabel* label)
+{
+    QString text = label->text();
+    // As QPainter::drawText takes it: a carriage return as a space, a line feed as a line's end, where a
+    // space before it draws nothing and moves nothing.
+    text.replace(QRegularExpression(QStringLiteral(" +\n")), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QRect room =
+        label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(label->layoutDirection());
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    layout.setTextOption(option);
+    // Each line where QPainter::drawText puts it: against the right edge in a right-to-left language.
+    const bool right = QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignRight;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        line.setPosition(QPointF(right ? room.width() - line.naturalTextWidth() : 0, line.position().y()));
+    }
+    layout.endLayout();
+    QStringList wrong;
+    // Word by word: a space at a line's end hangs past its width, and draws nothing.
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        for (int start = line.textStart(); start < line.textStart() + line.textLength();) {
+            int end = start;
+            while (end < line.textStart() + line.textLength() && !text[end].isSpace())
+                ++end;
+            for (const QGlyphRun& run : layout.glyphRuns(start, end - start)) {
+                // The glyphs' own outlines where they stand: a run's bounding rectangle is its advances'.
+                QRectF ink;
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype g = 0; g < glyphs.size(); ++g)
+                    ink |= run.rawFont().boundingRect(glyphs[g]).translated(positions[g]);
+                ink.translate(room.topLeft());
+                // A pixel of a letter's edge, as a Latin j's, is no cut.
+                if (!ink.isEmpty() && (ink.left() < -1 || ink.right() > label->width() + 1))
+                    wrong << QStringLiteral("\"%1\" on line %2 reaches %3 to %4 of 0 to %5")
+                                 .arg(text.mid(start, end - start))
+                                 .arg(i + 1)
+                                 .arg(ink.left())
+                                 .arg(ink.right())
+                                 .arg(label->width());
+            }
+            start = end + 1;
+        }
     }
     return wrong.join(QStringLiteral("; "));
 }
@@ -684,13 +813,28 @@ private slots:
         menu->popup(window.mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         Keep(menu, QStringLiteral("menu"));
+        // Every item drawn whole: the style shortens a text that does not fit to an ellipsis in its middle. The
+        // style draws a text in pieces, by script and around its key, so the characters are compared, not the
+        // order.
+        TextRecorder drawn(menu->size());
+        menu->render(&drawn);
+        QString items;
+        for (const QAction* action : menu->actions())
+            items += Plain(action->text()) + action->shortcut().toString(QKeySequence::NativeText);
+        const auto characters = [](QString text) {
+            text.remove(QLatin1Char(' '));
+            std::sort(text.begin(), text.end());
+            return text;
+        };
+        QCOMPARE(characters(drawn.Texts().join(QString())), characters(items));
         menu->hide();
 
-        QString title, text, button;
+        QString title, text, button, strokes;
         AnswerNextMessageBox([&](QMessageBox& box) {
             title = box.windowTitle();
             text = box.text();
             button = box.button(QMessageBox::Ok)->text();
+            strokes = StrokesOutside(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
             Keep(&box, QStringLiteral("instructions"));
         });
         window.mnuGameRulesClick();
@@ -700,6 +844,7 @@ private slots:
             paragraph = ts("TfrmMain", paragraph);
         QCOMPARE(text, paragraphs.join(QStringLiteral("\n\r\n\r")));
         QCOMPARE(button, QCoreApplication::translate("QPlatformTheme", "OK"));
+        QCOMPARE(strokes, QString());
 
         // What a screen reader says of the painted board, its cells, the preview and the score.
         const auto named = [](QObject* object) {
@@ -1019,8 +1164,8 @@ private slots:
 
     void everyCharacterIsDrawn_data() { Languages(); }
     // Each language's script is drawn by the fonts the game's package brings: Chinese, Japanese and Korean,
-    // Devanagari, Bengali, Tamil, Kannada, Gurmukhi, Malayalam, Thai, Ethiopic, Arabic, Hebrew, Greek and
-    // Cyrillic as much as Latin. A missing font shows as empty boxes.
+    // Devanagari, Bengali, Tamil, Kannada, Gurmukhi, Malayalam, Telugu, Gujarati, Thai, Ethiopic, Arabic (Urdu's
+    // in Nastaliq), Hebrew, Greek and Cyrillic as much as Latin. A missing font shows as empty boxes.
     void everyCharacterIsDrawn()
     {
         QFETCH(QString, locale);
@@ -1043,26 +1188,41 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("joined");
+        QTest::addColumn<QString>("language");
         // Every vowel sign of a script on one consonant, and the clusters a virama joins into one
         // conjunct, the pieces apart by spaces; Ethiopic's syllables of each order and the labialised
-        // ones, with its marks; the modifier letters of Uzbek's Latin.
-        QTest::newRow("Kannada vowel signs") << QStringLiteral("ಕಾ ಕಿ ಕೀ ಕು ಕೂ ಕೃ ಕೆ ಕೇ ಕೈ ಕೊ ಕೋ ಕೌ ಕಂ ಕಃ") << false;
-        QTest::newRow("Kannada conjuncts") << QStringLiteral("ಕ್ಕ ಕ್ಷ ಸ್ತ್ರ ದ್ಧ ನ್ನ ಷ್ಟ") << true;
-        QTest::newRow("Gurmukhi vowel signs") << QStringLiteral("ਕਾ ਕਿ ਕੀ ਕੁ ਕੂ ਕੇ ਕੈ ਕੋ ਕੌ ਕੰ ਕਾਂ ਕੱਕ ਖ਼ ਸ਼") << false;
-        QTest::newRow("Gurmukhi conjuncts") << QStringLiteral("ਪ੍ਰ ਸ੍ਵ ੜ੍ਹ ਕ੍ਰ") << true;
+        // ones, with its marks; the modifier letters of Uzbek's Latin; Marathi's own letters of Devanagari
+        // and its eyelash ra; Urdu's own letters, in words and alone, with its marks, in the family that
+        // the game asks for when it speaks Urdu.
+        QTest::newRow("Kannada vowel signs")
+            << QStringLiteral("ಕಾ ಕಿ ಕೀ ಕು ಕೂ ಕೃ ಕೆ ಕೇ ಕೈ ಕೊ ಕೋ ಕೌ ಕಂ ಕಃ") << false << QString();
+        QTest::newRow("Kannada conjuncts") << QStringLiteral("ಕ್ಕ ಕ್ಷ ಸ್ತ್ರ ದ್ಧ ನ್ನ ಷ್ಟ") << true << QString();
+        QTest::newRow("Gurmukhi vowel signs")
+            << QStringLiteral("ਕਾ ਕਿ ਕੀ ਕੁ ਕੂ ਕੇ ਕੈ ਕੋ ਕੌ ਕੰ ਕਾਂ ਕੱਕ ਖ਼ ਸ਼") << false << QString();
+        QTest::newRow("Gurmukhi conjuncts") << QStringLiteral("ਪ੍ਰ ਸ੍ਵ ੜ੍ਹ ਕ੍ਰ") << true << QString();
         QTest::newRow("Malayalam vowel signs")
-            << QStringLiteral("കാ കി കീ കു കൂ കൃ കെ കേ കൈ കൊ കോ കൗ കം ൻ ർ ൽ ൾ ൺ") << false;
-        QTest::newRow("Malayalam conjuncts") << QStringLiteral("ക്ക ന്റ ക്ഷ ന്ന ങ്ങ ഞ്ഞ ന്ത") << true;
-        QTest::newRow("Ethiopic") << QStringLiteral("ሀ ሁ ሂ ሃ ሄ ህ ሆ ኳ ጓ ቋ ሏ ። ፣ ፤ ፦ «ኳስ»") << false;
-        QTest::newRow("Uzbek Latin") << QStringLiteral("oʻ gʻ Oʻ Gʻ maʼlumot") << false;
+            << QStringLiteral("കാ കി കീ കു കൂ കൃ കെ കേ കൈ കൊ കോ കൗ കം ൻ ർ ൽ ൾ ൺ") << false << QString();
+        QTest::newRow("Malayalam conjuncts") << QStringLiteral("ക്ക ന്റ ക്ഷ ന്ന ങ്ങ ഞ്ഞ ന്ത") << true << QString();
+        QTest::newRow("Ethiopic") << QStringLiteral("ሀ ሁ ሂ ሃ ሄ ህ ሆ ኳ ጓ ቋ ሏ ። ፣ ፤ ፦ «ኳስ»") << false << QString();
+        QTest::newRow("Uzbek Latin") << QStringLiteral("oʻ gʻ Oʻ Gʻ maʼlumot") << false << QString();
+        QTest::newRow("Gujarati vowel signs")
+            << QStringLiteral("કા કિ કી કુ કૂ કૃ કે કૈ કો કૌ કં કઃ કૅ કૉ") << false << QString();
+        QTest::newRow("Gujarati conjuncts") << QStringLiteral("ક્ષ જ્ઞ સ્ત્ર દ્ધ ન્ન ષ્ટ શ્ર") << true << QString();
+        QTest::newRow("Telugu vowel signs") << QStringLiteral("కా కి కీ కు కూ కృ కె కే కై కొ కో కౌ కం కః") << false << QString();
+        QTest::newRow("Telugu conjuncts") << QStringLiteral("క్క క్ష స్త్ర ద్ధ న్న ష్ట") << true << QString();
+        QTest::newRow("Marathi Devanagari") << QStringLiteral("ळ ॲ ऑ जाणाऱ्या") << false << QString();
+        QTest::newRow("Marathi conjuncts") << QStringLiteral("ऱ्य क्ष ज्ञ श्र त्र") << true << QString();
+        QTest::newRow("Urdu Nastaliq")
+            << QStringLiteral("ٹ ڈ ڑ ں ہ ھ ے ۓ ئ ۂ ژ ٹھیک ڈالی بڑا نہیں ہے گئے ہائی براہِ کرم گیند پہیلی۔ ، ؟") << false
+            << QStringLiteral("ur");
     }
-    // The scripts the translations write are drawn by the fonts of the font set, every cluster whole: no
-    // empty box, no mark on a dotted circle, and where a virama joins letters the font draws the conjunct
-    // in fewer glyphs than its letters, as only a font that shapes the script does.
     void scriptsAreShaped()
     {
         QFETCH(QString, text);
         QFETCH(bool, joined);
+        QFETCH(QString, language);
+        DialogLook::UseScriptOf(language);
+        const auto desktopFonts = qScopeGuard([] { DialogLook::UseScriptOf({}); });
         QLabel label(text);
         label.setFont(DialogLook::Font(QStringLiteral("Arial"), 13));
         QCOMPARE(UndrawnTexts(&label), QString());
@@ -1114,8 +1274,8 @@ private slots:
         for (const char* name : {"pbGrid", "pbTopBalls", "lblScore"}) {
             const auto* drawn = window.findChild<QWidget*>(QLatin1String(name));
             const auto* original = english.findChild<QWidget*>(QLatin1String(name));
-            QCOMPARE(QRect(drawn->mapTo(&window, QPoint(0, 0)), drawn->size()),
-                     QRect(original->mapTo(&english, QPoint(0, 0)), original->size()));
+            QCOMPARE(QRect(drawn->mapTo(window.centralWidget(), QPoint(0, 0)), drawn->size()),
+                     QRect(original->mapTo(english.centralWidget(), QPoint(0, 0)), original->size()));
         }
         const QMenuBar* bar = window.menuBar();
         QVERIFY2(bar->actionGeometry(bar->actions().value(0)).center().x() > bar->width() / 2,

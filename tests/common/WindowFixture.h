@@ -1,7 +1,8 @@
-// A main window with a scripted random source and a recording pause, and helpers to click its board.
+// A main window with a scripted random source and a clock that records each pause and ends it at once, and helpers to click its board.
 #pragma once
 
 #include "BevelPanel.h"
+#include "GameEngineAccess.h"
 #include "PaintBox.h"
 #include "uMain.h"
 #include "UWave.h"
@@ -27,10 +28,12 @@ struct TWindowFixture {
     TWindowFixture()
     {
         TfrmMainOptions options;
-        options.Pause = [this](int ms) {
+        // No test waits through a pause: each is over as soon as it is noted.
+        options.Clock = [this](int ms, const std::function<void()>& then) {
             Pauses.push_back(ms);
             if (DuringPause)
                 DuringPause(ms);
+            then();
         };
         options.Random = [this](std::int32_t n) {
             if (Script.empty())
@@ -54,7 +57,8 @@ struct TWindowFixture {
         Window->Wave2->SetOnPlay([this](QObject*) { Sounds << "Wave2"; });
     }
 
-    TGameEngine& game() { return Window->Game(); }
+    // The game's state, for a test to set a position up in.
+    TGameRules& game() { return TGameEngineTestAccess::Rules(Window->Game()); }
 
     // Game > New, dealing colours 1..5 onto cells 1, 9, 10, 40 and 80 of the 9 x 9 board.
     // Cell 0 is then walled in by the balls at 1 and 9. The queue is left at 6, 0, 0.
@@ -80,7 +84,7 @@ struct TWindowFixture {
 
     QPoint centre(int cell) const
     {
-        const TCellPos p = Window->Game().CellPos(cell);
+        const TCellPos p = Window->Game().State().CellPos(cell);
         return {p.x * 27 + 13, p.y * 27 + 13};
     }
     void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
@@ -100,13 +104,13 @@ struct TWindowFixture {
     // Whether the board image shows the cell's red frame.
     bool framed(int cell) const
     {
-        const TCellPos p = Window->Game().CellPos(cell);
+        const TCellPos p = Window->Game().State().CellPos(cell);
         return (Window->Renderer().BoardBitmap.pixel(p.x * 27 + 1, p.y * 27 + 13) | 0xFF000000) == qRgb(255, 0, 0);
     }
     QList<int> framedCells() const
     {
         QList<int> cells;
-        for (int cell = 0; cell < Window->Game().CellCount; ++cell)
+        for (int cell = 0; cell < Window->Game().State().CellCount; ++cell)
             if (framed(cell))
                 cells << cell;
         return cells;

@@ -1,7 +1,7 @@
-// A recording fake of the engine's hooks, a scripted random source, and boards drawn as text rows.
+// A scripted random source, the rules on a board drawn as text rows, and each event told as a short text.
 #pragma once
 
-#include "GameEngine.h"
+#include "GameEngineAccess.h"
 
 #include <deque>
 #include <functional>
@@ -11,90 +11,22 @@
 #include <string>
 #include <vector>
 
-// Records every event as a short text with its data ("BallDealt 12 colour 3", "Pause 50"), so a
-// test can assert the order of what the player would see and hear. Random numbers come from a
-// script, or from a fallback generator once the script runs out.
-class TRecordingHooks : public TGameHooks {
-public:
-    std::vector<std::string> Calls;
-    std::vector<std::int32_t> Pauses;
-    std::deque<std::int32_t> ScriptedRandom;
-    std::function<std::int32_t(std::int32_t)> FallbackRandom;
-    std::vector<std::int32_t> RandomBounds;
-    // Called at every pause, cleared run and turn's end: the moments between two steps of a turn,
-    // when the board must be consistent.
-    std::function<void()> AtRest;
+// Random numbers from a script, or from a fallback generator once the script runs out; each bound
+// asked for is kept.
+struct TScriptedRandom {
+    std::deque<std::int32_t> Script;
+    std::function<std::int32_t(std::int32_t)> Fallback;
+    std::vector<std::int32_t> Bounds;
 
-    void BoardResized(std::int32_t n) override { record("BoardResized " + std::to_string(n)); }
-    void GameReset(const std::vector<std::int32_t>& emptied) override
+    std::int32_t operator()(std::int32_t n)
     {
-        std::string call = "GameReset";
-        for (const std::int32_t cell : emptied)
-            AppendNumber(call, cell);
-        record(call);
-    }
-    void GameStarted() override { record("GameStarted"); }
-    void NextColoursChanged(const TNextColours& colours) override
-    {
-        record("NextColours " + std::to_string(colours[0]) + " " + std::to_string(colours[1]) + " " +
-               std::to_string(colours[2]));
-    }
-    void CellPressed(std::int32_t cell) override { record("CellPressed " + std::to_string(cell)); }
-    void PressWithdrawn(std::int32_t cell) override { record("PressWithdrawn " + std::to_string(cell)); }
-    void PressRefused(std::int32_t cell, TRefusal why) override
-    {
-        record("PressRefused " + std::to_string(cell) + (why == TRefusal::NoPath ? " NoPath" : " NothingSelected"));
-    }
-    void BallSelected(std::int32_t cell, TCellValue colour, std::int32_t previous) override
-    {
-        record("BallSelected " + std::to_string(cell) + " colour " + std::to_string(colour) + " previous " +
-               std::to_string(previous));
-    }
-    void MoveStarted(std::int32_t from, std::int32_t to, TCellValue colour) override
-    {
-        record("MoveStarted " + std::to_string(from) + " " + std::to_string(to) + " colour " + std::to_string(colour));
-    }
-    void BallStepped(std::int32_t from, std::int32_t to, TCellValue colour) override
-    {
-        record("BallStepped " + std::to_string(from) + " " + std::to_string(to) + " colour " + std::to_string(colour));
-    }
-    void RunCleared(const std::vector<std::int32_t>& cells, std::int32_t points, std::int32_t score) override
-    {
-        std::string call = "RunCleared";
-        for (const std::int32_t cell : cells)
-            AppendNumber(call, cell);
-        record(call + " points " + std::to_string(points) + " score " + std::to_string(score));
-        Cleared.insert(Cleared.end(), cells.begin(), cells.end());
-        if (AtRest)
-            AtRest();
-    }
-    void BallDealt(std::int32_t cell, TCellValue colour) override
-    {
-        record("BallDealt " + std::to_string(cell) + " colour " + std::to_string(colour));
-    }
-    void TurnEnded(std::int32_t score) override
-    {
-        record("TurnEnded " + std::to_string(score));
-        if (AtRest)
-            AtRest();
-    }
-    void GameOver(std::int32_t finalScore) override { record("GameOver " + std::to_string(finalScore)); }
-    void Pause(std::int32_t milliseconds) override
-    {
-        Pauses.push_back(milliseconds);
-        record("Pause " + std::to_string(milliseconds));
-        if (AtRest)
-            AtRest();
-    }
-    std::int32_t Random(std::int32_t n) override
-    {
-        RandomBounds.push_back(n);
+        Bounds.push_back(n);
         std::int32_t value = 0;
-        if (!ScriptedRandom.empty()) {
-            value = ScriptedRandom.front();
-            ScriptedRandom.pop_front();
-        } else if (FallbackRandom) {
-            value = FallbackRandom(n);
+        if (!Script.empty()) {
+            value = Script.front();
+            Script.pop_front();
+        } else if (Fallback) {
+            value = Fallback(n);
         } else {
             throw std::logic_error("random source ran out");
         }
@@ -102,58 +34,93 @@ public:
             throw std::logic_error("scripted random value out of range");
         return value;
     }
-    // Every cell the cleared runs emptied, in the order told.
-    std::vector<std::int32_t> Cleared;
-
-    int count(const std::string& call) const
-    {
-        int n = 0;
-        for (const auto& c : Calls)
-            n += c == call;
-        return n;
-    }
-    // The calls that begin with the event's name.
-    int countOf(const std::string& event) const
-    {
-        int n = 0;
-        for (const auto& c : Calls)
-            n += c.rfind(event, 0) == 0;
-        return n;
-    }
-    void clear()
-    {
-        Calls.clear();
-        Pauses.clear();
-        Cleared.clear();
-        RandomBounds.clear();
-    }
-
-private:
-    void record(std::string call) { Calls.push_back(std::move(call)); }
-    // Appended in two steps: GCC 12 for mingw-w64 warns of an overlap that cannot happen (-Wrestrict) when
-    // " " + std::to_string(n) is inlined into a loop.
-    static void AppendNumber(std::string& call, std::int32_t number)
-    {
-        call += ' ';
-        call += std::to_string(number);
-    }
 };
 
-// An engine on a board given as text rows: '.' empty, '0'..'6' a ball of that colour,
-// blanks ignored. The board is sized for the row count, so the level's run length applies.
+// An event as a short text with its data ("BallDealt 12 colour 3"), so a test can assert the order
+// of what the player would see and hear.
+inline std::string Describe(const TGameEvent& event)
+{
+    // Appended in two steps: GCC 12 for mingw-w64 warns of an overlap that cannot happen (-Wrestrict) when
+    // " " + std::to_string(n) is inlined into a loop.
+    const auto cells = [](std::string text, const std::vector<std::int32_t>& cells) {
+        for (const std::int32_t cell : cells) {
+            text += ' ';
+            text += std::to_string(cell);
+        }
+        return text;
+    };
+    using std::to_string;
+    struct TDescribe {
+        decltype(cells)& Cells;
+        std::string operator()(const TBoardResized& e) { return "BoardResized " + to_string(e.N); }
+        std::string operator()(const TGameReset& e) { return Cells("GameReset", e.Emptied); }
+        std::string operator()(const TGameStarted&) { return "GameStarted"; }
+        std::string operator()(const TNextColoursChanged& e)
+        {
+            return "NextColours " + to_string(e.Colours[0]) + " " + to_string(e.Colours[1]) + " " +
+                   to_string(e.Colours[2]);
+        }
+        std::string operator()(const TCellPressed& e) { return "CellPressed " + to_string(e.Cell); }
+        std::string operator()(const TPressWithdrawn& e) { return "PressWithdrawn " + to_string(e.Cell); }
+        std::string operator()(const TPressRefused& e)
+        {
+            return "PressRefused " + to_string(e.Cell) + (e.Why == TRefusal::NoPath ? " NoPath" : " NothingSelected");
+        }
+        std::string operator()(const TBallSelected& e)
+        {
+            return "BallSelected " + to_string(e.Cell) + " colour " + to_string(e.Colour) + " previous " +
+                   to_string(e.Previous);
+        }
+        std::string operator()(const TMoveStarted& e)
+        {
+            return "MoveStarted " + to_string(e.From) + " " + to_string(e.To) + " colour " + to_string(e.Colour);
+        }
+        std::string operator()(const TBallStepped& e)
+        {
+            return "BallStepped " + to_string(e.From) + " " + to_string(e.To) + " colour " + to_string(e.Colour);
+        }
+        std::string operator()(const TRunCleared& e)
+        {
+            return Cells("RunCleared", e.Cells) + " points " + to_string(e.Points) + " score " + to_string(e.Score);
+        }
+        std::string operator()(const TBallDealt& e)
+        {
+            return "BallDealt " + to_string(e.Cell) + " colour " + to_string(e.Colour);
+        }
+        std::string operator()(const TTurnEnded& e) { return "TurnEnded " + to_string(e.Score); }
+        std::string operator()(const TGameOver& e) { return "GameOver " + to_string(e.FinalScore); }
+    };
+    return std::visit(TDescribe{cells}, event);
+}
+
+inline std::vector<std::string> Describe(const TTurn& turn)
+{
+    std::vector<std::string> texts;
+    for (const TGameEvent& event : turn)
+        texts.push_back(Describe(event));
+    return texts;
+}
+
+// The rules on a board given as text rows: '.' empty, '0'..'6' a ball of that colour, blanks
+// ignored. The board is the level's of that size, so the level's run length applies.
 struct TEngineFixture {
-    TRecordingHooks Hooks;
-    TGameEngine Engine{Hooks};
+    TScriptedRandom Random;
+    TGameRules Engine{[this](std::int32_t n) { return Random(n); }};
 
     explicit TEngineFixture(const QStringList& rows = {})
     {
         if (!rows.isEmpty())
             load(rows);
     }
+    TEngineFixture(const TEngineFixture&) = delete;
+    TEngineFixture& operator=(const TEngineFixture&) = delete;
 
     void load(const QStringList& rows)
     {
-        Engine.SetBoardSize(static_cast<std::int32_t>(rows.size()));
+        const auto n = static_cast<std::int32_t>(rows.size());
+        for (std::int32_t level = 1; level <= LevelCount; ++level)
+            if (LevelOf(level).BoardSize == n)
+                Engine.SetLevel(level, LevelOf(level));
         std::int32_t index = 0;
         for (const QString& row : rows) {
             for (const QChar ch : row) {
@@ -166,16 +133,47 @@ struct TEngineFixture {
                 ++index;
             }
         }
-        Hooks.clear();
+        clear();
     }
 
-    QStringList rows() const
+    // What the rules told since the last clearing, event by event.
+    std::vector<std::string> calls() const { return Describe(Engine.Told); }
+    int count(const std::string& call) const
+    {
+        const std::vector<std::string> all = calls();
+        return int(std::count(all.begin(), all.end(), call));
+    }
+    // The calls that begin with the event's name.
+    int countOf(const std::string& event) const
+    {
+        int n = 0;
+        for (const auto& c : calls())
+            n += c.rfind(event, 0) == 0;
+        return n;
+    }
+    // Every cell the cleared runs emptied, in the order told.
+    std::vector<std::int32_t> cleared() const
+    {
+        std::vector<std::int32_t> cells;
+        for (const TGameEvent& event : Engine.Told)
+            if (const auto* run = std::get_if<TRunCleared>(&event))
+                cells.insert(cells.end(), run->Cells.begin(), run->Cells.end());
+        return cells;
+    }
+    void clear()
+    {
+        Engine.Told.clear();
+        Random.Bounds.clear();
+    }
+
+    QStringList rows() const { return Rows(Engine); }
+    static QStringList Rows(const TGameState& state)
     {
         QStringList result;
-        for (std::int32_t r = 0; r < Engine.Rows; ++r) {
+        for (std::int32_t r = 0; r < state.Rows; ++r) {
             QString row;
-            for (std::int32_t c = 0; c < Engine.Cols; ++c) {
-                const auto v = Engine.Board.Cells[Engine.CellIndex(c, r)];
+            for (std::int32_t c = 0; c < state.Cols; ++c) {
+                const auto v = state.Board.Cells[state.CellIndex(c, r)];
                 row += v < 0 ? QChar(u'.') : QChar(u'0' + v);
             }
             result << row;

@@ -72,16 +72,14 @@ private slots:
         QCOMPARE(e.Board.GameScore, 5 + points);
         QCOMPARE(e.Board.FreeCells, e.CellCount);
         QCOMPARE(f.rows().join(QString()).count(u'.'), e.CellCount);
-        // The run is told gone after its pause, once, with every ball it took and the landing ball last.
-        QCOMPARE(f.Hooks.Pauses, std::vector<std::int32_t>{RunRemovedPause});
-        QCOMPARE(f.Hooks.Calls.size(), std::size_t(2));
-        QCOMPARE(f.Hooks.Calls.front(), std::string("Pause 200"));
-        QCOMPARE(f.Hooks.countOf("RunCleared"), 1);
-        QVERIFY(f.Hooks.Calls.back().ends_with(" points " + std::to_string(points) + " score " +
-                                               std::to_string(5 + points)));
-        QCOMPARE(int(f.Hooks.Cleared.size()), balls);
-        QCOMPARE(f.Hooks.Cleared.back(), centre);
-        for (const std::int32_t cell : f.Hooks.Cleared)
+        // The run is told gone once, with every ball it took and the landing ball last.
+        const std::vector<std::string> calls = f.calls();
+        QCOMPARE(calls.size(), std::size_t(1));
+        QCOMPARE(f.countOf("RunCleared"), 1);
+        QVERIFY(calls.back().ends_with(" points " + std::to_string(points) + " score " + std::to_string(5 + points)));
+        QCOMPARE(int(f.cleared().size()), balls);
+        QCOMPARE(f.cleared().back(), centre);
+        for (const std::int32_t cell : f.cleared())
             QCOMPARE(e.Board.Cells[cell], TCellValue(-1));
     }
 
@@ -121,11 +119,39 @@ private slots:
         const QStringList before = f.rows();
         QCOMPARE(f.Engine.CheckLines(landing), runs);
         if (runs == 0) {
-            // Nothing happens at all: no pause, no redraw, no score.
+            // Nothing happens at all: nothing told, no score.
             QCOMPARE(f.rows(), before);
-            QVERIFY(f.Hooks.Calls.empty());
+            QVERIFY(f.calls().empty());
             QCOMPARE(f.Engine.Board.GameScore, 0);
         }
+    }
+
+    // The run that clears is the level's own, from its row of the table: a level of the same size
+    // as another, with runs of another length, keeps its own length.
+    void runLengthComesFromTheLevelsRow_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("lineLength");
+        for (int level = 1; level <= LevelCount; ++level)
+            QTest::addRow("%s", LevelOf(level).Name) << level << LevelOf(level).BoardSize << LevelOf(level).LineLength;
+        QTest::newRow("a second level of 9 x 9, runs of 6") << LevelCount + 1 << 9 << 6;
+    }
+    void runLengthComesFromTheLevelsRow()
+    {
+        QFETCH(int, level);
+        QFETCH(int, size);
+        QFETCH(int, lineLength);
+        TEngineFixture f;
+        f.Engine.SetLevel(level, {size, lineLength, "", ""});
+        QCOMPARE(f.Engine.Level, level);
+        QCOMPARE(f.Engine.Cols, size);
+        // A run one short of the length stays; the run of the length clears.
+        for (int k = 0; k < lineLength - 1; ++k)
+            f.Engine.SetCell(k, 2);
+        QCOMPARE(f.Engine.CheckLines(0), 0);
+        f.Engine.SetCell(lineLength - 1, 2);
+        QCOMPARE(f.Engine.CheckLines(0), 1);
     }
 
     void removesOnlyTheRunAndTheLandingBall()

@@ -1,4 +1,4 @@
-// Many turns of seeded random play through the board's mouse protocol, checking the board's invariants at every step.
+// Many turns of seeded random play through the engine's presses and releases, checking the board's invariants after each.
 #include "EngineFixture.h"
 
 #include <QtTest>
@@ -7,13 +7,12 @@
 namespace {
 
 // Fails the test at the first operation after which the board is inconsistent.
-void checkInvariants(const TGameEngine& e, std::int32_t& lastScore)
+void checkInvariants(const TGameState& e, std::int32_t& lastScore)
 {
     const std::int32_t n = e.Cols;
     QVERIFY(n == 9 || n == 11 || n == 15);
     QCOMPARE(e.Rows, n);
     QCOMPARE(e.CellCount, n * n);
-    QCOMPARE(e.BoardPixels, 27 * n);
     QCOMPARE(static_cast<std::int32_t>(e.Board.Cells.size()), e.CellCount);
     QCOMPARE(static_cast<std::int32_t>(e.Distance.size()), e.CellCount);
     std::int32_t empty = 0;
@@ -47,28 +46,38 @@ private slots:
     {
         QFETCH(int, size);
         QFETCH(unsigned, seed);
-        TEngineFixture f(TEngineFixture::board(size, {}));
-        auto& e = f.Engine;
         std::mt19937 rng(seed);
         const auto pick = [&](std::int32_t n) { return std::uniform_int_distribution<std::int32_t>(0, n - 1)(rng); };
-        f.Hooks.FallbackRandom = pick;
+        TGameEngine engine(pick);
+        const TGameState& e = engine.State();
         std::int32_t lastScore = 0;
-        f.Hooks.AtRest = [&] { checkInvariants(e, lastScore); };
-
-        e.NewNextColors();
-        e.ResetGame();
-        e.StartBoard();
-        const auto centre = [&](std::int32_t cell) {
-            const TCellPos p = e.CellPos(cell);
-            return std::pair{p.x * CellPitch + 13, p.y * CellPitch + 13};
+        // The scores a turn tells never fall, and it ends on the score the state holds.
+        const auto checkTurn = [&](const TTurn& turn) {
+            std::int32_t told = lastScore;
+            for (const TGameEvent& event : turn) {
+                if (const auto* run = std::get_if<TRunCleared>(&event)) {
+                    QVERIFY(run->Score > told);
+                    told = run->Score;
+                }
+                if (const auto* end = std::get_if<TTurnEnded>(&event))
+                    QCOMPARE(end->Score, e.Board.GameScore);
+            }
+            checkInvariants(e, lastScore);
+            QCOMPARE(lastScore, told);
         };
+        std::int32_t gameOvers = 0;
         const auto click = [&](std::int32_t cell) {
-            const auto [x, y] = centre(cell);
-            e.PressAt(x, y);
-            checkInvariants(e, lastScore);
-            e.ReleaseAt(x, y);
-            checkInvariants(e, lastScore);
+            checkTurn(engine.Press(cell));
+            const TTurn released = engine.Release(cell);
+            checkTurn(released);
+            for (const TGameEvent& event : released)
+                gameOvers += std::holds_alternative<TGameOver>(event);
         };
+
+        for (std::int32_t level = 1; level <= LevelCount; ++level)
+            if (LevelOf(level).BoardSize == size)
+                checkTurn(engine.ChooseLevel(level));
+        checkTurn(engine.NewGame());
 
         int turns = 0;
         while (e.Board.FreeCells > 0 && turns < 400) {
@@ -89,11 +98,11 @@ private slots:
             }
             if (targets.empty())
                 break;  // every ball is boxed in; the next deal never comes
-            const std::int32_t before = f.Hooks.countOf("GameOver");
+            const std::int32_t before = gameOvers;
             click(targets[pick(static_cast<std::int32_t>(targets.size()))]);
             QCOMPARE(e.SelectedCell, NoCell);
             QCOMPARE(e.PressedCell, NoCell);
-            QCOMPARE(f.Hooks.countOf("GameOver") - before, e.Board.FreeCells == 0 ? 1 : 0);
+            QCOMPARE(gameOvers - before, e.Board.FreeCells == 0 ? 1 : 0);
             ++turns;
         }
         QVERIFY(turns > 10);

@@ -25,7 +25,7 @@ QStringList withBalls(QStringList rows)
 }
 
 // Shortest orthogonal path lengths by breadth-first search, without any cap.
-std::vector<int> trueDistances(const TGameEngine& e, int start)
+std::vector<int> trueDistances(const TGameState& e, int start)
 {
     std::vector<int> d(e.CellCount, -1);
     std::queue<int> q;
@@ -52,7 +52,7 @@ std::vector<int> trueDistances(const TGameEngine& e, int start)
 
 // The map as first written: 128 full passes over the board, each extending the wavefront by one
 // step. Slow, but plainly right, so the fast map is held against it.
-std::vector<std::int32_t> passesDistances(const TGameEngine& e, std::int32_t start)
+std::vector<std::int32_t> passesDistances(const TGameState& e, std::int32_t start)
 {
     std::vector<std::int32_t> d(e.CellCount);
     for (std::int32_t j = 0; j < e.CellCount; ++j)
@@ -214,13 +214,15 @@ private slots:
         auto& e = f.Engine;
         e.SelectedCell = 0;
         e.ComputeDistances(0);
-        f.Hooks.clear();
+        f.clear();
         e.MoveBall(e.CellIndex(2, 2));
         const std::vector<std::string> expected = {
-            "BallStepped 0 9 colour 4",   "Pause 50", "BallStepped 9 18 colour 4",  "Pause 50",
-            "BallStepped 18 19 colour 4", "Pause 50", "BallStepped 19 20 colour 4", "Pause 50",
+            "BallStepped 0 9 colour 4",
+            "BallStepped 9 18 colour 4",
+            "BallStepped 18 19 colour 4",
+            "BallStepped 19 20 colour 4",
         };
-        QCOMPARE(f.Hooks.Calls, expected);
+        QCOMPARE(f.calls(), expected);
         QCOMPARE(e.SelectedCell, NoCell);
         QCOMPARE(e.Board.Cells[20], TCellValue(4));
         QCOMPARE(e.Board.Cells[0], TCellValue(-1));
@@ -239,7 +241,7 @@ private slots:
         QCOMPARE(steps, 3);  // right, then down past the green ball
         e.MoveBall(target);
         QCOMPARE(f.rows().mid(0, 4), (QStringList{".........", "2.3......", ".54......", "6........"}));
-        QCOMPARE(f.Hooks.Pauses, std::vector<std::int32_t>(steps, MoveStepPause));
+        QCOMPARE(f.countOf("BallStepped"), steps);
     }
 };
 

@@ -7,8 +7,8 @@ class TestTurnEvents : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each row: a 9 x 9 board, the next colours and the score, then presses and releases at cell
-    // centres ("p40", "r41") and the events they bring, pauses among them.
+    // Each row: a 9 x 9 board, the next colours and the score, then presses and releases on cells
+    // ("p40", "r41") and the events they bring, in order.
     void turnTellsWhatHappenedInOrder_data()
     {
         QTest::addColumn<QStringList>("rows");
@@ -48,8 +48,6 @@ private slots:
                            "CellPressed 40",
                            "MoveStarted 49 40 colour 2",
                            "BallStepped 49 40 colour 2",
-                           "Pause 50",
-                           "Pause 200",
                            "RunCleared 39 38 37 36 40 points 10 score 30",
                            "TurnEnded 30"};
         // Each dealt ball takes the first empty cell and the colour at the queue's front.
@@ -61,16 +59,12 @@ private slots:
                            "CellPressed 1",
                            "MoveStarted 0 1 colour 3",
                            "BallStepped 0 1 colour 3",
-                           "Pause 50",
                            "NextColours 2 3 4",
                            "BallDealt 0 colour 1",
-                           "Pause 100",
                            "NextColours 3 4 5",
                            "BallDealt 2 colour 2",
-                           "Pause 100",
                            "NextColours 4 5 6",
                            "BallDealt 3 colour 3",
-                           "Pause 100",
                            "TurnEnded 0"};
         // Two balls fill the two cells left; the end comes once, after the turn's end.
         QTest::newRow("a move that leaves the board full") <<
@@ -86,13 +80,10 @@ private slots:
                                                                           "CellPressed 79",
                                                                           "MoveStarted 78 79 colour 0",
                                                                           "BallStepped 78 79 colour 0",
-                                                                          "Pause 50",
                                                                           "NextColours 6 2 3",
                                                                           "BallDealt 78 colour 5",
-                                                                          "Pause 100",
                                                                           "NextColours 2 3 4",
                                                                           "BallDealt 80 colour 6",
-                                                                          "Pause 100",
                                                                           "TurnEnded 30",
                                                                           "GameOver 30"};
     }
@@ -105,24 +96,19 @@ private slots:
         QFETCH(QList<int>, random);
         QFETCH(QStringList, events);
         TEngineFixture f(rows);
-        auto& e = f.Engine;
-        e.Board.NextColors = {TCellValue(next[0]), TCellValue(next[1]), TCellValue(next[2])};
-        e.Board.GameScore = score;
-        f.Hooks.ScriptedRandom.assign(random.begin(), random.end());
-        for (const QString& step : mouse.split(u' ')) {
-            const TCellPos p = e.CellPos(step.mid(1).toInt());
-            const std::int32_t x = p.x * CellPitch + 13;
-            const std::int32_t y = p.y * CellPitch + 13;
-            if (step[0] == u'p')
-                e.PressAt(x, y);
-            else
-                e.ReleaseAt(x, y);
-        }
+        f.Engine.Board.NextColors = {TCellValue(next[0]), TCellValue(next[1]), TCellValue(next[2])};
+        f.Engine.Board.GameScore = score;
+        TGameEngine engine([&](std::int32_t n) { return f.Random(n); });
+        static_cast<TGameState&>(TGameEngineTestAccess::Rules(engine)) = f.Engine;
+        f.Random.Script.assign(random.begin(), random.end());
         QStringList told;
-        for (const std::string& call : f.Hooks.Calls)
-            told << QString::fromStdString(call);
+        for (const QString& step : mouse.split(u' ')) {
+            const std::int32_t cell = step.mid(1).toInt();
+            for (const std::string& call : Describe(step[0] == u'p' ? engine.Press(cell) : engine.Release(cell)))
+                told << QString::fromStdString(call);
+        }
         QCOMPARE(told, events);
-        QVERIFY(f.Hooks.ScriptedRandom.empty());
+        QVERIFY(f.Random.Script.empty());
     }
 };
 

@@ -39,7 +39,7 @@ language_column() {
 }
 languages=$(language_column code)
 [ -n "$languages" ] || fail "translations/languages.tsv names no language"
-for recommended in qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-dejavu-core $(language_column fonts | tr ',' '\n' | grep -vx -- -); do
+for recommended in qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-dejavu-core $(language_column fonts | tr ',' '\n' | grep -vx -- - | sed 's|/.*||'); do
   tr -s ', ' '\n' <<<"$(dpkg-deb --field "$deb" Recommends)" | grep -qxF -- "$recommended" || fail "the package does not recommend $recommended"
 done
 

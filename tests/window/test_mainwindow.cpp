@@ -78,7 +78,7 @@ private:
 void windowSystemKey(QWidget& window, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QWidget* popup = QApplication::activePopupWidget();
-    const QString text = key == Qt::Key_G ? QStringLiteral("g") : QString();
+    const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(u'a' + (key - Qt::Key_A))) : QString();
     qt_handleKeyEvent((popup ? popup : &window)->windowHandle(), type, key, modifiers, text);
 }
 
@@ -310,7 +310,7 @@ private slots:
         // Through the run's pause its balls stand, unscored and silent.
         QStringList atRunPause;
         f.DuringPause = [&](int ms) {
-            if (ms == RunRemovedPause)
+            if (ms == 200)
                 atRunPause << f.Window->lblScore->Caption() << f.Sounds;
         };
         f.click(40);
@@ -321,6 +321,36 @@ private slots:
         QCOMPARE(f.Pauses, (std::vector<int>{50, 50, 50, 50, 200}));
         QCOMPARE(f.Window->lblScore->Caption(), QString("10"));
         QCOMPARE(f.game().Board.FreeCells, 81 - 4);
+    }
+
+    // A dealt ball that completes a run is seen, then the run stays in sight, unscored, before it goes,
+    // and the deal goes on into the room it left: each dealt ball and the run keep their own pauses.
+    void aRunMadeByADealtBallIsSeenBeforeItGoes()
+    {
+        TWindowFixture f;
+        // Yellow on the first four cells and purple on cell 40; yellow, black and blue come next.
+        f.Script = {6, 6, 6, 0, 6, 0, 4, 0, 6, 0, 0, 36, 1};
+        f.Window->mnuGameNew->trigger();
+        f.click(40);
+        f.Pauses.clear();
+        f.Script = {0, 2, 0, 3, 0, 5};
+        const QImage& board = f.Window->Renderer().BoardBitmap;
+        const QRgb yellow = f.Window->Renderer().imgDots(6).pixel(11, 11);
+        QStringList atRunPause;
+        f.DuringPause = [&](int ms) {
+            if (ms != 200)
+                return;
+            // The run of five, the dealt ball at its end included, and the score before it.
+            for (const int cell : {0, 1, 2, 3, 4})
+                if (board.pixel(f.centre(cell)) != yellow)
+                    atRunPause << QString("cell %1 not yellow").arg(cell);
+            atRunPause << f.Window->lblScore->Caption();
+        };
+        f.click(41);
+        QCOMPARE(f.Pauses, (std::vector<int>{50, 100, 200, 100, 100}));
+        QCOMPARE(atRunPause, QStringList{"0"});
+        QCOMPARE(f.Window->lblScore->Caption(), QString("10"));
+        QCOMPARE(f.Sounds, QStringList{"Wave1"});
     }
 
     // Each copy to the screen paints what changed since the last one, not the whole board: the frames
@@ -381,6 +411,76 @@ private slots:
         };
         QCOMPARE(paints.Regions.mid(firstTurn), expectedWithRun);
         QCOMPARE(onScreen(), board.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // Each row: input sent by the window system while a move is shown, at its first pause. It does
+    // nothing while the move is shown, which the player sees whole, and is handled once it is over, a
+    // key with its modifiers.
+    void inputSentDuringATurnIsHandledAfterIt_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("a click on another ball") << "click";
+        QTest::newRow("F2") << "F2";
+        QTest::newRow("Alt+G, then M") << "Alt+G M";
+        QTest::newRow("Alt+X") << "Alt+X";
+        QTest::newRow("a close") << "close";
+    }
+    void inputSentDuringATurnIsHandledAfterIt()
+    {
+        QFETCH(QString, input);
+        TWindowFixture f;
+        TfrmMain& w = *f.Window;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        f.newGame();
+        f.click(40);
+        const auto chord = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            if (modifiers & Qt::AltModifier)
+                windowSystemKey(w, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+            windowSystemKey(w, QEvent::KeyPress, key, modifiers);
+            windowSystemKey(w, QEvent::KeyRelease, key, modifiers);
+            if (modifiers & Qt::AltModifier)
+                windowSystemKey(w, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        };
+        // What the player has on the screen and in the game, as the move's turn left it.
+        const auto state = [&] {
+            return QStringList{QString::number(f.game().SelectedCell), QString::number(f.game().Board.FreeCells),
+                               QString::number(f.game().Level), w.isVisible() ? "shown" : "closed"};
+        };
+        const QStringList afterMove{"-1", "73", "1", "shown"};
+        QStringList whileShown;
+        f.DuringPause = [&](int) {
+            if (!whileShown.isEmpty())
+                return;
+            if (input == "click") {
+                f.click(80);
+            } else if (input == "F2") {
+                // The new game's deal of the fixture, drawn once the move's turn is over.
+                f.Script = {1, 2, 3, 1, 4, 8, 5, 8, 6, 37, 0, 76, 0};
+                chord(Qt::Key_F2, Qt::NoModifier);
+            } else if (input == "Alt+G M") {
+                chord(Qt::Key_G, Qt::AltModifier);
+                chord(Qt::Key_M, Qt::NoModifier);
+            } else if (input == "Alt+X") {
+                chord(Qt::Key_X, Qt::AltModifier);
+            } else {
+                w.close();
+            }
+            whileShown = state();
+        };
+        f.click(44);
+        QCOMPARE(whileShown, afterMove);
+        // The move was shown whole, then its deal.
+        QCOMPARE(std::vector<int>(f.Pauses.begin(), f.Pauses.begin() + 7),
+                 (std::vector<int>{50, 50, 50, 50, 100, 100, 100}));
+        const QStringList expected = input == "click"     ? QStringList{"80", "73", "1", "shown"}
+                                     : input == "F2"      ? QStringList{"-1", "76", "1", "shown"}
+                                     : input == "Alt+G M" ? QStringList{"-1", "121", "2", "shown"}
+                                                          : QStringList{"-1", "73", "1", "closed"};
+        QCOMPARE(state(), expected);
+        if (input == "click")
+            QCOMPARE(f.framedCells(), QList<int>{80});
     }
 
     void turnThatFillsTheBoardEndsTheGameOnce()
