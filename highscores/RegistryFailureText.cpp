@@ -6,8 +6,8 @@
 
 QString RegistryFailureText(const RegistryFailure& failure)
 {
-    const QString name = QString::fromLocal8Bit(failure.Name);
-    const QString reason = QString::fromLocal8Bit(failure.Reason);
+    const QString name = QString::fromStdWString(failure.Name);
+    const QString reason = QString::fromStdWString(failure.Reason);
     switch (failure.What) {
     case RegistryFailure::Step::OpenStore:
         //: %1 is a registry key's name, %2 Windows' own description of the error.

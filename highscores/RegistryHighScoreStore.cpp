@@ -6,22 +6,21 @@
 
 namespace {
 
-// The registry back end seen through QString. Its single-byte texts are in the ANSI code page,
-// which is what Qt's local 8-bit encoding is on Windows.
+// The registry back end seen through QString: both hold UTF-16, so every text passes unchanged.
 class RegistryKeyAdapter final : public StoreKey {
 public:
     bool Readable() const override { return Registry.IsOpen(); }
-    bool KeyExists(const QString& name) const override { return Registry.KeyExists(Ansi(name)); }
-    void CreateKey(const QString& name) override { Registry.CreateKey(Ansi(name)); }
-    void EraseSection(const QString& section) override { Registry.EraseSection(Ansi(section)); }
+    bool KeyExists(const QString& name) const override { return Registry.KeyExists(name.toStdWString()); }
+    void CreateKey(const QString& name) override { Registry.CreateKey(name.toStdWString()); }
+    void EraseSection(const QString& section) override { Registry.EraseSection(section.toStdWString()); }
     QString ReadString(const QString& section, const QString& ident, const QString& defaultValue) const override
     {
-        const std::optional<std::string> text = Registry.ReadString(Ansi(section), Ansi(ident));
-        return text ? QString::fromLocal8Bit(*text) : defaultValue;
+        const std::optional<std::wstring> text = Registry.ReadString(section.toStdWString(), ident.toStdWString());
+        return text ? QString::fromStdWString(*text) : defaultValue;
     }
     void WriteString(const QString& section, const QString& ident, const QString& value) override
     {
-        Registry.WriteString(Ansi(section), Ansi(ident), Ansi(value));
+        Registry.WriteString(section.toStdWString(), ident.toStdWString(), value.toStdWString());
     }
     StoreFailure Free() override
     {
@@ -32,8 +31,7 @@ public:
     }
 
 private:
-    static std::string Ansi(const QString& text) { return text.toLocal8Bit().toStdString(); }
-    RegistryStore Registry{"Zenkle"};
+    RegistryStore Registry{L"Zenkle"};
 };
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include "HighScoreStore.h"
 
-// Each batch opens the key afresh through RegistryStore; texts go to and from the registry in the
-// ANSI code page.
+// Each batch opens the key afresh through RegistryStore; texts go to and from the registry as UTF-16,
+// whole in any script.
 class RegistryHighScoreStore final : public HighScoreStore {
 public:
     std::unique_ptr<StoreKey> Open() const override;

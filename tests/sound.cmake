@@ -43,3 +43,9 @@ if(ZENKLE_GUI AND TARGET zenkle)
                              ZENKLE_PROGRAM="$<TARGET_FILE:zenkle>")
   add_dependencies(sound_wave_e2e_refusal zenkle)
 endif()
+
+# What the tests of a program they cannot look into (the Windows one under Wine) recognise its sounds with.
+add_executable(recognise_sounds sound/recognise_sounds.cpp)
+target_link_libraries(recognise_sounds PRIVATE zenkle_wave)
+target_include_directories(recognise_sounds PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/common)
+target_compile_definitions(recognise_sounds PRIVATE ${zenkle_wave_test_definitions})

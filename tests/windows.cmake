@@ -17,11 +17,17 @@ zenkle_add_qtest(lcd_label
   LABELS lcd)
 include(${CMAKE_CURRENT_LIST_DIR}/stream.cmake)
 # The high scores through the registry store the program uses; the file store's suite drives POSIX
-# processes and signals and stays on Linux.
+# processes and signals and stays on Linux. It runs in the code page of a Western Windows (1252) and in
+# that of a Japanese one (932), which Wine takes from the locale; the second in a prefix of its own, as
+# both use the same key of the current user.
 zenkle_add_qtest(highscores_registry
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/highscores/test_registrystore.cpp
   LIBS zenkle_store
   LABELS highscores)
+add_test(NAME highscores_registry_japanese COMMAND highscores_registry)
+set_tests_properties(highscores_registry_japanese PROPERTIES LABELS highscores
+  ENVIRONMENT "LC_ALL=ja_JP.UTF-8;ZENKLE_TEST_CODE_PAGE=932")
+set_property(TEST highscores_registry APPEND PROPERTY ENVIRONMENT "LC_ALL=C.UTF-8;ZENKLE_TEST_CODE_PAGE=1252")
 # What assistive technology reads of the main window and how each turn is told, on Qt's offscreen
 # platform as on Linux: on Windows a turn is a text value change of the window.
 include(${CMAKE_CURRENT_LIST_DIR}/accessibility.cmake)
@@ -37,6 +43,8 @@ endforeach()
 get_property(zenkle_windows_tests DIRECTORY PROPERTY TESTS)
 set_property(TEST ${zenkle_windows_tests} APPEND PROPERTY ENVIRONMENT_MODIFICATION
   WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix ZENKLE_WINDOWS_PREFIX=set:${ZENKLE_WINDOWS_PREFIX})
+set_property(TEST highscores_registry_japanese APPEND PROPERTY ENVIRONMENT_MODIFICATION
+  WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix-japanese)
 
 # A stand-in of UI Automation's core, which records what the program hands to Windows' screen readers, and a
 # client's first question to a window (tests/windows/uia/): Wine's own cannot serve the test of it. Linked
@@ -74,6 +82,19 @@ foreach(suite installer installer_languages installer_running installer_upgrade)
 endforeach()
 set_tests_properties(${zenkle_windows_e2e_tests} PROPERTIES LABELS "e2e;windows" TIMEOUT 600)
 set_tests_properties(windows_e2e_uia PROPERTIES LABELS "e2e;windows;accessibility")
+# Its sounds through Wine's own audio path, recognised by a tool of this machine's build.
+if(ZENKLE_HOST_RECOGNISE_SOUNDS)
+  add_test(NAME windows_e2e_sound
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/test_wine_sound.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe
+            ${ZENKLE_HOST_RECOGNISE_SOUNDS})
+  set_tests_properties(windows_e2e_sound PROPERTIES LABELS "e2e;windows;wave" TIMEOUT 600)
+endif()
+# The Linux end-to-end tests that hold for the Windows program as they stand, run against it.
+foreach(test play)
+  add_test(NAME windows_e2e_${test} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/windows/wine-e2e.sh
+    ${CMAKE_CURRENT_LIST_DIR}/e2e/test_${test}.sh ${ZENKLE_WINDOWS_FOLDER}/zenkle.exe)
+  set_tests_properties(windows_e2e_${test} PROPERTIES LABELS "e2e;windows" TIMEOUT 600 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endforeach()
 # The grid at Windows' display scales: 125 % and 150 %, the common ones of laptops, and 200 %.
 foreach(run "120;1" "144;2" "192;2")
   list(GET run 0 dpi)

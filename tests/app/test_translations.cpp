@@ -1102,7 +1102,7 @@ private slots:
             {RegistryFailure::Step::WriteValue, "The value %1 could not be written: %2."},
         };
         for (const auto& step : registrySteps) {
-            const RegistryFailure failure{step.Step, "Player7\\Score", "Access is denied"};
+            const RegistryFailure failure{step.Step, L"Player7\\Score", L"Access is denied"};
             QCOMPARE(RegistryFailureText(failure),
                      ts("RegistryStore", QLatin1String(step.English))
                          .arg(QStringLiteral("Player7\\Score"), QStringLiteral("Access is denied")));

@@ -91,8 +91,9 @@ move_and_send() {
 # The part both runs share: a new game, a one-step move, and a far ball selected for a long move.
 opening() {
   start_game "$binary" "$SEED"
-  shot
-  [ -z "$(balls)" ] || fail "the board is not empty at start"
+  # Awaited, not taken from one screenshot: Wine may show the window's first paint in pieces, the grid's
+  # corner before the cells, on a busy machine.
+  wait_for "the empty board at start" ball_count_is 0
 
   press_keys F2
   wait_for "F2 to deal five balls" ball_count_is 5

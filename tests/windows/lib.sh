@@ -1,16 +1,43 @@
-# A private Wine prefix, reading and preparing the game's high scores in its registry, and driving the installer
-# and reading its windows: sourced by the Windows end-to-end tests after tests/e2e/lib.sh.
+# Wine prefixes for the tests, reading and preparing the game's high scores in a prefix's registry, and
+# driving the installer and reading its windows. wine_prefix_make is for every script of the tests that runs
+# Wine; the other helpers are for the Windows end-to-end tests, which source this file after tests/e2e/lib.sh.
 
-# Makes the test's own Wine prefix, in its work folder, with no window of Wine's own on the test's display.
+# wine_prefix_make DIR: points Wine at a prefix of its own in DIR (WINEPREFIX), with a home and XDG
+# folders inside it, so that nothing of the user's own is read or changed, no window of Wine's own
+# shows and neither of the browser or .NET runtimes a new prefix offers is installed; then makes the
+# prefix unless it is made already. Scripts started at once may name the same DIR: the first makes
+# it while the others wait. What Wine says while making it stays in DIR/wineboot.log and is shown
+# when it fails.
+wine_prefix_make() {
+  local dir=$1
+  mkdir -p "$dir/home"
+  export WINEPREFIX=$dir HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config XDG_DATA_HOME=$dir/home/.local/share \
+    XDG_CACHE_HOME=$dir/home/.cache WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+  (
+    flock 9
+    [ ! -f "$dir/system.reg" ] || exit 0
+    local attempt
+    for attempt in 1 2; do
+      # Wine's errors are kept for the log; its notes of what it has not implemented would bury them.
+      if DISPLAY='' WINEDEBUG=fixme-all wine wineboot -i >"$dir/wineboot.log" 2>&1 && DISPLAY='' wineserver -w; then
+        exit 0
+      fi
+      # Now and then, on a busy machine, the process's random layout has put something where Wine's
+      # start must map the data it shares with its server; the next process is laid out anew.
+      grep -q 'failed to map the shared user data' "$dir/wineboot.log" || break
+      cp "$dir/wineboot.log" "$dir/wineboot-$attempt.log"
+      DISPLAY='' wineserver -k >/dev/null 2>&1 || true
+    done
+    echo "Wine could not make the prefix $dir:" >&2
+    cat "$dir"/wineboot*.log >&2
+    exit 1
+  ) 9>"$dir.lock"
+}
+
+# Makes the test's own Wine prefix, in its work folder.
 new_wine_prefix() {
-  export WINEPREFIX="$E2E_WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
   local started=$SECONDS
-  # Wine's own words stay in a log, shown only when it could not make the prefix.
-  DISPLAY= wine wineboot -i >"$E2E_WORK/wineboot.log" 2>&1 || {
-    cat "$E2E_WORK/wineboot.log" >&2
-    fail "Wine could not make the test's prefix"
-  }
-  DISPLAY= wineserver -w
+  wine_prefix_make "$E2E_WORK/wine" || fail "Wine could not make the test's prefix"
   echo "a new Wine prefix in $((SECONDS - started)) s"
 }
 
@@ -192,3 +219,27 @@ screenshot() {
 }
 # Ends every process of the test's Wine prefix (and only of it): wineserver -k fails where none runs.
 end_prefix_processes() { DISPLAY= wineserver -k 2>/dev/null || true; }
+
+# The text of one value as regedit exports it (UTF-16, every letter whole, where `wine reg query`
+# prints in the console's code page): registry_text Player1 PlayerName.
+registry_text() {
+  local file="$E2E_WORK/export.reg"
+  rm -f "$file"
+  wine regedit /e "$(winepath -w "$file")" 'HKEY_CURRENT_USER\Zenkle' >/dev/null 2>&1 || fail "regedit exported no high scores"
+  iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' | awk -v key="[HKEY_CURRENT_USER\\Zenkle\\$1]" -v name="\"$2\"=\"" '
+    /^\[/ { here = ($0 == key); next }
+    here && index($0, name) == 1 { text = substr($0, length(name) + 1); print substr(text, 1, length(text) - 1); exit }'
+}
+
+# Puts the keysyms given (U5C71 for 山) on the keys 1, 2 and so on of the X server's keymap, so that
+# `xdotool key U5C71` presses a key that carries the letter. Wine reads the keymap as the program starts:
+# a letter that xdotool maps to a spare key only while it types comes out as the one mapped there first.
+keys_for_letters() {
+  local keymap="$E2E_WORK/keymap.xkb" key=1 keysym
+  xkbcomp "$DISPLAY" "$keymap" >/dev/null 2>&1 || fail "no keymap from the X server"
+  for keysym in "$@"; do
+    sed -i -E "s/key <AE0$key> *\{[^}]*\};/key <AE0$key> { [ $keysym ] };/" "$keymap"
+    key=$((key + 1))
+  done
+  xkbcomp "$keymap" "$DISPLAY" >/dev/null 2>&1 || fail "the X server did not take the keymap"
+}

@@ -4,7 +4,7 @@
 set -euo pipefail
 : "${WINEPREFIX:?the test names its Wine prefix}"
 : "${ZENKLE_WINDOWS_PREFIX:?the test names the prefix of the Windows Qt and SDL}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+source "$(dirname "$0")/lib.sh"
 # No window of Wine's own: the suites are display-free.
 unset DISPLAY WAYLAND_DISPLAY
 # Wine hides the Unix environment's QT_ variables from Windows programs (they are the Linux Qt's) and hands a
@@ -13,15 +13,7 @@ unset DISPLAY WAYLAND_DISPLAY
 for name in ${!QT_@}; do export "WINE$name=${!name}"; done
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="Z:$ZENKLE_WINDOWS_PREFIX/bin;Z:$gcc_dir;Z:/usr/x86_64-w64-mingw32/lib"
-mkdir -p "$(dirname "$WINEPREFIX")"
-# Tests start in parallel; the first makes the prefix while the others wait for it.
-(
-  flock 9
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wine wineboot -i >/dev/null 2>&1
-    wineserver -w
-  fi
-) 9>"$WINEPREFIX.lock"
+wine_prefix_make "$WINEPREFIX"
 # The test's log goes through a file: what a Qt Test program writes to a pipe under Wine was seen lost.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

@@ -4,13 +4,9 @@
 set -euo pipefail
 : "${WINEPREFIX:?the test names its Wine prefix}"
 : "${ZENKLE_WINDOWS_EXE:?the test names the program, zenkle.exe}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
-mkdir -p "$(dirname "$WINEPREFIX")"
-(
-  flock 9
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    DISPLAY= wine wineboot -i >/dev/null 2>&1
-    DISPLAY= wineserver -w
-  fi
-) 9>"$WINEPREFIX.lock"
+source "$(dirname "$0")/lib.sh"
+wine_prefix_make "$WINEPREFIX"
+# Wine's errors go where the test keeps the program's output, so a start that fails says why; its
+# notes of what it has not implemented would bury them.
+export WINEDEBUG=fixme-all
 exec wine "$ZENKLE_WINDOWS_EXE" "$@"

@@ -20,46 +20,52 @@ namespace {
 const std::string StoreKeyName = "Zenkle";
 const std::string EdgeKeyName = "ZenkleRegistryCheck";
 
-std::string Section(int k)
+// The key and value names are ASCII: the same letters in either width.
+std::wstring Wide(const std::string& ascii)
 {
-    return "Player" + std::to_string(k);
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+std::wstring Section(int k)
+{
+    return L"Player" + std::to_wstring(k);
 }
 
 // The game's start (the one-time wipe, then the load) and its exit (the save of all thirty entries).
 int FirstStartAndExit()
 {
     struct Entry {
-        std::string name, date, score;
+        std::wstring name, date, score;
     };
     std::vector<Entry> table(30);
     {
-        RegistryStore store(StoreKeyName);
-        if (!store.KeyExists("RegCleared")) {
+        RegistryStore store(Wide(StoreKeyName));
+        if (!store.KeyExists(L"RegCleared")) {
             for (int k = 1; k <= 30; ++k)
                 store.EraseSection(Section(k));
-            store.CreateKey("RegCleared");
+            store.CreateKey(L"RegCleared");
         }
         if (const auto failure = store.Free())
-            return std::printf("wipe failed: %s\n", failure->English().c_str()), 1;
+            return std::printf("wipe failed: %ls\n", failure->English().c_str()), 1;
     }
     {
-        RegistryStore store(StoreKeyName);
+        RegistryStore store(Wide(StoreKeyName));
         for (int k = 1; k <= 30; ++k) {
             Entry& entry = table[static_cast<std::size_t>(k - 1)];
-            entry.name = store.ReadString(Section(k), "PlayerName").value_or("Quib!");
-            entry.date = store.ReadString(Section(k), "When").value_or("29-Nov-2000");
-            entry.score = store.ReadString(Section(k), "Score").value_or("100");
+            entry.name = store.ReadString(Section(k), L"PlayerName").value_or(L"Quib!");
+            entry.date = store.ReadString(Section(k), L"When").value_or(L"29-Nov-2000");
+            entry.score = store.ReadString(Section(k), L"Score").value_or(L"100");
         }
     }
-    RegistryStore store(StoreKeyName);
+    RegistryStore store(Wide(StoreKeyName));
     for (int k = 1; k <= 30; ++k) {
         const Entry& entry = table[static_cast<std::size_t>(k - 1)];
-        store.WriteString(Section(k), "PlayerName", entry.name);
-        store.WriteString(Section(k), "When", entry.date);
-        store.WriteString(Section(k), "Score", entry.score);
+        store.WriteString(Section(k), L"PlayerName", entry.name);
+        store.WriteString(Section(k), L"When", entry.date);
+        store.WriteString(Section(k), L"Score", entry.score);
     }
     if (const auto failure = store.Free())
-        return std::printf("save failed: %s\n", failure->English().c_str()), 1;
+        return std::printf("save failed: %ls\n", failure->English().c_str()), 1;
     return 0;
 }
 
@@ -139,64 +145,67 @@ public:
     {
         RegDeleteTreeA(HKEY_CURRENT_USER, EdgeKeyName.c_str());
         {
-            RegistryStore store(EdgeKeyName);
+            RegistryStore store(Wide(EdgeKeyName));
             Check("the store key is made directly under HKEY_CURRENT_USER", store.IsOpen() && KeyIsThere(""));
 
-            store.WriteString("Player1", "PlayerName", "");
+            store.WriteString(L"Player1", L"PlayerName", L"");
             Check("an empty name is stored as one zero byte",
                   ValueIs("Player1", "PlayerName", REG_SZ, std::string(1, '\0')));
             Check("an empty name reads back empty, not as missing",
-                  store.ReadString("Player1", "PlayerName") == std::string());
+                  store.ReadString(L"Player1", L"PlayerName") == std::wstring());
 
-            store.WriteString("Player2", "Score", "-5");
+            store.WriteString(L"Player2", L"Score", L"-5");
             Check("a negative score is the text with its zero",
                   ValueIs("Player2", "Score", REG_SZ, std::string("-5\0", 3)));
 
-            Check("a missing value reads as missing", !store.ReadString("Player1", "When"));
-            Check("a missing section reads as missing", !store.ReadString("Player9", "When"));
-            Check("reading does not make the section", !store.KeyExists("Player9") && !KeyIsThere("Player9"));
+            Check("a missing value reads as missing", !store.ReadString(L"Player1", L"When"));
+            Check("a missing section reads as missing", !store.ReadString(L"Player9", L"When"));
+            Check("reading does not make the section", !store.KeyExists(L"Player9") && !KeyIsThere("Player9"));
 
             const DWORD number = 250;
             Set("Player3", "Score", REG_DWORD, std::string(reinterpret_cast<const char*>(&number), sizeof number));
-            Check("a number where text belongs reads as missing", !store.ReadString("Player3", "Score"));
+            Check("a number where text belongs reads as missing", !store.ReadString(L"Player3", L"Score"));
             Set("Player3", "PlayerName", REG_BINARY, "Ann");
-            Check("binary data where text belongs reads as missing", !store.ReadString("Player3", "PlayerName"));
+            Check("binary data where text belongs reads as missing", !store.ReadString(L"Player3", L"PlayerName"));
             Set("Player3", "When", REG_SZ, "1-Jan-2001");
             Check("after values of the wrong type the next one still reads",
-                  store.ReadString("Player3", "When") == "1-Jan-2001");
+                  store.ReadString(L"Player3", L"When") == L"1-Jan-2001");
 
             Set("Player4", "PlayerName", REG_SZ, "Bob");  // no terminating zero
-            Check("text stored without its zero reads whole", store.ReadString("Player4", "PlayerName") == "Bob");
+            Check("text stored without its zero reads whole", store.ReadString(L"Player4", L"PlayerName") == L"Bob");
             Set("Player4", "When", REG_SZ, std::string("ab\0cd\0", 6));
-            Check("text ends at its first zero", store.ReadString("Player4", "When") == "ab");
+            Check("text ends at its first zero", store.ReadString(L"Player4", L"When") == L"ab");
             Set("Player4", "Score", REG_EXPAND_SZ, std::string("%X%\0", 4));
-            Check("expandable text reads as it stands", store.ReadString("Player4", "Score") == "%X%");
+            Check("expandable text reads as it stands", store.ReadString(L"Player4", L"Score") == L"%X%");
+            SetWide("Player4", "PlayerName", std::string("Z\0o\0\xEB", 5));  // an odd size: half a letter at the end
+            Check("text of an odd size reads with its last half letter",
+                  store.ReadString(L"Player4", L"PlayerName") == L"Zo\u00EB");
 
-            const std::string longName(100000, 'N');
-            store.WriteString("Player5", "PlayerName", longName);
-            Check("a long name round-trips", store.ReadString("Player5", "PlayerName") == longName);
+            const std::wstring longName(100000, L'N');
+            store.WriteString(L"Player5", L"PlayerName", longName);
+            Check("a long name round-trips", store.ReadString(L"Player5", L"PlayerName") == longName);
 
-            store.CreateKey("RegCleared");
-            store.CreateKey("RegCleared");
+            store.CreateKey(L"RegCleared");
+            store.CreateKey(L"RegCleared");
             Check("the marker is a key with no values", KeyIsThere("RegCleared") && ValueCount("RegCleared") == 0);
 
             // Regression: a marker that was there but could not be opened counted as missing, and the
             // one-time wipe then erased every entry.
-            store.CreateKey("Locked");
+            store.CreateKey(L"Locked");
             // This check's own look-up opens the key to read it, which a shut key refuses.
             Check("a key can be shut to everyone", DenyEveryone("Locked") && !KeyIsThere("Locked"));
-            Check("a key that cannot be opened still exists", store.KeyExists("Locked"));
-            Check("a key never made does not exist", !store.KeyExists("Nowhere"));
+            Check("a key that cannot be opened still exists", store.KeyExists(L"Locked"));
+            Check("a key never made does not exist", !store.KeyExists(L"Nowhere"));
 
-            store.WriteString("Player6\\Below", "PlayerName", "Cid");
-            store.EraseSection("Player6");
+            store.WriteString(L"Player6\\Below", L"PlayerName", L"Cid");
+            store.EraseSection(L"Player6");
             Check("erasing a section takes everything below it", !KeyIsThere("Player6"));
-            store.EraseSection("Player7");
+            store.EraseSection(L"Player7");
             Check("erasing a missing section is no failure", !store.Free());
         }
         {
-            RegistryStore again(EdgeKeyName);
-            Check("a second batch opens once the first is freed", again.IsOpen() && again.KeyExists("RegCleared"));
+            RegistryStore again(Wide(EdgeKeyName));
+            Check("a second batch opens once the first is freed", again.IsOpen() && again.KeyExists(L"RegCleared"));
         }
         RegDeleteTreeA(HKEY_CURRENT_USER, EdgeKeyName.c_str());
         return failures_ == 0 ? 0 : 1;
@@ -272,6 +281,17 @@ private:
         RegCreateKeyExA(HKEY_CURRENT_USER, Path(section).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
                         nullptr);
         RegSetValueExA(key, ident.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
+                       static_cast<DWORD>(data.size()));
+        RegCloseKey(key);
+    }
+
+    // Sets a REG_SZ value to these bytes exactly, through the wide function, which converts nothing.
+    static void SetWide(const std::string& section, const std::string& ident, const std::string& data)
+    {
+        HKEY key = nullptr;
+        RegCreateKeyExW(HKEY_CURRENT_USER, Wide(Path(section)).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                        nullptr);
+        RegSetValueExW(key, Wide(ident).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.data()),
                        static_cast<DWORD>(data.size()));
         RegCloseKey(key);
     }

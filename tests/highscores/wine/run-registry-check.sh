@@ -4,23 +4,13 @@
 set -euo pipefail
 driver=$1 work=$2 expected_listing=$3 expected_user_reg=$4
 
+source "$(dirname "$0")/../../windows/lib.sh"
 rm -rf "$work"
-mkdir -p "$work/home"
-# Nothing of the real user's: a private prefix, home and desktop folders, no display, no menu entries,
-# and neither of the browser or .NET runtimes that a new prefix would offer to install.
-export WINEPREFIX="$work/prefix" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
-export XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
-export WINEDEBUG=-all DISPLAY= WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+export DISPLAY=
 unset WAYLAND_DISPLAY
-trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
-
 started=$(date +%s%N)
-wine wineboot -i >"$work/wineboot.log" 2>&1 || {
-  echo "wineboot could not make the prefix:" >&2
-  cat "$work/wineboot.log" >&2
-  exit 1
-}
-wineserver -w
+wine_prefix_make "$work/prefix"
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 booted=$(date +%s%N)
 echo "new Wine prefix: $(( (booted - started) / 1000000 )) ms"
 
