@@ -457,15 +457,21 @@ open_game_menu_by_keys() {
   wait_for "Down to move to the menu's second item" highlight_moved
 }
 
-# Waits until the game's process has ended; its exit status is then in GAME_STATUS.
-wait_for_exit() {
-  local what=$1 deadline=$((SECONDS + E2E_DEADLINE))
-  while kill -0 "$GAME_PID" 2>/dev/null; do
+# Waits until a process the test started has ended: process_exit PID WHAT; its exit status is then in
+# EXIT_STATUS.
+process_exit() {
+  local pid=$1 what=$2 deadline=$((SECONDS + E2E_DEADLINE))
+  while still_running "$pid"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "$what: the program is still running"
     sleep 0.05
   done
-  GAME_STATUS=0
-  wait "$GAME_PID" 2>/dev/null || GAME_STATUS=$?
+  EXIT_STATUS=0
+  wait "$pid" 2>/dev/null || EXIT_STATUS=$?
+}
+# Waits until the game's process has ended; its exit status is then in GAME_STATUS.
+wait_for_exit() {
+  process_exit "$GAME_PID" "$1"
+  GAME_STATUS=$EXIT_STATUS
 }
 
 # Ends the game without asking it.

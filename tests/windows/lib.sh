@@ -187,13 +187,8 @@ start_with_pages() {
 }
 # Waits for the program started by start_with_pages to end; its exit status in PAGES_STATUS.
 wait_for_pages_exit() {
-  local deadline=$((SECONDS + E2E_DEADLINE))
-  while still_running "$PAGES_PID"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$1: the installer is still running"
-    sleep 0.1
-  done
-  PAGES_STATUS=0
-  wait "$PAGES_PID" 2>/dev/null || PAGES_STATUS=$?
+  process_exit "$PAGES_PID" "$1"
+  PAGES_STATUS=$EXIT_STATUS
 }
 
 # A translation of the installer's texts (context Installer) from the game's .ts file: translation de "Zenkle".

@@ -49,30 +49,25 @@ std::wstring ClassOf(HWND window)
     return name;
 }
 
+// Collects each visible window EnumWindows or EnumChildWindows hands it into the vector behind `found`.
+BOOL CALLBACK CollectVisible(HWND window, LPARAM found)
+{
+    if (IsWindowVisible(window))
+        reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    return TRUE;
+}
+
 std::vector<HWND> TopLevelWindows()
 {
     std::vector<HWND> windows;
-    EnumWindows(
-        [](HWND window, LPARAM found) -> BOOL {
-            if (IsWindowVisible(window))
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    EnumWindows(CollectVisible, reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
 
 std::vector<HWND> Descendants(HWND top)
 {
     std::vector<HWND> windows;
-    EnumChildWindows(
-        top,
-        [](HWND window, LPARAM found) -> BOOL {
-            if (IsWindowVisible(window))
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    EnumChildWindows(top, CollectVisible, reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
 
