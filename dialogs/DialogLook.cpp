@@ -188,10 +188,20 @@ int InkSlack(const QWidget* label)
     return FamiliesOfScript().isEmpty() ? 0 : label->fontMetrics().height() / 7;
 }
 
+// Draws the label once into a picture no one sees, so that its text measures as it will be drawn: sized from
+// glyphs Qt had not drawn yet, the Nastaliq text of a label came out two pixels wider than its label once the
+// dialog was shown.
+void DrawOnceUnseen(QLabel* label)
+{
+    if (!FamiliesOfScript().isEmpty() && !label->text().isEmpty())
+        label->grab();
+}
+
 }  // namespace
 
 void SizeToText(QLabel* label)
 {
+    DrawOnceUnseen(label);
     label->adjustSize();
     label->resize(label->width() + InkSlack(label), label->height());
 }
@@ -273,6 +283,7 @@ void FitLabel(QDialog* dialog, QLabel* label, int rightEdge)
 {
     const QSize frame = label->size() - label->contentsRect().size();
     int needed = 0;
+    DrawOnceUnseen(label);
     if (!label->wordWrap()) {
         const QRect text = label->fontMetrics().boundingRect(QRect(), 0, label->text());
         const int width = text.width() + InkSlack(label) + frame.width();
