@@ -18,7 +18,7 @@ zenkle_add_qtest(lcd_label
 include(${CMAKE_CURRENT_LIST_DIR}/stream.cmake)
 # The high scores through the registry store the program uses; the file store's suite drives POSIX
 # processes and signals and stays on Linux. It runs in the code page of a Western Windows (1252) and in
-# that of a Japanese one (932), which Wine takes from the locale; the second in a prefix of its own, as
+# that of a Japanese one (932), which Wine takes from the locale; each in a prefix of its own (below), as
 # both use the same key of the current user.
 zenkle_add_qtest(highscores_registry
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/highscores/test_registrystore.cpp
@@ -43,6 +43,10 @@ endforeach()
 get_property(zenkle_windows_tests DIRECTORY PROPERTY TESTS)
 set_property(TEST ${zenkle_windows_tests} APPEND PROPERTY ENVIRONMENT_MODIFICATION
   WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix ZENKLE_WINDOWS_PREFIX=set:${ZENKLE_WINDOWS_PREFIX})
+# The registry suites each in a prefix of their own: the main window of the accessibility suite, in the shared
+# one, saves its high scores under the same key at its exit, in the middle of a registry suite's checks.
+set_property(TEST highscores_registry APPEND PROPERTY ENVIRONMENT_MODIFICATION
+  WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix-registry)
 set_property(TEST highscores_registry_japanese APPEND PROPERTY ENVIRONMENT_MODIFICATION
   WINEPREFIX=set:${CMAKE_BINARY_DIR}/wine-prefix-japanese)
 
