@@ -151,8 +151,17 @@ start_game() {
   env "${settings[@]}" "$binary" >>"$E2E_WORK/game.log" 2>&1 &
   GAME_PID=$!
   E2E_PIDS+=("$GAME_PID")
-  WINDOW=$(timeout "$E2E_DEADLINE" xdotool search --sync --all --onlyvisible --limit 1 --pid "$GAME_PID" --name '^Zenkle! v1\.14$') ||
-    { cat "$E2E_WORK/game.log" >&2; fail "no main window"; }
+  # Looked for again and again rather than with --sync: xdotool gives up at the X error of a window that
+  # closes while it looks, as Wine's and an installer's passing windows do.
+  local deadline=$((SECONDS + E2E_DEADLINE))
+  until WINDOW=$(xdotool search --all --onlyvisible --limit 1 --pid "$GAME_PID" --name '^Zenkle! v1\.14$' 2>/dev/null) &&
+    [ -n "$WINDOW" ]; do
+    if [ "$SECONDS" -ge "$deadline" ] || ! still_running "$GAME_PID"; then
+      cat "$E2E_WORK/game.log" >&2
+      fail "no main window"
+    fi
+    sleep 0.1
+  done
   BOARD_N=9
   # The window is mapped; it is painted once the grid's top-left pixel shows black.
   wait_for "the board to show" board_shown
