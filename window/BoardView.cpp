@@ -26,8 +26,9 @@ void TBoardView::operator()(const TBoardResized& e)
     const int side = BoardSide(e.N);
     Parts.Bitmaps.ResizeBoard(side);
     Parts.Resize(side);
-    BoardImageChanged(QRect(0, 0, side, side));
+    // Shown at once: the same level chosen again keeps the board's size, so nothing else repaints it.
     ClearBoardImage();
+    CopyBoardToScreen();
 }
 
 void TBoardView::operator()(const TGameReset&)

@@ -413,6 +413,32 @@ private slots:
         QCOMPARE(onScreen(), board.convertToFormat(QImage::Format_RGB32));
     }
 
+    // Choosing a level shows its empty board on the screen at once, the level the game is at too: the
+    // balls of the game before are gone from the screen, not only from the board's image.
+    void choosingALevelShowsItsEmptyBoard_data()
+    {
+        QTest::addColumn<int>("level");  // index on the Game menu
+        QTest::newRow("the same level again") << 0;
+        QTest::newRow("another level") << 1;
+    }
+    void choosingALevelShowsItsEmptyBoard()
+    {
+        QFETCH(int, level);
+        TWindowFixture f;
+        f.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.Window.get()));
+        f.newGame();
+        QCoreApplication::processEvents();
+        f.Window->mnuGameLevel[std::size_t(level)]->trigger();
+        QCoreApplication::processEvents();
+        const QImage& board = f.Window->Renderer().BoardBitmap;
+        const QImage screen =
+            f.Window->screen()->grabWindow(f.Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint at = f.Window->pbGrid->mapTo(f.Window.get(), QPoint(0, 0));
+        QCOMPARE(screen.copy(QRect(at, board.size())), board.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(f.game().Board.FreeCells, f.game().CellCount);
+    }
+
     // Each row: input sent by the window system while a move is shown, at its first pause. It does
     // nothing while the move is shown, which the player sees whole, and is handled once it is over, a
     // key with its modifiers.
