@@ -6,33 +6,6 @@
 #include <optional>
 #include <utility>
 
-TAccessibleAnnouncement::TAccessibleAnnouncement(QWidget* window, QString message)
-    : Window(window), Message(std::move(message))
-{
-}
-
-QWindow* TAccessibleAnnouncement::window() const
-{
-    return Window ? Window->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* TAccessibleAnnouncement::parent() const
-{
-    return Window ? QAccessible::queryAccessibleInterface(Window) : nullptr;
-}
-
-QString TAccessibleAnnouncement::text(QAccessible::Text kind) const
-{
-    return kind == QAccessible::Name ? Message : QString();
-}
-
-QAccessible::State TAccessibleAnnouncement::state() const
-{
-    QAccessible::State state;
-    state.invisible = !Window || !Window->isVisible();
-    return state;
-}
-
 TAccessibleNarrator::TAccessibleNarrator(const TAccessibleAnnouncer& announcer, TTurnWordsSink speak)
     : Announcer(announcer), Speak(std::move(speak))
 {

@@ -2,36 +2,11 @@
 #pragma once
 
 #include "AccessibleAnnouncer.h"
-#include "AccessibleLeaf.h"
 #include "GameEngine.h"
 
-#include <QAccessible>
-#include <QPointer>
-#include <QStringList>
-#include <QWidget>
+#include <QString>
 
 #include <functional>
-#include <vector>
-
-// Words to speak once: an object of the notification role, which a screen reader reads out when it
-// is shown, wherever its attention is. Each is an object of its own, so words told right after
-// others keep their own while the screen reader asks for them.
-class TAccessibleAnnouncement final : public TAccessibleLeaf {
-public:
-    TAccessibleAnnouncement(QWidget* window, QString message);
-
-    bool isValid() const override { return Window != nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QString text(QAccessible::Text kind) const override;
-    QRect rect() const override { return {}; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override;
-
-private:
-    const QPointer<QWidget> Window;
-    const QString Message;
-};
 
 // Where a turn's words go: one text a turn, the whole of what the turn did.
 using TTurnWordsSink = std::function<void(const QString& words)>;

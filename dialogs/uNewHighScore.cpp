@@ -156,18 +156,3 @@ void CheckHighScore(QWidget* owner, HighScoreTable& table, std::int32_t score, i
             ShowHighScoreSaveFailure(owner, *failure);
     }
 }
-
-QByteArray HighScoreFormSound()
-{
-    // The stored form read into a stand-in that holds only the dialog's wave, the way the dialog
-    // reads it into itself, without making its widgets.
-    QObject form;
-    auto* wave = new TWave(&form);
-    wave->setObjectName(QStringLiteral("Wave1"));
-    try {
-        ReadFormResource(QStringLiteral(":/forms/HighScoreForm"), form);
-    } catch (const EReadError&) {
-        return QByteArray();
-    }
-    return wave->WaveData()->Image();
-}

@@ -72,7 +72,3 @@ GameOverHooks UnattendedGameOver();
 // has closed the entry is placed and saved at once; a failed save is reported in one error box.
 void CheckHighScore(QWidget* owner, HighScoreTable& table, std::int32_t score, int level, const HighScoreStore& store,
                     const GameOverHooks& hooks = {});
-
-// The sound the entry dialog greets the player with, as stored with its form, without making the
-// dialog; empty where the stored form cannot be read.
-QByteArray HighScoreFormSound();

@@ -4,31 +4,28 @@
 #include "ComponentStream.h"
 #include "UWave.h"
 
-#include <QFile>
-
-QList<QByteArray> StoredGameSounds()
+QList<QByteArray> StoredGameSounds(const QObject& form)
 {
     QList<QByteArray> images;
     for (const TStoredSound& sound : GameSounds) {
-        QByteArray image;
-        QFile file(QStringLiteral(":/forms/") + QLatin1String(sound.Form));
-        try {
-            if (file.open(QIODevice::ReadOnly)) {
-                const TStoredComponent form = ReadFormStream(file.readAll());
-                for (const TStoredComponent& child : form.Children) {
-                    if (child.Name != sound.Component)
-                        continue;
-                    // The component alone, read the way its form reads it into itself.
-                    TWave wave;
-                    for (const TStoredProperty& property : child.Properties)
-                        ApplyStoredProperty(wave, property);
-                    image = wave.WaveData()->Image();
-                }
+        const QString component = QString::fromLatin1(sound.Component);
+        // The form's own sounds it has read already; another form's are read into a stand-in that holds
+        // only that form's waves, the way the form reads itself, without making its widgets.
+        QObject standIn;
+        const QObject* holder = &form;
+        if (form.objectName() != QLatin1String(sound.Form)) {
+            standIn.setObjectName(QLatin1String(sound.Form));
+            MakeSoundComponents(standIn);
+            try {
+                ReadFormResource(QStringLiteral(":/forms/") + QLatin1String(sound.Form), standIn);
+            } catch (const EReadError&) {
+                images << QByteArray();
+                continue;
             }
-        } catch (const EReadError&) {
-            image.clear();
+            holder = &standIn;
         }
-        images << image;
+        const auto* wave = holder->findChild<TWave*>(component, Qt::FindDirectChildrenOnly);
+        images << (wave ? wave->WaveData()->Image() : QByteArray());
     }
     return images;
 }

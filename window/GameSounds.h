@@ -25,9 +25,10 @@ inline constexpr std::array<TStoredSound, 3> GameSounds{{
     {TGameSound::HighScore, "HighScoreForm", "Wave1"},
 }};
 
-// Every sound's wave as stored with its form, in the table's order, without making the forms: what
-// the sound player gets ready. Empty for a form that cannot be read.
-QList<QByteArray> StoredGameSounds();
+// Every sound's wave as stored with its form, in the table's order: what the sound player gets ready.
+// The sounds of `form` come from its own waves, which it has read; another form's are read from its
+// stored properties, without making that form. Empty for a form that cannot be read.
+QList<QByteArray> StoredGameSounds(const QObject& form);
 
 // Makes the TWave of each of the form's sounds, named as its component, for the stored form to fill.
 void MakeSoundComponents(QObject& form);

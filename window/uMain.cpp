@@ -178,7 +178,7 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == pbGrid && event->type() == QEvent::Paint) {
         pbGrid->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] {
-            const QList<QByteArray> images = StoredGameSounds();
+            const QList<QByteArray> images = StoredGameSounds(*this);
             if (Options.PrepareSound)
                 Options.PrepareSound(images);
             else

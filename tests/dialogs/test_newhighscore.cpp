@@ -266,13 +266,12 @@ private slots:
         QCOMPARE(sounds, 1);
     }
 
-    // The fanfare the game converts ahead is the dialog's own, as the sound file holds it: read
-    // wrongly, the first fanfare would be converted while the player waits for the dialog.
+    // The dialog's fanfare is the sound file, as its form stores it. (That the game converts this same
+    // fanfare ahead, read from the form without making the dialog, the main window's tests check.)
     void storedFanfareIsTheSoundFile()
     {
         const QByteArray fanfare = SoundFile("high-score.wav");
         QVERIFY(!fanfare.isEmpty());
-        QCOMPARE(HighScoreFormSound(), fanfare);
         const THighScoreForm dialog(&owner_);
         QCOMPARE(dialog.findChild<TWave*>(QStringLiteral("Wave1"))->WaveData()->Image(), fanfare);
     }
