@@ -1,6 +1,6 @@
 # Reads translations/languages.tsv, the one list of the languages the game speaks besides English, into
 # ZENKLE_LANGUAGES (the codes, in the table's order) and, for each code, ZENKLE_LANGUAGE_<code>_<column>
-# with the column's name in capitals (LOCALE, PLURAL, QT_TEXTS, FONTS as a list, ROW, LINE);
+# with the column's name in capitals (LOCALE, PLURAL, QT_TEXTS, FONTS as a list, ROW, LINE, INSTALLER);
 # ZENKLE_LANGUAGE_FONT_PACKAGES is every font package the table names, once, and ZENKLE_FONT_FILES_<package>
 # the patterns of the package's font files that draw the scripts, where the table names some ("NotoNastaliqUrdu-*"
 # of "fonts-noto-core/NotoNastaliqUrdu-*"); without, every font file of the package does.
@@ -18,21 +18,21 @@ foreach(zenkle_table_line IN LISTS zenkle_table_lines)
   string(REPLACE "\t" ";" zenkle_table_cells "${zenkle_table_line}")
   if(NOT zenkle_table_columns)
     set(zenkle_table_columns ${zenkle_table_cells})
-    if(NOT zenkle_table_columns STREQUAL "code;locale;plural;qt_texts;fonts;row;line")
-      message(FATAL_ERROR "${ZENKLE_LANGUAGES_TABLE}: the header is not code, locale, plural, qt_texts, fonts, row, line")
+    if(NOT zenkle_table_columns STREQUAL "code;locale;plural;qt_texts;fonts;row;line;installer")
+      message(FATAL_ERROR "${ZENKLE_LANGUAGES_TABLE}: the header is not code, locale, plural, qt_texts, fonts, row, line, installer")
     endif()
     continue()
   endif()
   list(LENGTH zenkle_table_cells zenkle_table_count)
-  if(NOT zenkle_table_count EQUAL 7)
-    message(FATAL_ERROR "${ZENKLE_LANGUAGES_TABLE}: not seven cells apart by tabs: ${zenkle_table_line}")
+  if(NOT zenkle_table_count EQUAL 8)
+    message(FATAL_ERROR "${ZENKLE_LANGUAGES_TABLE}: not eight cells apart by tabs: ${zenkle_table_line}")
   endif()
   list(GET zenkle_table_cells 0 zenkle_table_code)
   if(zenkle_table_code IN_LIST ZENKLE_LANGUAGES)
     message(FATAL_ERROR "${ZENKLE_LANGUAGES_TABLE}: ${zenkle_table_code} has two rows")
   endif()
   list(APPEND ZENKLE_LANGUAGES ${zenkle_table_code})
-  foreach(zenkle_table_index RANGE 1 6)
+  foreach(zenkle_table_index RANGE 1 7)
     list(GET zenkle_table_columns ${zenkle_table_index} zenkle_table_column)
     list(GET zenkle_table_cells ${zenkle_table_index} zenkle_table_value)
     string(TOUPPER ${zenkle_table_column} zenkle_table_column)

@@ -69,24 +69,12 @@ endforeach()
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/windows/qt.conf "[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n")
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/windows/qt.conf DESTINATION .)
 
-# The installer's languages: every language of the game that NSIS's Modern UI has, by NSIS's name for it;
-# "-" where it has none, and the installer stays English there. A language missing here fails the build.
-set(zenkle_nsis_languages
-  de German es Spanish fr French it Italian nl Dutch pl Polish pt_BR PortugueseBR ru Russian ja Japanese
-  zh_CN SimpChinese zh_TW TradChinese ko Korean ar Arabic he Hebrew fa Farsi hi Hindi tr Turkish
-  uk Ukrainian el Greek cs Czech sv Swedish da Danish nb Norwegian fi Finnish hu Hungarian ro Romanian
-  bg Bulgarian ca Catalan vi Vietnamese id Indonesian th Thai bn - ta - ms Malay sk Slovak sl Slovenian
-  hr Croatian sr Serbian lt Lithuanian pt_PT Portuguese am - kn - ml - pa - uz Uzbek
-  gu - mr - sw - te - ur -)
+# The installer's languages: every language of the game that NSIS's Modern UI has, by NSIS's name for it
+# (the table's installer column); the installer stays English where it has none.
 set(zenkle_installer_languages English)
 set(zenkle_installer_qms)
 foreach(language IN LISTS ZENKLE_LANGUAGES)
-  list(FIND zenkle_nsis_languages ${language} index)
-  if(index LESS 0)
-    message(FATAL_ERROR "packaging/windows/windows.cmake names no NSIS language for ${language} (\"-\" if NSIS has none)")
-  endif()
-  math(EXPR index "${index} + 1")
-  list(GET zenkle_nsis_languages ${index} nsis_language)
+  set(nsis_language ${ZENKLE_LANGUAGE_${language}_INSTALLER})
   if(NOT nsis_language STREQUAL "-")
     list(APPEND zenkle_installer_languages ${nsis_language}=${CMAKE_BINARY_DIR}/app/zenkle_${language}.qm)
     list(APPEND zenkle_installer_qms ${CMAKE_BINARY_DIR}/app/zenkle_${language}.qm)

@@ -33,10 +33,7 @@ doc=$root/usr/share/doc/zenkle
 compgen -G "$root/usr/share/metainfo/*.metainfo.xml" >/dev/null || fail "no AppStream record in /usr/share/metainfo"
 [ "$(dpkg-deb --field "$deb" Section)" = games ] || fail "the package is not in section games"
 # The languages the game speaks (translations/languages.tsv): a column of the table, a row a line.
-language_column() {
-  awk -F'\t' -v column="$1" '/^#/ || NF == 0 { next } !header { for (i = 1; i <= NF; i++) if ($i == column) header = i; next } { print $header }' \
-    "$source_dir/translations/languages.tsv"
-}
+language_column() { "$source_dir/scripts/language-column" "$1"; }
 languages=$(language_column code)
 [ -n "$languages" ] || fail "translations/languages.tsv names no language"
 for recommended in qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-dejavu-core $(language_column fonts | tr ',' '\n' | grep -vx -- - | sed 's|/.*||'); do
