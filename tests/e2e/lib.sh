@@ -165,6 +165,18 @@ start_game() {
   BOARD_N=9
   # The window is mapped; it is painted once the grid's top-left pixel shows black.
   wait_for "the board to show" board_shown
+  # The window centres itself as it is first shown, and a window system may carry the move out late (Wine
+  # does): clicks and pixels wait until the board has stayed where it is over a few screenshots.
+  BOARD_STILL=0
+  wait_for "the board to stay where it is" board_settled
+}
+
+# Whether the board shows at the place it showed at the last few times this was asked.
+board_settled() {
+  local x=$BOARD_X y=$BOARD_Y
+  board_shown || return 1
+  if [ "$BOARD_X,$BOARD_Y" = "$x,$y" ]; then BOARD_STILL=$((BOARD_STILL + 1)); else BOARD_STILL=0; fi
+  [ "$BOARD_STILL" -ge 3 ]
 }
 
 # Context switches of each thread of the game, voluntary or not: one "tid name count" line a thread, the
